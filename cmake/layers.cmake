@@ -2,11 +2,16 @@
 function(murko_sources out)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    if(NOT files)
+        # CMake refuses a target without sources.
+        set(files ${CMAKE_BINARY_DIR}/generated/empty.cpp)
+        file(CONFIGURE OUTPUT ${files} CONTENT "")
+    endif()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # Declares the layer `name`, built from FOLDERS, on top of the layers in USES. Its third-party
-# LIBRARIES stay private to it.
+# LIBRARIES stay private to it. A main.cpp belongs to a program, never to a layer.
 #
 # Components register themselves and content reaches them by name only, so a layer is always linked
 # whole. Its include folder holds links to its own folders alone: a header of a layer that it does
@@ -20,6 +25,7 @@ function(murko_layer name)
     endforeach()
 
     murko_sources(sources ${ARG_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name}_objects OBJECT ${sources})
     target_include_directories(${name}_objects PRIVATE ${include_dir})
     target_link_libraries(${name}_objects PRIVATE ${ARG_LIBRARIES})

@@ -1,0 +1,90 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+constexpr int min_side = 64;
+constexpr int max_side = 8192;
+
+bool parse_side(std::string_view text, int& side) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, side);
+    return error == std::errc() && stop == end && side >= min_side && side <= max_side;
+}
+
+}  // namespace
+
+bool Arguments::flag(std::string_view name) {
+    if (done() || words_.front() != name) return false;
+    words_ = words_.subspan(1);
+    return true;
+}
+
+bool Arguments::value(std::string_view name, std::string& out) {
+    if (done()) return false;
+    const std::string_view word = words_.front();
+    if (word.substr(0, word.find('=')) != name) return false;
+    const bool joined = word != name;
+    if (joined) {
+        out = word.substr(name.size() + 1);
+    } else {
+        out = words_.size() > 1 ? words_[1] : "";
+    }
+    if (out.empty()) throw UsageError(std::string(name) + " needs a value");
+    words_ = words_.subspan(joined ? 1 : 2);
+    return true;
+}
+
+void Arguments::reject() const {
+    throw UsageError("unknown option '" + std::string(words_.front()) + "' (try --help)");
+}
+
+Size parse_size(std::string_view text) {
+    const auto x = text.find('x');
+    Size size;
+    if (x == text.npos || !parse_side(text.substr(0, x), size.width) ||
+        !parse_side(text.substr(x + 1), size.height)) {
+        throw UsageError("--size takes WIDTHxHEIGHT, each from " + std::to_string(min_side) + " to " +
+                         std::to_string(max_side) + ", not '" + std::string(text) + "'");
+    }
+    return size;
+}
+
+Options parse_options(std::span<const char* const> words) {
+    Options options;
+    std::string size;
+    for (Arguments args(words); !args.done();) {
+        if (args.flag("--help")) {
+            options.help = true;
+        } else if (args.flag("--version")) {
+            options.version = true;
+        } else if (args.flag("--editor")) {
+            options.editor = true;
+        } else if (args.value("--size", size)) {
+            options.size = parse_size(size);
+        } else if (!args.value("--data-dir", options.data_dir) &&
+                   !args.value("--cloud-dir", options.cloud_dir)) {
+            args.reject();
+        }
+    }
+    return options;
+}
+
+std::string_view usage() {
+    return R"(Usage: murko [OPTION]...
+
+  --data-dir DIR    keep saves and preferences in DIR (default: your data folder)
+  --cloud-dir DIR   keep the cloud copy of the save in DIR
+  --size WxH        open a window of this size (default: fit the desktop)
+  --editor          open the map editor
+  --help            show this text
+  --version         show the version
+
+Drag and release to shoot, click to walk. Drag with the right or middle button to look
+around, turn the wheel to zoom, press Escape to go back.
+)";
+}
+
+}  // namespace app
