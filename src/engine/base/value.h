@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+/// Where a value was written. Empty for values made by code or read from a save.
+struct Origin {
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+};
+
+/// A value that is not what its reader expects. The message starts with "file:line: " when that is known.
+class ContentError : public std::runtime_error {
+public:
+    ContentError(const Origin& origin, const std::string& problem);
+};
+
+/// A tree of plain data: what content files and save files are read into. Maps keep their order.
+class Value {
+public:
+    enum class Kind : std::uint8_t { null, boolean, integer, number, text, list, map };
+    struct Entry;
+    using List = std::vector<Value>;
+    using Map = std::vector<Entry>;
+
+    Value();
+    Value(bool flag);
+    Value(std::int64_t integer);
+    Value(int integer) : Value(static_cast<std::int64_t>(integer)) {}
+    Value(double number);
+    Value(std::string text);
+    Value(const char* text) : Value(std::string(text)) {}
+    Value(List items);
+    Value(Map entries);
+    template <class T>
+    Value(const T*) = delete;  // would pass for a bool
+
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
+    Kind kind() const { return _kind; }
+    bool is_null() const { return _kind == Kind::null; }
+    bool is_bool() const { return _kind == Kind::boolean; }
+    bool is_integer() const { return _kind == Kind::integer; }
+    /// True for integers too.
+    bool is_number() const { return _kind == Kind::number || is_integer(); }
+    bool is_text() const { return _kind == Kind::text; }
+    bool is_list() const { return _kind == Kind::list; }
+    bool is_map() const { return _kind == Kind::map; }
+
+    // Each of these throws ContentError for a value of another kind.
+    bool as_bool() const;
+    std::int64_t as_integer() const;
+    double as_number() const;
+    const std::string& as_text() const;
+    const List& as_list() const;
+    List& as_list();
+    const Map& as_map() const;
+    Map& as_map();
+
+    /// Null when this is no map or lacks the key.
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    /// Throws ContentError when the key is missing.
+    const Value& at(std::string_view key) const;
+    /// Replaces or appends an entry. A null value turns into a map first.
+    Value& set(std::string_view key, Value value);
+    bool erase(std::string_view key);
+
+    /// Throws ContentError at this value's origin.
+    [[noreturn]] void fail(const std::string& problem) const;
+
+    /// Origins do not count; the order of a map's entries does.
+    bool operator==(const Value& other) const;
+
+    Origin origin;
+
+private:
+    void expect(Kind kind) const;
+
+    Kind _kind = Kind::null;
+    std::int64_t _integer = 0;
+    double _number = 0;
+    std::string _text;
+    List _list;
+    Map _map;
+};
+
+struct Value::Entry {
+    std::string key;
+    Value value;
+
+    bool operator==(const Entry&) const = default;
+};
+
+}  // namespace engine
