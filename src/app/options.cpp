@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include <charconv>
+#include "engine/base/strings.h"
 
 namespace app {
 namespace {
@@ -9,43 +9,41 @@ constexpr int min_side = 64;
 constexpr int max_side = 8192;
 
 bool parse_side(std::string_view text, int& side) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, side);
-    return error == std::errc() && stop == end && side >= min_side && side <= max_side;
+    side = engine::parse_int(text).value_or(0);
+    return side >= min_side && side <= max_side;
 }
 
 }  // namespace
 
 bool Arguments::flag(std::string_view name) {
-    if (done() || words_.front() != name) return false;
-    words_ = words_.subspan(1);
+    if (done() || _words.front() != name) return false;
+    _words = _words.subspan(1);
     return true;
 }
 
 bool Arguments::value(std::string_view name, std::string& out) {
     if (done()) return false;
-    const std::string_view word = words_.front();
+    const std::string_view word = _words.front();
     if (word.substr(0, word.find('=')) != name) return false;
     const bool joined = word != name;
     if (joined) {
         out = word.substr(name.size() + 1);
     } else {
-        out = words_.size() > 1 ? words_[1] : "";
+        out = _words.size() > 1 ? _words[1] : "";
     }
     if (out.empty()) throw UsageError(std::string(name) + " needs a value");
-    words_ = words_.subspan(joined ? 1 : 2);
+    _words = _words.subspan(joined ? 1 : 2);
     return true;
 }
 
 void Arguments::reject() const {
-    throw UsageError("unknown option '" + std::string(words_.front()) + "' (try --help)");
+    throw UsageError("unknown option '" + std::string(_words.front()) + "' (try --help)");
 }
 
-Size parse_size(std::string_view text) {
+engine::Vec2i parse_size(std::string_view text) {
     const auto x = text.find('x');
-    Size size;
-    if (x == text.npos || !parse_side(text.substr(0, x), size.width) ||
-        !parse_side(text.substr(x + 1), size.height)) {
+    engine::Vec2i size;
+    if (x == text.npos || !parse_side(text.substr(0, x), size.x) || !parse_side(text.substr(x + 1), size.y)) {
         throw UsageError("--size takes WIDTHxHEIGHT, each from " + std::to_string(min_side) + " to " +
                          std::to_string(max_side) + ", not '" + std::string(text) + "'");
     }

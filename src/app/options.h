@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/math.h"
+
 namespace app {
 
 /// A mistake on the command line. Its text is the one line that the user sees.
@@ -15,9 +17,9 @@ struct UsageError : std::runtime_error {
 /// Walks through a command line. A value is written `--name VALUE` or `--name=VALUE`.
 class Arguments {
 public:
-    explicit Arguments(std::span<const char* const> words) : words_(words) {}
+    explicit Arguments(std::span<const char* const> words) : _words(words) {}
 
-    bool done() const { return words_.empty(); }
+    bool done() const { return _words.empty(); }
     /// Consumes the next word when it is the option `name`.
     bool flag(std::string_view name);
     /// Consumes the option `name` and its value when it comes next. Throws when the value is missing.
@@ -26,22 +28,17 @@ public:
     [[noreturn]] void reject() const;
 
 private:
-    std::span<const char* const> words_;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
+    std::span<const char* const> _words;
 };
 
 /// Reads "540x960". Throws UsageError.
-Size parse_size(std::string_view text);
+engine::Vec2i parse_size(std::string_view text);
 
 /// The game's command line.
 struct Options {
     std::string data_dir;   ///< empty: the user's data folder
     std::string cloud_dir;  ///< empty: the services' own choice
-    Size size;              ///< zero: fit the desktop
+    engine::Vec2i size;     ///< zero: fit the desktop
     bool editor = false;
     bool help = false;
     bool version = false;
