@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+class Collider;
+
+/// What the index knows about one collider. The collider owns it and it must not move while it is listed.
+struct Body {
+    Shape shape;
+    int layer = 0;
+    std::uint64_t serial = 0;  ///< unique; settles the order of results
+    Collider* collider = nullptr;
+    mutable std::uint64_t last_visit = 0;
+};
+
+/// The broad phase: a uniform grid that wraps around, so that it serves any position.
+class ShapeIndex {
+public:
+    struct Hit : Shape::Contact {
+        const Body* body = nullptr;
+    };
+
+    ShapeIndex();
+
+    /// A body's shape and layer must not change between these two calls.
+    void insert(const Body& body);
+    void erase(const Body& body);
+
+    /// Calls `visitor(body)` once for each body whose bounds touch `area`. It must not query in turn.
+    template <class Visitor>
+    void visit(const Bounds& area, LayerMask layers, Visitor visitor) const {
+        const std::uint64_t visit = ++_visits;
+        for_each_entry(area, layers, [&](const Body& body) {
+            if (body.last_visit == visit) return;
+            body.last_visit = visit;
+            visitor(body);
+        });
+    }
+
+    /// The first body that a circle meets along `direction`, a unit vector or zero.
+    std::optional<Hit> sweep(Vec2 origin, float radius, Vec2 direction, float distance,
+                             LayerMask layers) const;
+
+private:
+    static constexpr int side = 32;  ///< cells; a power of two
+    static constexpr float cell_size = 0.5f;
+
+    struct Entry {
+        Bounds bounds;
+        unsigned layer_bit;
+        const Body* body;
+    };
+
+    static int cell_of(float coordinate);
+
+    template <class Visitor>
+    static void for_each_cell(const Bounds& area, Visitor visitor) {
+        const Vec2i first{cell_of(area.min.x), cell_of(area.min.y)};
+        const int columns = clamp(cell_of(area.max.x) - first.x + 1, 0, side);
+        const int rows = clamp(cell_of(area.max.y) - first.y + 1, 0, side);
+        for (int y = first.y; y < first.y + rows; ++y)
+            for (int x = first.x; x < first.x + columns; ++x)
+                visitor((y & (side - 1)) * side + (x & (side - 1)));
+    }
+
+    /// Meets a body once for each cell it lies in.
+    template <class Visitor>
+    void for_each_entry(const Bounds& area, LayerMask layers, Visitor visitor) const {
+        for_each_cell(area, [&](int cell) {
+            for (const Entry& entry : _cells[cell])
+                if ((entry.layer_bit & layers.bits) != 0 && entry.bounds.touches(area)) visitor(*entry.body);
+        });
+    }
+
+    bool smooth_seam(Hit& hit, Vec2 direction, LayerMask layers) const;
+
+    std::vector<std::vector<Entry>> _cells;
+    mutable std::uint64_t _visits = 0;
+};
+
+}  // namespace engine

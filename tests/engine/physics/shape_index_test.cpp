@@ -1,0 +1,121 @@
+#include "engine/physics/shape_index.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "engine/base/random.h"
+
+namespace engine {
+namespace {
+
+constexpr float ball = 0.045f;
+
+class Sweeps : public testing::Test {
+protected:
+    const Body& add(Shape shape) {
+        bodies.push_back({std::move(shape), 0, bodies.size()});
+        index.insert(bodies.back());
+        return bodies.back();
+    }
+    const Body& add_block(int column, int row) {
+        const Vec2 c = to_vec2({column, row}) * 0.25f;
+        const float h = 0.125f;
+        const Vec2 corners[] = {c + Vec2{-h, -h}, c + Vec2{h, -h}, c + Vec2{h, h}, c + Vec2{-h, h}};
+        return add(Shape::polygon(corners));
+    }
+    std::optional<ShapeIndex::Hit> sweep(Vec2 origin, float radius, Vec2 direction, float length) {
+        return index.sweep(origin, radius, normalized(direction), length, LayerMask::all());
+    }
+
+    std::deque<Body> bodies;
+    ShapeIndex index;
+};
+
+TEST_F(Sweeps, ReportDistancePointAndNormal) {
+    add_block(0, 0);
+    add(Shape::circle({3, 0}, 0.2f));
+    const Vec2 clockwise[] = {{6, 0}, {6, 4}, {9, 0}};
+    add(Shape::polygon(clockwise));
+    const struct {
+        const char* what;
+        Vec2 origin;
+        float radius;
+        Vec2 direction;
+        float distance;
+        Vec2 point, normal;
+    } cases[] = {
+        {"side", {-1, 0.1f}, 0.05f, {1, 0}, 0.825f, {-0.125f, 0.1f}, {-1, 0}},
+        {"corner", {-1, 0.155f}, 0.05f, {1, 0}, 0.835f, {-0.125f, 0.125f}, {-0.8f, 0.6f}},
+        {"circle", {1, 0.15f}, 0.05f, {1, 0}, 1.8f, {2.84f, 0.12f}, {-0.8f, 0.6f}},
+        {"ray at a slope", {12, 2}, 0, {-1, 0}, 4.5f, {7.5f, 2}, {0.8f, 0.6f}},
+        {"overlapping, moving in", {0, 0.15f}, 0.05f, {1, -0.1f}, 0, {0, 0.125f}, {0, 1}},
+        {"centre inside, moving out", {0, 0.12f}, 0.05f, {0, 1}, 0, {0, 0.12f}, {0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = sweep(c.origin, c.radius, c.direction, 7);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-5f);
+        EXPECT_LT(distance(hit->point, c.point), 1e-5f) << hit->point;
+        EXPECT_LT(distance(hit->normal, c.normal), 1e-4f) << hit->normal;
+    }
+}
+
+TEST_F(Sweeps, MissWhatTheyLeavePassOrDoNotReach) {
+    add_block(0, 0);
+    EXPECT_FALSE(sweep({0, 0.15f}, 0.05f, {1, 0.1f}, 1));
+    EXPECT_FALSE(sweep({-1, 0.176f}, 0.05f, {1, 0}, 2));
+    EXPECT_FALSE(sweep({-1, 0}, 0.05f, {1, 0}, 0.82f));
+    EXPECT_FALSE(sweep({16, 0}, 0, {}, 0)) << "the index wraps around here";
+    EXPECT_FALSE(sweep({NAN, 0}, 0.05f, {1, 0}, 1));
+    EXPECT_TRUE(sweep({-40, 0}, 0, {1, 0}, INFINITY));
+}
+
+TEST_F(Sweeps, AFlatWallHasNoSeams) {
+    for (int column = -30; column <= 30; ++column) add_block(column, 0);
+    Random random(1);
+    for (int i = 0; i < 20000; ++i) {
+        // Half of them start overlapping the wall, and half of them run almost along it.
+        const Vec2 origin{random.real(-1, 1), 0.125f + random.real(0.001f, 2 * ball)};
+        const Vec2 direction{random.real(-1, 1), random.real(-1, 1) * (i % 2 == 0 ? 1 : 0.02f)};
+        const auto hit = sweep(origin, ball, direction, 5);
+        if (direction.y > 0) ASSERT_FALSE(hit) << origin << direction;
+        if (direction.y < -0.02f) ASSERT_TRUE(hit) << origin << direction;
+        if (hit) ASSERT_EQ(hit->normal, (Vec2{0, 1})) << origin << direction;
+    }
+}
+
+TEST_F(Sweeps, ARayAimedExactlyAtASeamMeetsTheWall) {
+    for (int i = -2; i <= 2; ++i) add_block(i, 0);
+    for (const float side : {-1.0f, 0.0f, 1.0f}) {
+        for (const float above : {-1.0f, 1.0f}) {
+            const Vec2 direction{side, -above};
+            const auto hit = sweep(Vec2{0.125f, 0.125f * above} - direction * 0.5f, 0, direction, 2);
+            ASSERT_TRUE(hit) << direction;
+            EXPECT_EQ(hit->normal, (Vec2{0, above})) << direction;
+        }
+    }
+}
+
+TEST_F(Sweeps, AreExactInAClutteredRoom) {
+    Random random(2);
+    for (int i = 0; i < 150; ++i) add_block(random.integer(-11, 12), random.integer(-20, 21));
+    for (int i = 0; i < 30; ++i) add(Shape::circle(random.in_unit_circle() * 3, 0.1f));
+    const auto gap = [&](Vec2 point) {
+        float least = INFINITY;
+        for (const Body& body : bodies) least = std::min(least, body.shape.separation(point).distance);
+        return least - ball;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const Vec2 origin = random.in_unit_circle() * 3, direction = rotated({1, 0}, random.real(0, 360));
+        if (gap(origin) <= 0) continue;
+        const auto hit = sweep(origin, ball, direction, 3);
+        const float travel = hit ? hit->distance : 3;
+        if (hit) ASSERT_NEAR(gap(origin + direction * travel), 0, 1e-5f);
+        for (float s = 0; s < travel; s += 0.04f) ASSERT_GT(gap(origin + direction * s), -1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace engine
