@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/value.h"
+#include "engine/content/asset.h"
+#include "engine/content/template.h"
+
+namespace engine {
+
+/// The packaged files. A "file" below is a resource path with its extension: "map/normal/3.xml".
+/// A path that could leave the resource folders names nothing.
+///
+/// Templates and scenes end in ".yaml". Other YAML data carries its kind too: "anim/biped.anim.yaml".
+class Resources {
+public:
+    explicit Resources(std::vector<std::string> roots);
+    ~Resources();
+
+    /// Relative, and without empty, "." or ".." pieces.
+    static bool is_safe_path(std::string_view path);
+
+    const std::vector<std::string>& roots() const { return _roots; }
+    /// A file held in memory, found before those on disk. For tests and tools.
+    void add_file(const std::string& file, std::string content);
+
+    bool exists(std::string_view file) const;
+    std::optional<std::string> read(std::string_view file) const;
+    /// Where the file is on disk, for libraries that open files themselves.
+    std::optional<std::string> locate(std::string_view file) const;
+
+    enum class Depth { folder, recursive };
+    /// The sorted resource paths, without extension, of the files in `folder` ("" for the top) whose
+    /// names go on with exactly `extension` from their first dot.
+    std::vector<std::string> list(std::string_view folder, std::string_view extension,
+                                  Depth depth = Depth::folder) const;
+    /// The templates in a folder, sorted by path; partial ones are left out.
+    std::vector<Template> templates_in(std::string_view folder, Depth depth = Depth::folder);
+
+    /// A parsed YAML file, kept for the application's life; null when it does not exist.
+    /// Throws ContentError when it is malformed.
+    const Value* document(std::string_view file);
+
+    Template find_template(std::string_view path);
+    std::shared_ptr<const detail::AssetEntry> find_asset(const std::type_info& type, std::string_view path,
+                                                         detail::AssetLoader load);
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    std::vector<std::string> _roots;
+    ByName<std::string> _memory_files;
+    ByName<Value> _documents;
+    ByName<Template> _templates;
+    ByName<ByName<std::shared_ptr<const detail::AssetEntry>>> _assets;  ///< by type, then path
+};
+
+/// Plain scalars become null, booleans or numbers where they read as such; quoted ones stay text.
+/// Throws ContentError, naming `file` and the line.
+Value parse_yaml(std::string_view text, const std::string& file);
+
+}  // namespace engine

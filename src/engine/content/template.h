@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+
+/// A handle to an object template among the resources; see docs/content.md for the files.
+class Template {
+public:
+    struct Entry;
+
+    Template() = default;
+    /// Empty when there is no such resource.
+    static Template find(std::string_view path);
+    /// The same, but a missing resource is logged as an error.
+    static Template load(std::string_view path);
+
+    explicit operator bool() const { return _entry != nullptr; }
+    bool operator==(const Template&) const = default;
+
+    /// Empty for an empty handle.
+    const std::string& path() const;
+    /// The name that its copies get: the last piece of the path, unless the file gives one.
+    const std::string& name() const;
+
+    /// The tree that copies are made from. It is in no scene and its components get no calls, but its
+    /// fields can be read, and a change to them reaches every later copy.
+    /// Built on first use; throws when the handle is empty or the file is faulty.
+    Object& prototype() const;
+    /// A component of the prototype's root, or null. Needs engine/scene/object.h.
+    template <class T, class O = Object>
+    T* get() const {
+        return _entry ? static_cast<O&>(prototype()).template get<T>() : nullptr;
+    }
+
+private:
+    friend class Resources;
+
+    std::shared_ptr<Entry> _entry;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/device.h"
+#include "engine/scene/event.h"
+
+namespace engine {
+
+class Resources;
+class World;
+
+struct Time {
+    float scale = 1;  ///< counts from the next frame on; a scene change returns it to 1
+    int target_frame_rate = 60;
+
+    float delta = 0;  ///< scaled seconds since the previous frame
+    float real_delta = 0;
+    double elapsed = 0;  ///< the sum of the deltas
+    double real_elapsed = 0;
+    std::int64_t frame = 0;
+};
+
+/// One module's share of an application: its state, and what it does in the phases of a frame.
+/// Within a phase, systems run in the order in which they were first used.
+class System : public Entity {
+public:
+    ~System() override = default;
+
+    /// First in the frame: input and the answers of services.
+    virtual void on_input() {}
+    /// After on_frame and the routines: tweens, animators, clips.
+    virtual void on_animate() {}
+    virtual void on_contacts() {}
+    /// After on_late_frame and the removal, before anything is drawn.
+    virtual void on_layout() {}
+    virtual void on_draw() {}
+    /// Last in the frame, and after the components have heard of a pause or the quit.
+    virtual void on_commit() {}
+    virtual void on_pause(bool /*paused*/) {}
+};
+
+/// A scene being loaded in the background.
+struct SceneLoad {
+    std::string scene;
+    bool allow_activation = true;
+    float progress = 0;  ///< stops at 0.9 while activation is held
+    bool done = false;
+};
+
+struct AppConfig {
+    std::vector<std::string> resource_roots;  ///< searched in order
+    std::string data_dir;
+    std::string version = "1.0.0";
+    Device device;
+    std::optional<std::uint64_t> seed;  ///< from entropy when absent
+    std::shared_ptr<Clock> clock;       ///< a FixedClock when absent
+};
+
+/// One lifetime of the program. Only one exists at a time, and it shares nothing with the next.
+class Application : public Entity {
+public:
+    explicit Application(AppConfig config = {});
+    /// Destroys the scene without the quit call, then the systems, then what was provided.
+    ~Application() override;
+
+    void frame();
+    /// Tells the components and commits. The caller runs no frames while paused.
+    void set_paused(bool paused);
+    bool paused() const { return _paused; }
+    /// Asks the loop to end after this frame.
+    void request_quit() { _quit_requested = true; }
+    bool quit_requested() const { return _quit_requested; }
+    /// The loop's last call: tells the components and commits, once.
+    void quit();
+
+    /// Replaces the scene by the resource "scene/" + name when the next frame begins.
+    void load_scene(std::string name);
+    std::shared_ptr<SceneLoad> load_scene_in_background(std::string name);
+    const std::string& scene_name() const { return _scene_name; }
+    /// After the scene's creation and before its on_start calls.
+    Event<const std::string&> scene_loaded;
+
+    Event<const LogEntry&> logged;
+    /// Off silences ordinary lines on the terminal. Failures still show, and listeners hear everything.
+    void set_log_output(bool on) { _log_output = on; }
+    /// Off keeps even failures from the terminal, for a listener that reports them itself.
+    void set_failure_output(bool on) { _failure_output = on; }
+    void write_log(const LogEntry& entry);
+
+    Time& time() { return _time; }
+    Random& rng() { return _rng; }
+    Clock& clock() { return *_config.clock; }
+    Device& device() { return _config.device; }
+    Resources& resources() { return *_resources; }
+    const std::string& version() const { return _config.version; }
+    const std::string& data_dir() const { return _config.data_dir; }
+    World& world() { return *_world; }
+
+    /// The application's T, made on first use.
+    template <class T>
+    T& system() {
+        if (T* existing = find<T>()) return *existing;
+        auto made = std::make_shared<T>();
+        _systems.push_back(made.get());
+        return provide<T>(std::move(made));
+    }
+    /// Hands over the platform's implementation of the interface T, replacing an earlier one.
+    template <class T>
+    T& provide(std::shared_ptr<T> implementation) {
+        store(index_of<T>(), implementation);
+        return *implementation;
+    }
+    /// What was provided as T, or the system T if it has been used; else null.
+    template <class T>
+    T* find() const {
+        const size_t index = index_of<T>();
+        return index < _parts.size() ? static_cast<T*>(_parts[index]) : nullptr;
+    }
+
+private:
+    static size_t next_index();
+    template <class T>
+    static size_t index_of() {
+        static const size_t index = next_index();
+        return index;
+    }
+
+    void store(size_t index, std::shared_ptr<void> part);
+    void advance_time();
+    void advance_scene_load();
+    void enter_scene(const std::string& name);
+    template <class Call>
+    void each_system(Call call);
+
+    AppConfig _config;
+    Time _time;
+    Random _rng;
+    std::unique_ptr<Resources> _resources;
+    std::unique_ptr<World> _world;
+    std::vector<void*> _parts;  ///< by index_of
+    std::vector<std::pair<size_t, std::shared_ptr<void>>> _owned;
+    std::vector<System*> _systems;
+
+    std::string _scene_name;
+    std::shared_ptr<SceneLoad> _scene_load;
+    bool _paused = false;
+    bool _quit_requested = false;
+    bool _has_quit = false;
+    bool _log_output = true;
+    bool _failure_output = true;
+    bool _logging = false;
+};
+
+namespace detail {
+extern Application* current_application;
+}
+
+/// The running application. There must be one.
+inline Application& app() { return *detail::current_application; }
+inline Time& time() { return app().time(); }
+inline Random& rng() { return app().rng(); }
+inline Resources& resources() { return app().resources(); }
+
+}  // namespace engine
