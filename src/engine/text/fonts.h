@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace text {
+class GlyphAtlas;
+class LineBreaker;
+class Typefaces;
+}  // namespace text
+
+/// The application's fonts, and the language that all text is set in.
+class Fonts : public System {
+public:
+    Fonts();
+    ~Fonts() override;
+
+    /// A code such as "en", "ko" or "zh-Hant". It picks the regional forms of ideographs, the rules for
+    /// breaking lines and the distance between them. Text on the screen follows at once.
+    void set_language(std::string_view code);
+    const std::string& language() const;
+
+    /// The characters of `utf8` that no font has, which would show as empty boxes.
+    std::string missing_characters(std::string_view utf8);
+
+    /// How many texts have been shaped. It stands still while no text changes.
+    int shaped_count() const { return _shaped_count; }
+
+private:
+    friend class TextBlock;
+
+    std::unique_ptr<text::Typefaces> _faces;
+    std::unique_ptr<text::LineBreaker> _breaker;
+    std::unique_ptr<text::GlyphAtlas> _atlas;
+    int _shaped_count = 0;
+};
+
+}  // namespace engine

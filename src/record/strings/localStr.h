@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/device.h"
+#include "engine/text/text_style.h"
+
+namespace engine {
+template <class T>
+class Type;
+}
+
+namespace murko {
+
+/// The string table and the player's language. It belongs at the top of the lobby scene, so that it is
+/// created before anything asks for a text, and it outlives scene changes.
+class localStr : public engine::Component {
+public:
+    struct language {
+        std::string_view code;    ///< also its folder under Assets/Strings
+        engine::Language system;  ///< the device language that picks it on a first start
+    };
+    /// By language number, which is also the row of the table.
+    static std::span<const language> languages();
+    static constexpr int english = 1;
+    static constexpr float lineSpacing_global = 0.64f;
+
+    static void describe(engine::Type<localStr>& type);
+
+    engine::Font font_eng = engine::Font::body;
+    engine::Font font_global = engine::Font::global;
+    std::string filePath = "strings/table";
+
+    static localStr* instance();
+    static int languageNum();
+    /// `font_eng` in English, else `font_global`.
+    static engine::Font localFont();
+
+    /// The key's text in the current language, with "/n" as a line break; "#none" when there is none.
+    static std::string getStr(std::string_view key);
+    /// Stores the choice. It takes effect when the table is next read: `restart` reloads the lobby for that.
+    static void setLang(int number, bool restart);
+
+private:
+    void on_create() override;
+};
+
+}  // namespace murko

@@ -1,0 +1,65 @@
+"""Cooks Assets/Strings/<language>/*.txt into the one comma-separated table that the game reads."""
+
+import re
+
+from kitchen import CookError
+
+# In the order of the game's language numbers.
+LANGUAGES = ["ko", "en", "es", "fr", "de", "ja", "zh-Hans", "zh-Hant", "it", "id", "pt", "th", "vi"]
+
+# What the game shows for a key it does not know. A key that only a translation has gets this text in
+# the other languages, which is how the tests find it.
+MISSING = "#none"
+
+ENTRY = re.compile(r'([^\s=,"\\]+)[ \t]*=[ \t]*(.*)')
+
+
+def parse_entry(line, place):
+    match = ENTRY.fullmatch(line)
+    if not match:
+        raise CookError(f"{place}: expected `key = text`")
+    key, text = match.groups()
+    if len(text) >= 2 and text[0] == text[-1] == '"':
+        text = text[1:-1]
+    if '"' in text or "\\" in text:
+        raise CookError(f"{place}: the table cannot hold \" or \\; write “curly quotes”, and /n for a new line")
+    return key, text
+
+
+def read_language(folder):
+    """Returns key -> text for every topic file of one language."""
+    texts, places = {}, {}
+    for file in sorted(folder.glob("*.txt")):
+        for number, raw in enumerate(file.read_text(encoding="utf-8-sig").split("\n"), 1):
+            line = raw.strip(" \t")
+            if not line or line.startswith("#"):
+                continue
+            place = f"{file}:{number}"
+            key, text = parse_entry(line, place)
+            if key in texts:
+                raise CookError(f"{place}: '{key}' is already defined at {places[key]}")
+            texts[key], places[key] = text, place
+    return texts
+
+
+def make_table(source):
+    """Returns the table: a line of keys, then a line for each language."""
+    for file in source.rglob("*.txt"):
+        if file.parent.parent != source or file.parent.name not in LANGUAGES:
+            raise CookError(f"{file}:1: not in a language's folder ({', '.join(LANGUAGES)})")
+    languages = {code: read_language(source / code) for code in LANGUAGES}
+    english = languages["en"]
+    keys = sorted(set().union(*languages.values()))
+    lines = [",".join(keys)]
+    for texts in languages.values():
+        lines.append(",".join(f'"{texts.get(key, english.get(key, MISSING))}"' for key in keys))
+    # A final line break would read as a fourteenth language.
+    return "\n".join(lines)
+
+
+def inputs(kitchen):
+    return sorted((kitchen.root / "Assets" / "Strings").rglob("*.txt"))
+
+
+def cook(kitchen):
+    return {"strings/table.csv": make_table(kitchen.root / "Assets" / "Strings").encode()}
