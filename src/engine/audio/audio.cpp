@@ -68,7 +68,8 @@ void Audio::on_pause(bool paused) {
 }
 
 bool Audio::doubles_another(const Voice& voice) const {
-    return voice.mode == Mode::one_shot && std::any_of(_voices.begin(), _voices.end(), [&](const Voice& other) {
+    return voice.mode == Mode::one_shot &&
+           std::any_of(_voices.begin(), _voices.end(), [&](const Voice& other) {
                return other.clip == voice.clip && other.output_volume > 0 && other.age < doubling_seconds;
            });
 }

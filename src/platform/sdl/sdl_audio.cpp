@@ -25,7 +25,8 @@ int mixer_volume(float volume) { return static_cast<int>(std::lround(volume * MI
 void soften_peaks(void*, Uint8* stream, int bytes) {
     constexpr float knee = 0.7f;
     constexpr float room = 0.28f;
-    for (float& sample : std::span(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float))) {
+    for (float& sample :
+         std::span(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float))) {
         const float excess = std::abs(sample) - knee;
         if (excess > 0) sample = std::copysign(knee + room * std::tanh(excess / room), sample);
     }
