@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Texture;
+
+/// Already placed in the world and lit, so that everything of one texture can share a draw call.
+struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    /// Bytes of red, green, blue and alpha, premultiplied. Alpha 0 with a colour adds light.
+    std::uint32_t color = 0;
+    float edge = 0;  ///< for distance fields: the value at which the shape ends
+};
+
+/// Pixels from the bottom left of the screen.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+constexpr PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+enum class DepthUse : std::uint8_t { ignore, test, test_and_write };
+
+struct DrawState {
+    const Texture* texture = nullptr;  ///< null draws the vertex colours alone
+    bool blend = true;
+    DepthUse depth = DepthUse::ignore;
+    PixelRect clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One draw call: triangles that share a state.
+struct Batch {
+    DrawState state;
+    bool clear_depth = false;  ///< before the triangles are drawn
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+};
+
+/// What one camera draws.
+struct Pass {
+    Mat4 world_to_clip;  ///< x, y and z all end in -1..1
+    PixelRect viewport;
+    std::optional<Color> clear_color;
+    bool clear_depth = true;
+    int pixel_size = 1;  ///< above 1, the pass is drawn that much coarser and enlarged
+    std::vector<Batch> batches;
+};
+
+/// Everything on the screen, in the order it is drawn.
+struct Frame {
+    Vec2i size;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Pass> passes;
+
+    int draw_calls() const {
+        std::size_t count = 0;
+        for (const Pass& pass : passes) count += pass.batches.size();
+        return static_cast<int>(count);
+    }
+};
+
+/// The back end that shows frames. Hand one over with `app.provide<Renderer>`, at any time; until
+/// then no frame is put together.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void render(const Frame& frame) = 0;
+};
+
+}  // namespace engine

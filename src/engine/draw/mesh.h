@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/material.h"
+
+namespace engine {
+
+class Geometry;
+
+/// One rigid part of a model.
+class Mesh : public Drawable {
+public:
+    static void describe(Type<Mesh>& type);
+
+    Asset<Geometry> shapes;
+    Material material;
+    // On top of the material, for clips and hit flashes.
+    Color tint;
+    Color flash = Color::clear;
+
+    void draw(DrawList& list) override;
+    bool solid() const override;
+
+protected:
+    Material look() const;
+};
+
+/// A mesh whose shapes follow bones: each shape's `bone` is an index into `bones()`.
+class SkinnedMesh final : public Mesh {
+public:
+    static void describe(Type<SkinnedMesh>& type);
+
+    const std::vector<Ref<Object>>& bones() const { return _bones; }
+    /// The first list given fixes each place's rest pose. What follows a missing bone stays at rest.
+    void set_bones(std::vector<Ref<Object>> bones);
+
+    void draw(DrawList& list) override;
+
+private:
+    void on_create() override { note_rest_poses(); }
+    void note_rest_poses();
+
+    std::vector<Ref<Object>> _bones;
+    std::vector<Mat4> _mesh_to_bone;  ///< at rest
+};
+
+}  // namespace engine

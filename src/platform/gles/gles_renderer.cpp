@@ -1,0 +1,218 @@
+#include "platform/gles/gles_renderer.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "engine/draw/texture.h"
+#include "platform/gles/gl_objects.h"
+
+namespace platform {
+namespace {
+
+using engine::Batch;
+using engine::DepthUse;
+using engine::Frame;
+using engine::Pass;
+using engine::PixelRect;
+using engine::Vec2i;
+using engine::Vertex;
+
+constexpr int smooth_samples = 4;
+
+bool draws_on_processor() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void set_enabled(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+const void* byte_offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes offsets
+}
+
+void attribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          byte_offset(offset));
+}
+
+template <class T>
+void fill(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void clear(std::optional<engine::Color> color, bool depth) {
+    if (color) glClearColor(color->r, color->g, color->b, 1);
+    glDepthMask(GL_TRUE);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void copy(GLuint from, const PixelRect& source, GLuint to, const PixelRect& target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height, target.x,
+                      target.y, target.x + target.width, target.y + target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+RenderTarget& sized(std::optional<RenderTarget>& target, Vec2i size, int samples) {
+    if (!target || target->size() != size) target.emplace(size, samples);
+    return *target;
+}
+
+/// A framebuffer, and where screen pixels fall in it.
+struct Surface {
+    GLuint framebuffer = 0;
+    Vec2i origin;
+    int coarseness = 1;
+
+    PixelRect place(const PixelRect& rect) const {
+        const auto shrunk = [&](int pixels) { return (pixels + coarseness - 1) / coarseness; };
+        return {(rect.x + origin.x) / coarseness, (rect.y + origin.y) / coarseness, shrunk(rect.width),
+                shrunk(rect.height)};
+    }
+    void clip_to(const PixelRect& rect) const {
+        const PixelRect at = place(rect);
+        glScissor(at.x, at.y, at.width, at.height);
+    }
+};
+
+}  // namespace
+
+struct GlesRenderer::Device {
+    explicit Device(bool smooth);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    void render(const Frame& frame);
+    void draw_pixelated(const Pass& pass, const Surface& surface);
+    void draw_pass(const Pass& pass, const Surface& surface);
+    const Program& program_for(const engine::Texture* texture) const;
+
+    Program plain{"result = color;"};
+    // The bias keeps a picture on its sharper level until it is shown at half its size.
+    Program textured{"result = color * texture(picture, uv, -0.5);"};
+    Program distance_field{
+        "float inside = texture(picture, uv).r - edge;"
+        "float per_pixel = length(vec2(dFdx(inside), dFdy(inside)));"
+        "result = color * clamp(inside / max(per_pixel, 0.004) + 0.5, 0.0, 1.0);"};
+    TextureCache textures;
+    std::optional<RenderTarget> multisampled;
+    std::optional<RenderTarget> resolved;
+    std::optional<RenderTarget> coarse;
+    GLuint vertex_array = 0;
+    GLuint buffers[2] = {};
+    Vec2i origin;
+    bool smooth;
+};
+
+GlesRenderer::Device::Device(bool smooth) : smooth(smooth) {
+    glGenVertexArrays(1, &vertex_array);
+    glBindVertexArray(vertex_array);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(3, 1, GL_FLOAT, offsetof(Vertex, edge));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GlesRenderer::Device::~Device() {
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vertex_array);
+}
+
+void GlesRenderer::Device::render(const Frame& frame) {
+    fill(GL_ARRAY_BUFFER, frame.vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clear(engine::Color::black, true);
+
+    // Hard pixels are the point of pixelation, and they could not be copied into a multisampled target.
+    const bool multisample =
+        smooth && std::ranges::none_of(frame.passes, [](const Pass& pass) { return pass.pixel_size > 1; });
+    Surface surface{0, origin};
+    if (multisample) {
+        surface = {sized(multisampled, frame.size, smooth_samples).framebuffer()};
+        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+        clear(engine::Color::black, true);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const Pass& pass : frame.passes) {
+        pass.pixel_size > 1 ? draw_pixelated(pass, surface) : draw_pass(pass, surface);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (multisample) {
+        // Samples resolve only in place and into the same format, hence the stop on the way.
+        const PixelRect whole{0, 0, frame.size.x, frame.size.y};
+        const GLuint stop = sized(resolved, frame.size, 0).framebuffer();
+        copy(surface.framebuffer, whole, stop, whole);
+        copy(stop, whole, 0, Surface{0, origin}.place(whole));
+    }
+    textures.end_frame();
+}
+
+void GlesRenderer::Device::draw_pixelated(const Pass& pass, const Surface& surface) {
+    Surface small{0, {-pass.viewport.x, -pass.viewport.y}, pass.pixel_size};
+    const PixelRect area = small.place(pass.viewport);
+    const PixelRect enlarged = surface.place(pass.viewport);
+    small.framebuffer = sized(coarse, {area.width, area.height}, 0).framebuffer();
+    small.clip_to(pass.viewport);
+    if (!pass.clear_color) copy(surface.framebuffer, enlarged, small.framebuffer, area);
+    glBindFramebuffer(GL_FRAMEBUFFER, small.framebuffer);
+    clear({}, true);
+    draw_pass(pass, small);
+    surface.clip_to(pass.viewport);
+    copy(small.framebuffer, area, surface.framebuffer,
+         {enlarged.x, enlarged.y, area.width * pass.pixel_size, area.height * pass.pixel_size});
+}
+
+void GlesRenderer::Device::draw_pass(const Pass& pass, const Surface& surface) {
+    const PixelRect viewport = surface.place(pass.viewport);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    surface.clip_to(pass.viewport);
+    clear(pass.clear_color, pass.clear_depth);
+    const Program* in_use = nullptr;
+    for (const Batch& batch : pass.batches) {
+        if (batch.clear_depth) {
+            surface.clip_to(pass.viewport);
+            clear({}, true);
+        }
+        const engine::DrawState& state = batch.state;
+        const Program& program = program_for(state.texture);
+        if (&program != in_use) program.use(pass.world_to_clip);
+        in_use = &program;
+        if (state.texture != nullptr) textures.bind(*state.texture);
+        surface.clip_to(state.clip);
+        set_enabled(GL_BLEND, state.blend);
+        set_enabled(GL_DEPTH_TEST, state.depth != DepthUse::ignore);
+        glDepthMask(state.depth == DepthUse::test_and_write);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
+                       byte_offset(batch.first_index * sizeof(std::uint32_t)));
+    }
+}
+
+const Program& GlesRenderer::Device::program_for(const engine::Texture* texture) const {
+    if (texture == nullptr) return plain;
+    return texture->format() == engine::Texture::Format::distance ? distance_field : textured;
+}
+
+GlesRenderer::GlesRenderer(Smoothing smoothing)
+    : _device(std::make_unique<Device>(smoothing == Smoothing::on ||
+                                       (smoothing == Smoothing::when_fast && !draws_on_processor()))) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
+
+void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/frame.h"
+
+namespace platform {
+
+/// Draws frames with OpenGL ES 3 into the default framebuffer, which needs a depth buffer. The context
+/// must be current from construction to destruction. Throws when the driver refuses a shader.
+class GlesRenderer final : public engine::Renderer {
+public:
+    enum class Smoothing {
+        off,
+        on,         ///< four samples a pixel
+        when_fast,  ///< on, unless the driver draws on the processor
+    };
+
+    explicit GlesRenderer(Smoothing smoothing = Smoothing::when_fast);
+    ~GlesRenderer() override;
+
+    /// Where the screen's bottom left corner lies in the framebuffer. What is around it is black.
+    void set_origin(engine::Vec2i origin);
+
+    void render(const engine::Frame& frame) override;
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+};
+
+}  // namespace platform
