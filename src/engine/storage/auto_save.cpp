@@ -1,0 +1,23 @@
+#include "engine/storage/auto_save.h"
+
+#include "engine/content/type.h"
+#include "engine/storage/object_archive.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+
+static constexpr std::string_view scene_key = "autoSave";
+
+void AutoSave::describe(Type<AutoSave>& type) { type.field("children", &AutoSave::children); }
+ENGINE_COMPONENT(AutoSave);
+
+ENGINE_COMPONENT(SaveMarker);
+
+void AutoSaveManager::describe(Type<AutoSaveManager>& type) { type.field("file", &AutoSaveManager::file); }
+ENGINE_COMPONENT(AutoSaveManager);
+
+void AutoSaveManager::save() const { save_file(file).put(scene_key, archive_scene()); }
+
+void AutoSaveManager::load() const { save_file(file).restore_objects(scene_key); }
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/storage/json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// Copying, comparing and freeing a Value all recurse.
+constexpr std::size_t max_depth = 64;
+
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Value result;
+
+    bool null() override { return add({}); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(std::int64_t number) override { return add(number); }
+    bool number_unsigned(std::uint64_t number) override {
+        if (number > std::numeric_limits<std::int64_t>::max()) return add(static_cast<double>(number));
+        return add(static_cast<std::int64_t>(number));
+    }
+    bool number_float(double number, const std::string&) override { return add(number); }
+    bool string(std::string& text) override { return add(text); }
+    bool binary(Json::binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(Value::Map{}); }
+    bool key(std::string& name) override {
+        _open.back().as_map().push_back({name, {}});
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Value::List{}); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
+        throw ContentError({}, "malformed JSON at byte " + std::to_string(position));
+    }
+
+private:
+    bool add(Value value) {
+        if (_open.empty()) {
+            result = std::move(value);
+        } else if (_open.back().is_list()) {
+            _open.back().as_list().push_back(std::move(value));
+        } else {
+            _open.back().as_map().back().value = std::move(value);
+        }
+        return true;
+    }
+
+    bool open(Value container) {
+        if (_open.size() == max_depth) throw ContentError({}, "JSON is nested too deeply");
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool close() {
+        Value container = std::move(_open.back());
+        _open.pop_back();
+        return add(std::move(container));
+    }
+
+    Value::List _open;
+};
+
+void write_text(const std::string& text, std::string& out) {
+    const auto plain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+void write_number(double number, std::string& out) {
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const std::string_view digits(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
+    out += digits;
+    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void write(const Value& value, std::string& out);
+
+void write(const Value::Entry& entry, std::string& out) {
+    write_text(entry.key, out);
+    out += ':';
+    write(entry.value, out);
+}
+
+template <class Items>
+void write_all(char opening, const Items& items, char closing, std::string& out) {
+    out += opening;
+    for (const auto& item : items) {
+        if (&item != items.data()) out += ',';
+        write(item, out);
+    }
+    out += closing;
+}
+
+void write(const Value& value, std::string& out) {
+    switch (value.kind()) {
+        case Value::Kind::null: out += "null"; break;
+        case Value::Kind::boolean: out += value.as_bool() ? "true" : "false"; break;
+        case Value::Kind::integer: out += std::to_string(value.as_integer()); break;
+        case Value::Kind::number: write_number(value.as_number(), out); break;
+        case Value::Kind::text: write_text(value.as_text(), out); break;
+        case Value::Kind::list: write_all('[', value.as_list(), ']', out); break;
+        case Value::Kind::map: write_all('{', value.as_map(), '}', out); break;
+    }
+}
+
+}  // namespace
+
+Value parse_json(std::string_view text) {
+    Builder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.result);
+}
+
+std::string to_json(const Value& value) {
+    std::string out;
+    write(value, out);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/storage/object_address.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Object*> namesakes(const Object* parent, const std::string& name) {
+    std::vector<Object*> objects = parent ? parent->children() : scene_roots();
+    std::erase_if(objects, [&](const Object* object) { return object->destroyed() || object->name() != name; });
+    return objects;
+}
+
+Value step_to(const Object& object) {
+    const std::vector<Object*> all = namesakes(object.parent(), object.name());
+    const auto earlier = static_cast<int>(std::ranges::find(all, &object) - all.begin());
+    return earlier == 0 ? Value(object.name()) : Value(Value::List{object.name(), earlier});
+}
+
+Object* element(std::span<Object* const> objects, const Value& number) {
+    const auto index = static_cast<size_t>(number.as_integer());
+    return index < objects.size() ? objects[index] : nullptr;
+}
+
+Object* follow(const Object* parent, const Value& step) {
+    if (step.is_text()) return element(namesakes(parent, step.as_text()), 0);
+    const Value::List& pair = step.as_list();
+    if (pair.size() != 2) step.fail("expected a name and a number");
+    return element(namesakes(parent, pair[0].as_text()), pair[1]);
+}
+
+}  // namespace
+
+Value address_of(const Object& object, const RecordNumbers& records) {
+    if (const auto record = records.find(&object); record != records.end())
+        return Value::List(1, Value(record->second));
+    Value address = object.parent() ? address_of(*object.parent(), records) : Value(Value::List(1));
+    address.as_list().push_back(step_to(object));
+    return address;
+}
+
+Object* find_by_address(const Value& address, std::span<Object* const> records) {
+    const Value::List& steps = address.as_list();
+    if (steps.empty()) address.fail("an address is empty");
+    Object* object = nullptr;
+    if (!steps[0].is_null() && !(object = element(records, steps[0]))) return nullptr;
+    for (const Value& step : std::span(steps).subspan(1)) {
+        if (!(object = follow(object, step))) return nullptr;
+    }
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/base/value.h"
+
+namespace engine {
+
+class Object;
+
+// How an archive names an object: a list that starts with the number of a record, or null for the top of
+// the scene, and goes on with the names of children. [name, n] is the child with n namesakes before it.
+
+using RecordNumbers = std::unordered_map<const Object*, int>;
+
+/// From the nearest object that has a record, `object` included.
+Value address_of(const Object& object, const RecordNumbers& records);
+/// Null if there is no such object. Throws ContentError for a malformed address.
+Object* find_by_address(const Value& address, std::span<Object* const> records);
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/storage/save_file.h"
+
+#include <utility>
+
+#include "engine/storage/folder.h"
+#include "engine/storage/json.h"
+#include "engine/storage/object_archive.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<Value> parse_save(std::string_view bytes) {
+    try {
+        Value contents = parse_json(bytes);
+        if (contents.is_map() && !contents.as_map().empty()) return contents;
+        return std::nullopt;
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(Storage& storage, Folder& folder, std::string name)
+    : _storage(storage), _name(std::move(name)), _file(folder, _name) {
+    auto [contents, damaged] = _file.load();
+    _exists = contents.has_value();
+    if (contents) _entries = entries_of(std::move(*contents));
+    if (!damaged) return;
+    _changed = _exists;
+    _removed = !_exists;
+    _storage._notices.push_back({_exists ? StorageNotice::Kind::backup_used : StorageNotice::Kind::lost, _name});
+}
+
+const Value* SaveFile::find(std::string_view key) const {
+    const auto entry = _entries.find(key);
+    return entry == _entries.end() ? nullptr : &entry->second.value;
+}
+
+void SaveFile::put(std::string_view key, Value value) {
+    if (!writable()) return;
+    std::string json = to_json(value);
+    Entry& entry = _entries[std::string(key)];
+    if (entry.json == json) return;
+    entry = {std::move(value), std::move(json)};
+    _exists = _changed = true;
+}
+
+void SaveFile::erase(std::string_view key) {
+    if (writable() && _entries.erase(std::string(key)) > 0) _changed = true;
+}
+
+void SaveFile::set_objects(std::string_view key, std::span<Object* const> objects) {
+    put(key, archive_objects(objects));
+}
+
+std::vector<Object*> SaveFile::restore_objects(std::string_view key, Object* parent) const {
+    const Value* archive = find(key);
+    return archive ? engine::restore_objects(*archive, parent) : std::vector<Object*>{};
+}
+
+void SaveFile::remove() {
+    if (!writable()) return;
+    _entries.clear();
+    _exists = _changed = false;
+    _removed = true;
+}
+
+std::string SaveFile::bytes() {
+    _storage.commit();
+    return _exists ? encode(_entries) : std::string();
+}
+
+bool SaveFile::is_valid(std::string_view bytes) { return parse_save(bytes).has_value(); }
+
+bool SaveFile::replace(std::string_view bytes) {
+    std::optional<Value> contents = parse_save(bytes);
+    if (!contents || !writable()) return false;
+    Entries entries = entries_of(std::move(*contents));
+    try {
+        _file.store(encode(entries));
+    } catch (const FileError& error) {
+        report(error);
+        // The failure may have come after the rename, so the next commit puts the old keys back.
+        (_exists ? _changed : _removed) = true;
+        return false;
+    }
+    _entries = std::move(entries);
+    _exists = true;
+    _changed = _removed = _failing = false;
+    return true;
+}
+
+SaveFile::Entries SaveFile::entries_of(Value contents) {
+    Entries entries;
+    for (auto& [key, value] : contents.as_map()) {
+        std::string json = to_json(value);
+        entries[key] = {std::move(value), std::move(json)};
+    }
+    return entries;
+}
+
+std::string SaveFile::encode(const Entries& entries) {
+    std::string text = "{";
+    const char* separator = "\n";
+    for (const auto& [key, entry] : entries)
+        text.append(std::exchange(separator, ",\n")).append(to_json(key)).append(": ").append(entry.json);
+    text += "\n}\n";
+    return text;
+}
+
+bool SaveFile::writable() const { return !_storage._frozen || _name == Storage::preferences_name; }
+
+bool SaveFile::commit() {
+    try {
+        if (_removed) _file.erase();
+        _removed = false;
+        if (_changed) _file.store(encode(_entries));
+        _changed = _failing = false;
+        return true;
+    } catch (const FileError& error) {
+        report(error);
+        return false;
+    }
+}
+
+// A full disk fails every frame's commit, and is worth one report.
+void SaveFile::report(const std::exception& failure) {
+    if (std::exchange(_failing, true)) return;
+    log_error(_name + " was not saved: " + failure.what());
+    _storage._notices.push_back({StorageNotice::Kind::not_saved, _name});
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/codec.h"
+#include "engine/storage/durable_file.h"
+
+namespace engine {
+
+class Storage;
+
+/// Values by key. A change shows in reads at once and reaches the disk by the end of the frame.
+/// T is anything with a Codec; for records, include engine/content/type.h.
+class SaveFile {
+public:
+    /// `fallback` if the key is absent or holds something that is not a T.
+    template <class T>
+    T get(std::string_view key, T fallback = {}) const {
+        const Value* stored = find(key);
+        try {
+            return stored ? from_value<T>(*stored) : fallback;
+        } catch (const ContentError&) {
+            return fallback;
+        }
+    }
+    std::string get(std::string_view key, const char* fallback) const {
+        return get<std::string>(key, fallback);
+    }
+
+    /// Setting what is there already costs no write.
+    template <class T>
+    void set(std::string_view key, const T& value) {
+        put(key, to_value(value));
+    }
+    void set(std::string_view key, const char* text) { put(key, text); }
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    void erase(std::string_view key);
+
+    /// Stores whole objects, as docs/storage.md describes. Destroyed ones are left out.
+    void set_objects(std::string_view key, std::span<Object* const> objects);
+    /// Makes them anew below `parent`, in their order, skipping any that cannot be restored.
+    std::vector<Object*> restore_objects(std::string_view key, Object* parent = nullptr) const;
+
+    /// True from the first set until `remove`, whether or not that has been committed yet.
+    bool exists() const { return _exists; }
+    /// Deletes every key, the file and its backup.
+    void remove();
+
+    /// The file as it is written; empty if it does not exist. Commits every file first.
+    std::string bytes();
+    /// Whether the bytes are a save file with something in it. Safe on any bytes.
+    static bool is_valid(std::string_view bytes);
+    /// Makes the bytes the whole file, on the disk at once and in one step. False, with nothing changed, if
+    /// they are not valid or cannot be written.
+    [[nodiscard]] bool replace(std::string_view bytes);
+
+    const Value* find(std::string_view key) const;
+    void put(std::string_view key, Value value);
+
+private:
+    friend class Storage;
+
+    struct Entry {
+        Value value;
+        std::string json;  ///< kept so that a small change does not encode the whole file again
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    SaveFile(Storage& storage, Folder& folder, std::string name);
+    static Entries entries_of(Value contents);
+    static std::string encode(const Entries& entries);
+    bool writable() const;
+    bool commit();
+    void report(const std::exception& failure);
+
+    Storage& _storage;
+    std::string _name;
+    DurableFile _file;
+    Entries _entries;
+    bool _exists = false;
+    bool _changed = false;
+    bool _removed = false;  ///< what the folder holds is to be deleted, even if keys were set since
+    bool _failing = false;
+};
+
+}  // namespace engine
