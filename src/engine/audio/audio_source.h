@@ -4,6 +4,7 @@
 #include "engine/audio/mixer_group.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
+#include "engine/storage/never_saved.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ namespace engine {
 ///
 /// A disabled or inactive source starts nothing. Disabling or destroying one stops its own clip, but lets
 /// its one-shots ring out: a bullet may die in the frame in which it hits.
-class AudioSource : public Component {
+class AudioSource : public Component, public NeverSaved {
 public:
     static void describe(Type<AudioSource>& type);
 

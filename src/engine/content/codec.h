@@ -187,14 +187,18 @@ struct Codec<std::map<std::string, T, Less>> {
 };
 
 /// A reference names an object; for a component it means that object's first T.
+/// A later T is written {object: reference, index: n}.
 template <class T>
 struct Codec<Ref<T>> {
     static void read(const Value& from, Ref<T>& to, Reader& reader) {
-        Object* target = from.is_null() ? nullptr : reader.find_object(from);
+        const Value& reference = from.is_map() ? from.at("object") : from;
+        Object* target = reference.is_null() ? nullptr : reader.find_object(reference);
         if constexpr (std::is_same_v<T, Object>) {
             to = target;
         } else {
-            to = target ? target->get<T>() : nullptr;
+            const std::vector<T*> all = target ? target->get_all<T>() : std::vector<T*>();
+            const auto index = from.is_map() ? static_cast<size_t>(from.at("index").as_integer()) : 0;
+            to = index < all.size() ? all[index] : nullptr;
             if (target && !to) detail::fail_missing_component(from, typeid(T));
         }
     }
@@ -202,7 +206,14 @@ struct Codec<Ref<T>> {
         if constexpr (std::is_same_v<T, Object>) {
             return from ? writer.reference_to(*from) : Value();
         } else {
-            return from ? writer.reference_to(from->object()) : Value();
+            if (!from) return {};
+            int index = 0;
+            for (const T* other : from->object().template get_all<T>()) {
+                if (other == from.get()) break;
+                ++index;
+            }
+            Value reference = writer.reference_to(from->object());
+            return index == 0 ? reference : Value::Map{{"object", reference}, {"index", index}};
         }
     }
     static void each_ref(Ref<T>& ref, RefVisitor visit) { visit(ref); }

@@ -46,6 +46,8 @@ public:
     /// Last in the frame, and after the components have heard of a pause or the quit.
     virtual void on_commit() {}
     virtual void on_pause(bool /*paused*/) {}
+    /// The old scene is gone, and the next is about to be built.
+    virtual void on_scene_change() {}
 };
 
 /// A scene being loaded in the background.

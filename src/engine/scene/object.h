@@ -51,6 +51,7 @@ public:
     void destroy_after(float seconds);
     /// Moves it to the top of the scene, where scene changes leave it alone.
     void keep_across_scenes();
+    bool kept_across_scenes() const { return _persistent; }
 
     /// The template that this object is the root of, if any.
     const Template& source() const { return _source; }

@@ -53,8 +53,9 @@ void read_state(const Value& record, Object& object) {
     with_entry<int>(record, "layer", [&](int layer) { object.set_layer(std::clamp(layer, 0, 31)); });
     with_entry<Vec3>(record, "position", [&](Vec3 position) { object.set_local_position(position); });
     with_entry<Vec3>(record, "scale", [&](Vec3 scale) { object.set_local_scale(scale); });
-    with_entry<std::array<float, 4>>(record, "rotation",
-                                     [&](auto q) { object.set_local_rotation({q[0], q[1], q[2], q[3]}); });
+    with_entry<std::array<float, 4>>(record, "rotation", [&](auto q) {
+        object.set_local_rotation({q[0], q[1], q[2], q[3]});
+    });
 }
 
 class ArchiveReader final : public Reader {
@@ -115,8 +116,8 @@ private:
         std::vector<Component*> unmatched(object.components().begin(), object.components().end());
         each_in(record, "components", [&](const Value& stored) {
             const Value* added = stored.find("add");
-            _components.emplace_back(added ? &add(object, *added, stored) : &take(unmatched, stored.at("type")),
-                                     &stored);
+            _components.emplace_back(
+                added ? &add(object, *added, stored) : &take(unmatched, stored.at("type")), &stored);
         });
         each_in(record, "removed", [&](const Value& type) { take(unmatched, type).remove(); });
     }

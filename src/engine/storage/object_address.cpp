@@ -10,7 +10,8 @@ namespace {
 
 std::vector<Object*> namesakes(const Object* parent, const std::string& name) {
     std::vector<Object*> objects = parent ? parent->children() : scene_roots();
-    std::erase_if(objects, [&](const Object* object) { return object->destroyed() || object->name() != name; });
+    std::erase_if(objects,
+                  [&](const Object* object) { return object->destroyed() || object->name() != name; });
     return objects;
 }
 

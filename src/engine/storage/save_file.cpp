@@ -31,7 +31,8 @@ SaveFile::SaveFile(Storage& storage, Folder& folder, std::string name)
     if (!damaged) return;
     _changed = _exists;
     _removed = !_exists;
-    _storage._notices.push_back({_exists ? StorageNotice::Kind::backup_used : StorageNotice::Kind::lost, _name});
+    _storage._notices.push_back(
+        {_exists ? StorageNotice::Kind::backup_used : StorageNotice::Kind::lost, _name});
 }
 
 const Value* SaveFile::find(std::string_view key) const {

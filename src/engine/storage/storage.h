@@ -41,7 +41,8 @@ public:
     void commit();
 
     /// Drops every change to the save files (not the preferences) until the next scene is built. After a
-    /// file has been replaced, this keeps the objects that still hold its old contents from writing them back.
+    /// file has been replaced, this keeps the objects that still hold its old contents from writing them
+    /// back.
     void freeze_until_next_scene() { _frozen = true; }
 
     std::vector<StorageNotice> take_notices() { return std::exchange(_notices, {}); }
