@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,8 +21,8 @@ namespace murko {
 class localStr : public engine::Component {
 public:
     struct language {
-        std::string_view code;    ///< also its folder under Assets/Strings
-        engine::Language system;  ///< the device language that picks it on a first start
+        std::string_view code;                   ///< also its folder under Assets/Strings
+        std::optional<engine::Language> system;  ///< the device language that picks it on a first start
     };
     /// By language number, which is also the row of the table.
     static std::span<const language> languages();

@@ -1,0 +1,34 @@
+#include "engine/text/fonts.h"
+
+#include <unicode/uchar.h>
+
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/line_breaker.h"
+#include "engine/text/typefaces.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+
+Fonts::Fonts()
+    : _faces(std::make_unique<text::Typefaces>()),
+      _breaker(std::make_unique<text::LineBreaker>()),
+      _atlas(std::make_unique<text::GlyphAtlas>()) {}
+
+Fonts::~Fonts() = default;
+
+void Fonts::set_language(std::string_view code) { _faces->set_language(code); }
+
+const std::string& Fonts::language() const { return _faces->language(); }
+
+std::string Fonts::missing_characters(std::string_view utf8) {
+    std::string missing;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t character = text::next_character(utf8, at);
+        const bool invisible = character < ' ' || u_hasBinaryProperty(static_cast<UChar32>(character),
+                                                                      UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        if (!invisible && !_faces->find(character, false)) text::append_character(missing, character);
+    }
+    return missing;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+template <class T>
+class Type;
+}  // namespace engine
+
+namespace murko {
+
+/// Fills its object's Label from the string table on its first frame, in the language's font.
+class local_ui_tx : public engine::Component {
+public:
+    static void describe(engine::Type<local_ui_tx>& type);
+
+    std::string code;  ///< text key
+
+private:
+    void on_start() override;
+};
+
+/// The same for a WorldText.
+class local_ui_tm : public engine::Component {
+public:
+    static void describe(engine::Type<local_ui_tm>& type);
+
+    std::string code;  ///< text key
+
+private:
+    void on_start() override;
+};
+
+/// Gives the language's font to a Label that something else fills.
+class local_ui_font : public engine::Component {
+    void on_create() override;
+};
+
+/// Shows the name of the current language.
+class local_lang_bt : public engine::Component {
+public:
+    static void describe(engine::Type<local_lang_bt>& type);
+
+    engine::Ref<engine::Label> tx;
+    /// By language number, each in its own language.
+    std::vector<std::string> ar_langName{"한국어",    "English",  "Español",   "Français", "Deutsch",
+                                         "日本語",    "简体中文", "繁體中文",  "Italiano", "Bahasa Indonesia",
+                                         "Português", "ไทย",      "Tiếng Việt"};
+
+private:
+    void on_enable() override { show(); }
+    void on_frame() override { show(); }
+    void show();
+};
+
+}  // namespace murko

@@ -1,0 +1,106 @@
+#include "record/strings/localStr.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "engine/content/type.h"
+#include "engine/scene/per_app.h"
+#include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
+#include "record/strings/CSVReader.h"
+
+namespace murko {
+namespace {
+
+using engine::Language;
+
+constexpr localStr::language all_languages[] = {
+    {"ko", Language::korean},
+    {"en", Language::english},
+    {"es", Language::spanish},
+    {"fr", Language::french},
+    {"de", Language::german},
+    {"ja", Language::japanese},
+    {"zh-Hans", Language::chinese_simplified},
+    {"zh-Hant", Language::chinese_traditional},
+    {"it", std::nullopt},
+    {"id", Language::indonesian},
+    {"pt", Language::portuguese},
+    {"th", Language::thai},
+    {"vi", Language::vietnamese},
+};
+
+constexpr const char* language_key = "lang";
+
+/// Kept apart from the component: texts are still served between its destruction and its successor.
+struct table_state {
+    std::vector<CSVReader::Row> ar_str;
+    int languageNum = 0;
+    engine::Font localFont = engine::Font::body;
+};
+
+engine::PerApp<table_state> state;
+engine::Ref<localStr> the_instance;
+
+int number_of(Language systemLanguage) {
+    const auto* found = std::ranges::find(all_languages, systemLanguage, &localStr::language::system);
+    return found == std::end(all_languages) ? localStr::english : static_cast<int>(found - all_languages);
+}
+
+int choose_language() {
+    if (!engine::prefs().has(language_key)) {
+        localStr::setLang(number_of(engine::app().device().language), false);
+    }
+    const int stored = engine::prefs().get(language_key, localStr::english);
+    return stored >= 0 && stored < std::ssize(all_languages) ? stored : localStr::english;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(localStr);
+
+void localStr::describe(engine::Type<localStr>& type) {
+    type.field("font_eng", &localStr::font_eng);
+    type.field("font_global", &localStr::font_global);
+    type.field("filePath", &localStr::filePath);
+}
+
+std::span<const localStr::language> localStr::languages() { return all_languages; }
+
+localStr* localStr::instance() { return the_instance.get(); }
+
+int localStr::languageNum() { return state->languageNum; }
+
+engine::Font localStr::localFont() { return state->localFont; }
+
+void localStr::on_create() {
+    if (the_instance) {
+        object().destroy();
+        return;
+    }
+    the_instance = this;
+    object().keep_across_scenes();
+
+    const int number = choose_language();
+    *state = {CSVReader::Read(filePath), number, number == english ? font_eng : font_global};
+    engine::app().system<engine::Fonts>().set_language(all_languages[number].code);
+}
+
+std::string localStr::getStr(std::string_view key) {
+    if (state->languageNum < std::ssize(state->ar_str)) {
+        const CSVReader::Row& row = state->ar_str[state->languageNum];
+        if (const auto found = row.find(key); found != row.end()) {
+            return engine::replace_all(found->second, "/n", "\n");
+        }
+    }
+    return "#none";
+}
+
+void localStr::setLang(int number, bool restart) {
+    engine::prefs().set(language_key, number);
+    if (!restart) return;
+    if (the_instance) the_instance->object().destroy();
+    engine::app().load_scene("lobby");
+}
+
+}  // namespace murko

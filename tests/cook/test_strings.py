@@ -1,0 +1,37 @@
+import tempfile
+import unittest
+from pathlib import Path
+
+from kitchen import CookError
+from steps.strings import make_table
+
+
+def table_of(files):
+    with tempfile.TemporaryDirectory() as folder:
+        for name, content in files.items():
+            file = Path(folder, name)
+            file.parent.mkdir(exist_ok=True)
+            file.write_bytes(content.encode())
+        return make_table(Path(folder)).split("\n")
+
+
+class Strings(unittest.TestCase):
+    def test_topics_merge_and_gaps_fall_back_to_english(self):
+        lines = table_of({
+            "en/shop.txt": "# prices\r\n\r\nbuy = Buy #1, {0} = <color=red>x/ny\r\n",
+            "en/units.txt": 'and=" and "',
+            "ko/all.txt": "buy = 구매\nstray = 길",
+        })
+        english = '" and ","Buy #1, {0} = <color=red>x/ny","#none"'
+        self.assertEqual(lines, ["and,buy,stray", '" and ","구매","길"'] + [english] * 12)
+
+    def test_faults_name_their_file_and_line(self):
+        for files, message in [
+            ({"en/a.txt": "x = 1", "en/b.txt": "\nx = 2"}, r"b\.txt:2: 'x' is already defined at .*a\.txt:1"),
+            ({"de/a.txt": "no equals sign"}, r"a\.txt:1: expected"),
+            ({"en/a.txt": 'x = a "b, c" d'}, r"a\.txt:1: .*curly"),
+            ({"en/a.txt": r"x = a\nb"}, r"a\.txt:1: .*/n"),
+            ({"zh/a.txt": "x = 1"}, r"a\.txt:1: not in a language's folder"),
+        ]:
+            with self.subTest(message), self.assertRaisesRegex(CookError, message):
+                table_of(files)

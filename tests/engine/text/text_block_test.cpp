@@ -1,0 +1,125 @@
+#include "engine/text/text_block.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/random.h"
+#include "engine/text/fonts.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextBlockTest : public test::EngineTest {
+protected:
+    Fonts& fonts() { return app().system<Fonts>(); }
+    TextBlock& set(std::string_view text, const TextStyle& style, Vec2 box = {}) {
+        return _block.set(fonts(), text, style, Rect::between({}, box));
+    }
+
+private:
+    TextBlock _block;
+};
+
+TEST_F(TextBlockTest, MeasuresLinesTagsAndSprites) {
+    // A digit is 0.572 em wide and a sprite 1.25; a line is 1.2 em high, and baselines lie 1.272 apart.
+    const struct {
+        const char* text;
+        TextStyle style;
+        Vec2 size;
+    } cases[] = {
+        {"", {.size = 100}, {0, 0}},
+        {"00  ", {.size = 100}, {114.4f, 120}},
+        {"\n0", {.size = 100}, {57.2f, 247.2f}},
+        {"0<size=200>0", {.size = 100}, {171.6f, 240}},
+        {"<sprite name=dia>0", {.size = 100}, {182.2f, 120}},
+        {"0\n0", {.size = 100, .line_spacing = 2}, {57.2f, 374.4f}},
+        {"0\n0", {.font = Font::global, .size = 100, .line_spacing = 0.64f}, {57.2f, 247.2f}},
+    };
+    for (const auto& c : cases) {
+        const Vec2 size = set(c.text, c.style).size();
+        EXPECT_LT(distance(size, c.size), 0.1f) << c.text << " measures " << size;
+    }
+}
+
+TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
+    const struct {
+        const char *language, *text;
+        float ems;
+        Lines lines;
+    } cases[] = {
+        {"en", "Pull back and <color=red>let</color> go", 5, {"Pull back", "and let go"}},
+        {"en", "000 <sprite name=dia>50", 3.5f, {"000", "\uFFFC50"}},
+        {"ko", "동굴 속으로 간다", 4.5f, {"동굴", "속으로", "간다"}},
+        {"ja", "洞窟へ。進め", 3.2f, {"洞窟", "へ。進", "め"}},
+        {"th", "ภาษาไทยง่าย", 3, {"ภาษา", "ไทย", "ง่าย"}},
+    };
+    for (const auto& c : cases) {
+        fonts().set_language(c.language);
+        const TextBlock& block = set(c.text, {.size = 10, .wrap = true}, {c.ems * 10, 0});
+        EXPECT_EQ(block.lines(), c.lines);
+        EXPECT_FALSE(block.overflows()) << c.text;
+    }
+}
+
+TEST_F(TextBlockTest, ShrinksBeforeItCutsAWordAndReportsWhatStillOverflows) {
+    const TextStyle style{.size = 100, .min_size = 40, .wrap = true};
+    EXPECT_EQ(set("0000", style, {300, 120}).font_size(), 100);
+
+    const TextBlock& narrow = set("0000", style, {114.4f, 1000});
+    EXPECT_NEAR(narrow.font_size(), 49.5f, 0.6f);
+    EXPECT_FALSE(narrow.overflows());
+
+    EXPECT_NEAR(set("0000", style, {300, 72}).font_size(), 59.5f, 0.6f);
+
+    const TextBlock& cut = set("0000", style, {70, 1000});
+    EXPECT_EQ(cut.lines(), (Lines{"000", "0"}));
+    EXPECT_TRUE(cut.overflows());
+    EXPECT_TRUE(set("0000", {.size = 100}, {200, 120}).overflows());
+}
+
+TEST_F(TextBlockTest, AlignsInItsBox) {
+    const struct {
+        Align align;
+        Vec2 caret;
+    } cases[] = {
+        {Align::top_left, {57.2f, 340}}, {Align::center, {128.6f, 200}}, {Align::bottom_right, {200, 60}}};
+    for (const auto& c : cases) {
+        const Vec2 caret = set("0", {.size = 100, .align = c.align}, {200, 400}).caret();
+        EXPECT_LT(distance(caret, c.caret), 0.1f) << caret;
+    }
+}
+
+TEST_F(TextBlockTest, ShapesAgainOnlyForANewTextFontOrLanguage) {
+    set("Gold", {});
+    set("Gold", {});
+    set("Gold", {.size = 90, .min_size = 10, .wrap = true}, {40, 40});
+    EXPECT_EQ(fonts().shaped_count(), 1);
+
+    const float body = set("Gold", {}).size().x;
+    EXPECT_NE(set("Gold", {.font = Font::heading}).size().x, body);
+    fonts().set_language("de");
+    EXPECT_EQ(set("Gold", {.font = Font::heading}).size().x, body);
+}
+
+TEST_F(TextBlockTest, KnowsWhichCharactersNoFontHas) {
+    EXPECT_EQ(fonts().missing_characters("Aệ\n→★한あ簡简ไ\u200B\U00013000z\uE000"), "\U00013000\uE000");
+}
+
+TEST_F(TextBlockTest, SetsAnyBytesInAnyBox) {
+    const std::string_view scraps[] = {"<",      ">",  "<size=", "1e99>",  "</size>", "<sprite name=a>",
+                                       "\n",     " ",  "\xe2",   "\x80",   "ที่",       "\u0301",
+                                       "\u200D", "한", "ffi",    {"\0", 1}};
+    Random random(1);
+    for (int round = 0; round < 500; ++round) {
+        std::string text;
+        for (int i = 0; i < 20; ++i) text += scraps[random.integer(0, static_cast<int>(std::size(scraps)))];
+        const TextBlock& block = set(text, {.min_size = 9, .wrap = true}, {random.real(-9.0f, 99.0f), 50});
+        ASSERT_TRUE(std::isfinite(block.size().x + block.size().y + block.caret().x)) << text;
+        ASSERT_LE(block.lines().size(), text.size() + 1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
