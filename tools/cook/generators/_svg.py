@@ -153,6 +153,14 @@ def faint(drawing, alpha):
     return f'<g opacity="{alpha:g}">{drawing}</g>'
 
 
+def veiled(drawing, color, share):
+    """Moves a drawing's colours towards `color`, as distance or darkness would."""
+    channels = "".join(f'<feFunc{name} type="linear" slope="{1 - share:.2f}" intercept="{int(color[i:i + 2], 16) / 255 * share:.3f}"/>'
+                       for name, i in zip("RGB", (1, 3, 5)))
+    definition, effect = _define("filter", 'color-interpolation-filters="sRGB"', f"<feComponentTransfer>{channels}</feComponentTransfer>")
+    return f'{definition}<g filter="{effect}">{drawing}</g>'
+
+
 def rays(x, y, r, color, alpha, count=12):
     step = 360 / count
     return flat("".join(polygon([(x, y), polar(x, y, r, step * i), polar(x, y, r, step * (i + 0.45))]) for i in range(count)), color, alpha)
@@ -162,7 +170,7 @@ def outlined(drawing, width=1.3):
     """Adds one heavy contour round the whole silhouette, which keeps a picture readable when small."""
     # A blur cut at a low threshold gives round corners, where a dilation would give square ones.
     definition, effect = _define(
-        "filter", 'filterUnits="userSpaceOnUse" x="-20" y="-20" width="260" height="140" color-interpolation-filters="sRGB"',
+        "filter", 'filterUnits="userSpaceOnUse" x="-20" y="-20" width="280" height="160" color-interpolation-filters="sRGB"',
         f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width:g}"/>'
         '<feComponentTransfer result="a"><feFuncA type="linear" slope="9" intercept="-0.5"/></feComponentTransfer>'
         f'<feFlood flood-color="{INK}"/><feComposite in2="a" operator="in"/>'

@@ -46,7 +46,9 @@ def _dragon():
 
 
 def _whirl():
-    return around(at(m.swoosh(ICE), 57, 42, 0.72), 3) + at(SWORD, scale=0.7, turn=45)
+    rings = ((52, 86, 9), (46, 74, 16), (47, 59, 24), (52, 42, 33), (50, 24, 42))
+    funnel = "".join(solid(circle(x, y, r, 5 + r / 5), ICE, depth=0.6) for x, y, r in rings) + flat(circle(50, 22, 28, 6), SEA, 0.7)
+    return funnel + at(SWORD, 66, 56, 0.66, 70)
 
 
 def _war_horn():
@@ -161,7 +163,7 @@ def _cards():
 
 
 RUNES = {
-    "might": (ORANGE, "M34 74V44L50 26L66 44V74M34 54H66"),
+    "might": (ORANGE, "M32 29H68V47H32ZM50 47V76"),
     "grace": (LIME, "M62 26Q30 32 46 48T38 74M60 56L68 66"),
     "wit": (CYAN, "M28 50Q50 24 72 50Q50 76 28 50M50 47V53"),
     "grit": (GOLD, "M30 72H70L50 40ZM36 28H64"),
@@ -170,11 +172,11 @@ RUNES = {
     "spirit": ("#6aa4ff", "M50 26L66 56C68 80 32 80 34 56Z"),
     "flow": (TEAL, "M30 42Q40 28 50 40T70 36M30 64Q40 50 50 62T70 58"),
     "edge": (ORANGE, "M34 72L68 28V46M32 52L52 68"),
-    "spark": (CYAN, "M58 26L36 52H64L44 76"),
+    "spark": (CYAN, "M50 26Q52 48 72 50Q52 52 50 74Q48 52 28 50Q48 48 50 26"),
     "luck": (YELLOW, "M50 26L68 50L50 74L32 50ZM50 49V51"),
     "ruin": (RED, "M32 30L68 70M68 30L56 43M44 57L32 70M50 24V30M50 70V76"),
     "guard": (STEEL, "M33 31H67Q68 62 50 75Q32 62 33 31M50 31V54"),
-    "feast": (LIME, "M30 52H70Q68 72 50 72T30 52M42 28V40M58 28V40"),
+    "feast": (LIME, "M50 26V76M35 33L50 46L65 33M35 51L50 64L65 51"),
     "shadow": ("#b88aff", "M60 28C22 26 22 76 64 71C44 62 44 40 60 28"),
     "fortune": (GOLD, "M32 68L29 36L42 50L50 30L58 50L71 36L68 68Z"),
 }
@@ -193,9 +195,10 @@ def _buffs():
 
 def _sets():
     plates = line(polygon(polar(50, 50, 19, 60 * i) for i in range(6)), INK, 4) + around(line("M50 31V4", INK, 4), 6)
+    limbs = solid(circle(50, 13, 12, 14), LIME) + both(solid(circle(81, 34, 11), LIME) + solid(circle(76, 82, 11), LIME))
     thorns = around(solid("M41 22L56 1L59 24Z", CREAM, depth=0.4), 7) + rod(circle(50, 50, 25), GREEN, 11) + ball(50, 50, 11, RED)
     return {"attack": (ORANGE, both(at(weapons.sword(PLAIN, 3), turn=45))), "critChance": (GOLD, m.eye(RED)),
-            "dmgReduce": (GREEN, solid(circle(50, 50, 42), LIME, plates, 1.5)), "dmgRefl": (PINK, thorns),
+            "dmgReduce": (GREEN, limbs + at(solid(circle(50, 50, 42), WOOD, plates, 1.5), 50, 55, 0.8)), "dmgRefl": (PINK, thorns),
             "magic": (CYAN, m.big_star(WHITE)), "suck": (VIOLET, at(m.bat(RED), scale=1.15))}
 
 
