@@ -75,9 +75,13 @@ public:
     ~Application() override;
 
     void frame();
-    /// Tells the components and commits. The caller runs no frames while paused.
+    /// The application left the foreground: tells the components and commits. The caller runs no frames
+    /// meanwhile.
     void set_paused(bool paused);
-    bool paused() const { return _paused; }
+    /// Something of the platform's covers the game. To components this is a pause: they get no steps and
+    /// scaled time stands still. Frames go on for the systems, so that the cover can be drawn and touched.
+    void set_covered(bool covered);
+    bool paused() const { return _in_background || _covered; }
     /// Asks the loop to end after this frame.
     void request_quit() { _quit_requested = true; }
     bool quit_requested() const { return _quit_requested; }
@@ -113,12 +117,13 @@ public:
         if (T* existing = find<T>()) return *existing;
         auto made = std::make_shared<T>();
         _systems.push_back(made.get());
-        return provide<T>(std::move(made));
+        store({index_of<T>(), made, true});
+        return *made;
     }
     /// Hands over the platform's implementation of the interface T, replacing an earlier one.
     template <class T>
     T& provide(std::shared_ptr<T> implementation) {
-        store(index_of<T>(), implementation);
+        store({index_of<T>(), implementation, false});
         return *implementation;
     }
     /// What was provided as T, or the system T if it has been used; else null.
@@ -129,6 +134,12 @@ public:
     }
 
 private:
+    struct Part {
+        size_t index;
+        std::shared_ptr<void> instance;
+        bool is_system;
+    };
+
     static size_t next_index();
     template <class T>
     static size_t index_of() {
@@ -136,7 +147,8 @@ private:
         return index;
     }
 
-    void store(size_t index, std::shared_ptr<void> part);
+    void store(Part part);
+    void change_pause(bool& reason, bool value);
     void advance_time();
     void advance_scene_load();
     void enter_scene(const std::string& name);
@@ -149,12 +161,13 @@ private:
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<World> _world;
     std::vector<void*> _parts;  ///< by index_of
-    std::vector<std::pair<size_t, std::shared_ptr<void>>> _owned;
+    std::vector<Part> _owned;
     std::vector<System*> _systems;
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
-    bool _paused = false;
+    bool _in_background = false;
+    bool _covered = false;
     bool _quit_requested = false;
     bool _has_quit = false;
     bool _log_output = true;

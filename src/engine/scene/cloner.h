@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// Copies trees of objects. References that point into the original point into the copy.
+class Cloner {
+public:
+    // What these three make is dormant.
+    static Object& copy(const Object& original, Object* parent);
+    static Object& copy(const Template& from, Object* parent);
+    static Object& create_empty(Object* parent);
+    static void awaken(std::span<Object* const> dormant_roots);
+    /// Copies a scene's top-level objects to the top of the world and awakens them.
+    static void enter_scene(const Template& scene);
+
+private:
+    static Object& copy_tree(const Object& original, Object* parent);
+    static void redirect_references(const Object& copy);
+    static void forget_twins(const Object& original);
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/scene/application.h"
+
+namespace engine {
+
+/// By index, since a call may add components; those are created by their own `add`.
+template <class Call>
+static void each_component(const std::vector<Object*>& objects, Call call) {
+    for (const Object* object : objects) {
+        for (size_t i = 0; i < object->components().size(); ++i) call(*object->components()[i]);
+    }
+}
+
+World::~World() {
+    for (Object* prototype : _prototypes) delete prototype;
+}
+
+void World::refresh_activity(std::span<Object* const> trees) {
+    Change change;
+    for (Object* tree : trees) update_flags(*tree, change);
+    each_component(change.deactivated, [](Component& component) {
+        component.refresh();
+        if (!component.object().active()) component.stop_routines();
+    });
+    if (!change.activated.empty()) wake(change.activated);
+}
+
+void World::update_flags(Object& object, Change& change) {
+    const bool active = object._active_self && !object._dormant && !object._destroyed &&
+                        (!object._parent || object._parent->_active);
+    if (active == object._active) return;
+    object._active = active;
+    (active ? change.activated : change.deactivated).push_back(&object);
+    if (active) list_tag(object);
+    for (Object* child : object._children) update_flags(*child, change);
+}
+
+void World::wake(const std::vector<Object*>& objects) {
+    bool creating = false;
+    each_component(objects, [&](const Component& component) { creating |= !component._created; });
+    if (creating) {
+        for (Object* object : objects) object->_creating = true;
+        each_component(objects, [this](Component& component) { create(component); });
+    }
+    each_component(objects, [](Component& component) { component.refresh(); });
+    if (!creating) return;
+    for (Object* object : objects) object->_creating = false;
+    for (Object* object : objects) {
+        if (std::exchange(object->_deactivate_later, false)) object->set_active(false);
+    }
+}
+
+void World::create(Component& component) {
+    if (component._created || component.destroyed() || !component.object().active()) return;
+    component._created = true;
+    guarded(&component, [&] { component.on_create(); });
+}
+
+void World::enlist(Component& component) {
+    if (!component._started) {
+        _unstarted.emplace_back(component);
+        return;
+    }
+    for (int step = 0; step < frame_steps; ++step) {
+        if (component._type->unused_steps & bit(static_cast<Step>(step))) continue;
+        component._step_index[step] = static_cast<std::int32_t>(_stepped[step].size());
+        _stepped[step].push_back(&component);
+    }
+}
+
+void World::delist(Component& component) {
+    for (int step = 0; step < frame_steps; ++step) {
+        const int index = std::exchange(component._step_index[step], -1);
+        if (index >= 0) _stepped[step][index] = nullptr;
+    }
+}
+
+void World::start_new_components() {
+    // The list grows while it is walked: what an on_start creates starts in the same phase.
+    for (size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i].get();
+        if (!component || !component->_live || component->_started) continue;
+        component->_started = true;
+        enlist(*component);
+        guarded(component, [&] { component->on_start(); });
+    }
+    _unstarted.clear();
+}
+
+void World::run(Step step) {
+    static constexpr void (Component::*calls[frame_steps])() = {
+        &Component::on_frame, &Component::on_late_frame, &Component::on_gui};
+    const int which = static_cast<int>(step);
+    std::vector<Component*>& list = _stepped[which];
+
+    size_t kept = 0;
+    for (Component* component : list) {
+        if (!component) continue;
+        const bool unused = component->_type->unused_steps & bit(step);
+        component->_step_index[which] = unused ? -1 : static_cast<std::int32_t>(kept);
+        if (!unused) list[kept++] = component;
+    }
+    list.resize(kept);
+
+    for (size_t i = 0; i < kept; ++i) {
+        if (Component* component = list[i]) guarded(component, [&] { (component->*calls[which])(); });
+    }
+}
+
+template <class Call>
+void World::each_created(Call call) {
+    std::vector<Object*> objects;
+    for (const Object* root : roots) {
+        if (root->active()) root->collect(Search::active, objects);
+    }
+    each_component(objects, [&](Component& component) {
+        if (component._created && !component.destroyed()) guarded(&component, [&] { call(component); });
+    });
+}
+
+void World::notify_pause(bool paused) {
+    each_created([paused](Component& component) { component.on_pause(paused); });
+}
+
+void World::notify_quit() {
+    each_created([](Component& component) { component.on_quit(); });
+}
+
+void World::list_tag(Object& object) {
+    if (object._tag.empty() || std::exchange(object._tag_listed, true)) return;
+    _tagged[object._tag].push_back(&object);
+}
+
+void World::unlist_tag(Object& object) {
+    if (!std::exchange(object._tag_listed, false)) return;
+    std::vector<Object*>& objects = _tagged[object._tag];
+    objects.erase(std::find(objects.begin(), objects.end(), &object));
+}
+
+std::span<Object* const> World::tagged(std::string_view tag) const {
+    const auto found = _tagged.find(tag);
+    return found == _tagged.end() ? std::span<Object* const>() : found->second;
+}
+
+void World::destroy(Object& object) {
+    if (object._destroyed) return;
+    _destroyed_objects.emplace_back(object);
+    for (Object* member : object.tree(Search::all)) {
+        member->_destroyed = true;
+        for (Component* component : member->_components) component->_destroyed = true;
+    }
+    Object* const tree[] = {&object};
+    refresh_activity(tree);
+}
+
+void World::destroy(Component& component) {
+    if (std::exchange(component._destroyed, true)) return;
+    _destroyed_components.emplace_back(component);
+    component.refresh();
+    component.stop_routines();
+}
+
+void World::destroy_at(Object& object, double time) { _timers.push_back({object, time}); }
+
+void World::notify_destroy(Component& component) {
+    if (std::exchange(component._created, false)) guarded(&component, [&] { component.on_destroy(); });
+}
+
+void World::remove_destroyed() {
+    for (size_t i = 0; i < _timers.size(); ++i) {
+        if (_timers[i].object && _timers[i].time <= time().elapsed) destroy(*_timers[i].object);
+    }
+    std::erase_if(_timers, [](const Timer& timer) { return !timer.object; });
+
+    // All hear on_destroy before any is freed; what they destroy in turn joins the same lists.
+    std::vector<Object*> members;
+    for (size_t c = 0, o = 0; c < _destroyed_components.size() || o < _destroyed_objects.size();) {
+        if (c < _destroyed_components.size()) {
+            notify_destroy(*_destroyed_components[c++]);
+            continue;
+        }
+        members.assign(1, &*_destroyed_objects[o++]);
+        for (size_t i = 0; i < members.size(); ++i) {
+            members.insert(members.end(), members[i]->_children.begin(), members[i]->_children.end());
+        }
+        each_component(members, [this](Component& component) { notify_destroy(component); });
+    }
+
+    for (const Ref<Component>& component : _destroyed_components) {
+        std::erase(component->object()._components, &*component);
+        delete &*component;
+    }
+    for (const Ref<Object>& object : _destroyed_objects) {
+        if (object.entity()) discard(*object);
+    }
+    _destroyed_components.clear();
+    _destroyed_objects.clear();
+}
+
+void World::clear(Clear what) {
+    // What is disabled may leave something behind, such as a last effect.
+    for (bool found = true; std::exchange(found, false);) {
+        for (Object* root : std::vector(roots)) {
+            if (root->_destroyed || (root->_persistent && what == Clear::scene)) continue;
+            destroy(*root);
+            found = true;
+        }
+        remove_destroyed();
+    }
+}
+
+void World::keep_prototype(Object& root) {
+    std::erase(roots, &root);
+    _prototypes.push_back(&root);
+}
+
+void World::discard(Object& root) {
+    std::vector<Object*>& siblings = root._parent ? root._parent->_children : roots;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &root));
+    delete &root;
+}
+
+}  // namespace engine

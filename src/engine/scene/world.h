@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+
+/// Runs `call`; what it throws is logged against `culprit`, and the frame goes on.
+template <class Call>
+void guarded(const Entity* culprit, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        detail::report_exception(culprit);
+    }
+}
+
+/// The steps that the engine learns to skip for a type that does not override them.
+enum class Step { frame, late_frame, gui, pointer_down, pointer_up, pointer_click };
+constexpr unsigned bit(Step step) { return 1u << static_cast<int>(step); }
+
+/// Owns the objects and takes them through their life. For the engine's own use.
+class World {
+public:
+    ~World();
+
+    Scheduler scheduler;
+    std::vector<Object*> roots;
+
+    /// Brings the trees in line with their active flags, creating what is active for the first time.
+    void refresh_activity(std::span<Object* const> trees);
+    void create(Component& component);
+
+    void enlist(Component& component);
+    void delist(Component& component);
+    void start_new_components();
+    void run(Step step);
+    void notify_pause(bool paused);
+    void notify_quit();
+
+    void list_tag(Object& object);
+    void unlist_tag(Object& object);
+    /// May hold inactive and destroyed objects.
+    std::span<Object* const> tagged(std::string_view tag) const;
+
+    void destroy(Object& object);
+    void destroy(Component& component);
+    void destroy_at(Object& object, double time);
+    void remove_destroyed();
+
+    enum class Clear { scene, everything };
+    void clear(Clear what);
+
+    /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
+    void keep_prototype(Object& root);
+    /// Frees a tree that was never awakened.
+    void discard(Object& root);
+
+private:
+    static constexpr int frame_steps = 3;
+
+    struct Change {
+        std::vector<Object*> activated;
+        std::vector<Object*> deactivated;
+    };
+    struct Timer {
+        Ref<Object> object;
+        double time;
+    };
+
+    void update_flags(Object& object, Change& change);
+    void wake(const std::vector<Object*>& objects);
+    void notify_destroy(Component& component);
+    template <class Call>
+    void each_created(Call call);
+
+    std::vector<Component*> _stepped[frame_steps];  ///< null where a component has left
+    std::vector<Ref<Component>> _unstarted;
+    std::map<std::string, std::vector<Object*>, std::less<>> _tagged;
+    std::vector<Ref<Object>> _destroyed_objects;
+    std::vector<Ref<Component>> _destroyed_components;
+    std::vector<Timer> _timers;
+    std::vector<Object*> _prototypes;
+};
+
+}  // namespace engine
