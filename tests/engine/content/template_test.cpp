@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/type.h"
+#include "engine/engine.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Gadget : public Component {
+public:
+    enum class Mode { idle, armed };
+
+    static void describe(Type<Gadget>& type) {
+        type.field("power", &Gadget::power);
+        type.field("mode", &Gadget::mode);
+        type.field("tint", &Gadget::tint);
+        type.field("links", &Gadget::links);
+        type.field("spawns", &Gadget::spawns);
+        type.field("on_use", &Gadget::on_use);
+        type.operation("boost", &Gadget::boost);
+    }
+
+    void boost(int amount) { power += amount; }
+
+    int power = 1;
+    int passing = 0;
+    Mode mode = Mode::idle;
+    Color tint;
+    std::vector<Ref<Gadget>> links;
+    Template spawns;
+    Binding on_use;
+};
+ENGINE_COMPONENT(Gadget);
+
+class FancyGadget : public Gadget {};
+ENGINE_COMPONENT(FancyGadget);
+
+std::vector<std::string> child_names(const Object& parent) {
+    std::vector<std::string> names;
+    for (const Object* child : parent.children()) names.push_back(child->name());
+    return names;
+}
+
+using Templates = test::EngineTest;
+
+TEST_F(Templates, InheritNestAndTakeParameters) {
+    define(
+        "part",
+        "{params: {n: 1, fur: '#808080'}, Gadget: {power: $(n*2+1), tint: $(fur*0.5)}, children: {tip: {}}}");
+    define("base", R"(
+params: {hat: false}
+extends: part
+Gadget: {mode: armed}
+children:
+  arm: {extends: part, with: {n: 5}}
+  leg: {}
+  hat: {if: $hat}
+)");
+    Object& made = spawn(R"(
+extends: base
+with: {n: 3, hat: true}
+children:
+  leg: false
+  arm/tip: {tag: sharp}
+  slot ($(i)): {repeat: 2, position: [$(i*90), $(-i/4)]}
+  $item: {repeat: [first], index: 0}
+)");
+    const Gadget& gadget = *made.get<Gadget>();
+    EXPECT_EQ(gadget.power, 7);
+    EXPECT_EQ(gadget.mode, Gadget::Mode::armed);
+    EXPECT_EQ(to_hex(gadget.tint), "404040FF");
+    EXPECT_THAT(child_names(made), ElementsAre("first", "tip", "arm", "hat", "slot (0)", "slot (1)"));
+    EXPECT_EQ(made.find("arm")->get<Gadget>()->power, 11);
+    EXPECT_EQ(find_with_tag("sharp"), made.find("arm/tip"));
+    EXPECT_EQ(made.find("slot (1)")->position(), Vec3(90, -0.25f, 0));
+}
+
+TEST_F(Templates, EachCopyRefersToItsOwnTree) {
+    const Template linked = define("linked", R"(
+Gadget: {}
+children:
+  box: {children: {bulb: {FancyGadget: {}}}}
+  switch:
+    Gadget:
+      links: [.., ^bulb, /box/bulb]
+      on_use: [{on: ^bulb, call: Gadget.boost, with: 4}, {call: Gadget.boost, with: 1}, {on: ../box, call: set_active, with: false}]
+)");
+    Object& first = instantiate(linked);
+    Object& second = duplicate(first);
+    Gadget &bulb = *second.find("box/bulb")->get<Gadget>(), &lever = *second.find("switch")->get<Gadget>();
+    EXPECT_THAT(lever.links, ElementsAre(second.get<Gadget>(), &bulb, &bulb));
+    lever.on_use.invoke();
+    EXPECT_EQ(bulb.power, 5);
+    EXPECT_EQ(lever.power, 2);
+    EXPECT_FALSE(bulb.live());
+    EXPECT_EQ(first.find("box/bulb")->get<Gadget>()->power, 1);
+}
+
+TEST_F(Templates, ACopiedComponentKeepsItsExactTypeAndDeclaredFields) {
+    Gadget& original = *define("option", "FancyGadget: {power: 9}").get<Gadget>();
+    original.passing = 5;
+    const Gadget& copy = Object::create("item").add_copy(original);
+    EXPECT_EQ(copy.type_info().name, "FancyGadget");
+    EXPECT_EQ(copy.power, 9);
+    EXPECT_EQ(copy.passing, 0);
+    EXPECT_EQ(find_component<Gadget>(), &copy);
+}
+
+TEST_F(Templates, FaultsAreNamedWithFileAndLine) {
+    define("plain", "Gadget: {}");
+    const struct {
+        const char *second_line, *problem;
+    } cases[] = {{"Gizmo: {}", "no component 'Gizmo'"},
+                 {"Gadget: {pwer: 1}", "no field 'pwer'"},
+                 {"Gadget: {power: 1.5}", "expected a whole number"},
+                 {"Gadget: {mode: off}", "none of idle, armed"},
+                 {"Gadget: {spawns: ../secret}", "no resource"},
+                 {"Gadget: {links: [nobody]}", "no object 'nobody'"},
+                 {"Gadget: {on_use: Gadget.blast}", "no operation"},
+                 {"Gadget: {on_use: Gadget.boost}", "expected a whole number"},
+                 {"Gadget: {power: $(n+1)}", "no parameter 'n'"},
+                 {"children: {a: {extends: plain, with: {n: 1}}}", "no parameter 'n'"},
+                 {"children: {a/b: {}}", "no child 'a'"},
+                 {"extends: faulty", "contains itself"},
+                 {"tag: y", "twice"},
+                 {"scale: ]", "expected node"}};
+    for (const auto& c : cases) {
+        try {
+            instantiate(define("faulty", std::string("tag: x\n") + c.second_line));
+            ADD_FAILURE() << c.second_line << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("faulty.yaml:2: ")) << c.second_line;
+            EXPECT_THAT(error.what(), HasSubstr(c.problem));
+        }
+    }
+    EXPECT_TRUE(scene_roots().empty());
+}
+
+TEST_F(Templates, AFolderListsItsOwnWholeTemplates) {
+    for (const char* path : {"mon/b", "mon/a", "mon/deep/c", "monk/d"}) define(path, "{}");
+    define("mon/base", "partial: true");
+    resources().add_file("mon/walk.anim.yaml", "{}");
+    EXPECT_THAT(resources().templates_in("mon"),
+                ElementsAre(Template::find("mon/a"), Template::find("mon/b")));
+}
+
+}  // namespace
+}  // namespace engine

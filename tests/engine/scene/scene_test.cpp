@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/type.h"
+#include "engine/engine.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+PerApp<std::string> trace;
+
+void note(const std::string& step) { *trace += (trace->empty() ? "" : " ") + step; }
+std::string take_trace() { return std::exchange(*trace, {}); }
+
+class Tracer : public Component {
+public:
+    static void describe(Type<Tracer>& type) {
+        type.field("hides", &Tracer::hides);
+        type.field("stays", &Tracer::stays);
+        type.message("hit", &Tracer::hit);
+    }
+
+    bool hides = false;
+    bool stays = false;
+    std::function<void()> each_frame;
+
+private:
+    void mark(const char* step) const { note(object().name() + "." + step); }
+    void hit(int amount) {
+        mark("hit");
+        if (amount > 9) object().destroy();
+    }
+    void on_create() override {
+        mark("create");
+        if (hides) object().set_active(false);
+        if (stays) object().keep_across_scenes();
+    }
+    void on_enable() override { mark("enable"); }
+    void on_start() override { mark("start"); }
+    void on_frame() override {
+        mark("frame");
+        if (each_frame) each_frame();
+    }
+    void on_disable() override { mark("disable"); }
+    void on_destroy() override { mark("destroy"); }
+    void on_pause(bool paused) override { mark(paused ? "pause" : "resume"); }
+};
+ENGINE_COMPONENT(Tracer);
+
+class Runner : public Component {};
+ENGINE_COMPONENT(Runner);
+
+using Scene = test::EngineTest;
+
+TEST_F(Scene, ATreeIsCreatedWholeBeforeItIsEnabledAndOnlyThenHidden) {
+    Object& root = spawn(
+        "{name: a, Tracer: {}, children: {pop: {Tracer: {hides: true}}, off: {active: false, Tracer: {}}}}");
+    EXPECT_EQ(take_trace(), "a.create pop.create a.enable pop.enable pop.disable");
+    frames();
+    EXPECT_EQ(take_trace(), "a.start a.frame");
+    root.find("off")->set_active(true);
+    root.find("pop")->set_active(true);
+    frames();
+    EXPECT_EQ(take_trace(),
+              "off.create off.enable pop.enable off.start pop.start a.frame off.frame pop.frame");
+}
+
+TEST_F(Scene, ADestroyedObjectVanishesAtOnceButStaysReadableUntilTheRemoval) {
+    Object& root = spawn("children: {rat: {tag: enemy, Tracer: {}}}");
+    const Ref<Object> rat = root.find("rat");
+    const Ref<Tracer> tracer = rat->get<Tracer>();
+    take_trace();
+    rat->destroy();
+    EXPECT_FALSE(rat || tracer || find_with_tag("enemy") || find_named("rat") || root.find("rat"));
+    EXPECT_FALSE(rat->send("hit", 1));
+    EXPECT_EQ(root.child_count(), 1);
+    frames();
+    EXPECT_EQ(take_trace(), "rat.disable rat.destroy");
+    EXPECT_EQ(root.child_count(), 0);
+    Object::create("takes its slot");
+    EXPECT_THROW(rat->name(), std::logic_error);
+}
+
+TEST_F(Scene, AFailingStepIsLoggedWithItsPathAndTheFrameGoesOn) {
+    Object& root = spawn("{name: r, children: {a: {Tracer: {}}, b: {Tracer: {}}}}");
+    root.child(0).get<Tracer>()->each_frame = [] { throw std::runtime_error("boom"); };
+    frames();
+    EXPECT_THAT(take_trace(), HasSubstr("b.frame"));
+    EXPECT_THAT(take_failures(), ElementsAre("boom at r/a (Tracer)"));
+}
+
+TEST_F(Scene, MessagesReachActiveReceiversAndCheckTheirPayload) {
+    Object& root = spawn(
+        "{name: a, Tracer: {}, children: {b: {Tracer: {}, Tracer#2: {}}, c: {active: false, Tracer: {}}}}");
+    take_trace();
+    root.broadcast("hit", 1);
+    EXPECT_EQ(take_trace(), "a.hit b.hit b.hit");
+    root.child(0).send("hit", 10);
+    EXPECT_EQ(take_trace(), "b.hit b.disable b.disable");
+    root.send("hit", 1.5f);
+    EXPECT_THAT(take_failures(), ElementsAre(HasSubstr("takes int, not float")));
+}
+
+TEST_F(Scene, EventsRaiseASnapshotAndForgetDeadOwners) {
+    Event<int> event;
+    Object &first = Object::create("first"), &second = Object::create("second");
+    event.add(first, [&](int) {
+        note("first");
+        second.destroy();
+        event.add(*application, [](int) { note("late"); });
+    });
+    event.add(second, [](int) { note("second"); });
+    event.raise(0);
+    event.remove(first);
+    event.raise(0);
+    EXPECT_EQ(take_trace(), "first late");
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
+    Object& arm = spawn("{position: [1, 0], rotation: [0, 0, 90], scale: 2}");
+    Object& hand = spawn("position: [1, 4]");
+    hand.set_parent(&arm);
+    EXPECT_LT(distance(hand.local_position(), Vec3{2, 0, 0}), 1e-5f);
+    EXPECT_EQ(hand.local_scale(), Vec3::all(0.5f));
+    arm.set_position({0, 0, 0});
+    EXPECT_LT(distance(hand.position(), Vec3{0, 4, 0}), 1e-5f);
+    arm.set_active(false);
+    EXPECT_FALSE(hand.active());
+}
+
+Routine wait_and_note(Wait wait, std::string label) {
+    co_await wait;
+    note(label + "@" + std::to_string(time().frame));
+}
+
+Routine in_sequence() {
+    co_await wait_and_note(end_of_frame(), "end");
+    co_await wait_and_note(end_of_frame(), "end");
+    co_await wait_and_note(next_frame(), "next");
+}
+
+TEST_F(Scene, WaitsEndInTheirPhaseAndSecondsFollowTheTimeScale) {
+    auto& runner = spawn("Tracer: {}").add<Runner>();
+    time().scale = 0.5f;
+    runner.get<Tracer>()->each_frame = [&] {
+        runner.start(in_sequence());
+        runner.start(wait_and_note(next_frame(), "next"));
+        runner.start(wait_and_note(seconds(0.1f), "scaled"));
+        runner.start(wait_and_note(real_seconds(0.1f), "real"));
+        runner.get<Tracer>()->remove();
+        take_trace();
+    };
+    frames(20);
+    EXPECT_EQ(take_trace(), "object1.destroy end@1 next@2 end@2 next@3 real@7 scaled@13");
+}
+
+struct NotesItsEnd {
+    ~NotesItsEnd() { note("unwound"); }
+};
+
+Routine forever(std::function<void()> each_frame) {
+    const NotesItsEnd guard;
+    for (;;) {
+        co_await next_frame();
+        each_frame();
+        note("tick");
+    }
+}
+
+TEST_F(Scene, ARoutineEndsCleanlyHoweverItIsStopped) {
+    const std::function<void(Runner&)> ways[] = {
+        [](Runner& r) { r.stop_routines(); }, [](Runner& r) { r.remove(); },
+        [](Runner& r) { r.object().set_active(false); }, [](Runner& r) { r.object().destroy(); }};
+    for (const auto& stop : ways) {
+        auto& outside = Object::create("outside").add<Runner>();
+        const RoutineHandle handle = outside.start(forever([] {}));
+        stop(outside);
+        EXPECT_FALSE(handle.running());
+        EXPECT_EQ(take_trace(), "unwound");
+
+        auto& inside = Object::create("inside").add<Runner>();
+        inside.start(forever([&] { stop(inside); }));
+        frames(3);
+        EXPECT_EQ(take_trace(), "tick unwound");
+    }
+    Object::create("failing").add<Runner>().start(forever([] { throw std::runtime_error("boom"); }));
+    frames(2);
+    EXPECT_EQ(take_trace(), "unwound");
+    EXPECT_THAT(take_failures(), ElementsAre("boom at failing (Runner)"));
+}
+
+TEST_F(Scene, AHeldBackgroundLoadReplacesAllButTheSurvivors) {
+    define("scene/one", "children: {keep: {Tracer: {stays: true}}, old: {Tracer: {}}}");
+    define("scene/two", "children: {new: {Tracer: {}}}");
+    application->scene_loaded.add(*application, note);
+    application->load_scene("one");
+    frames();
+    const auto load = application->load_scene_in_background("two");
+    load->allow_activation = false;
+    time().scale = 0;
+    frames(30);
+    EXPECT_EQ(load->progress, 0.9f);
+    take_trace();
+    load->allow_activation = true;
+    frames();
+    EXPECT_EQ(take_trace(),
+              "old.disable old.destroy new.create new.enable two new.start keep.frame new.frame");
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(time().scale, 1);
+
+    application->load_scene("missing");
+    frames();
+    EXPECT_FALSE(take_failures().empty());
+    EXPECT_EQ(application->scene_name(), "two");
+}
+
+TEST_F(Scene, ACoveredGameIsPausedOnceAndStandsStill) {
+    spawn("{name: a, Tracer: {}}");
+    frames();
+    take_trace();
+    application->set_covered(true);
+    application->set_paused(true);
+    application->set_paused(false);
+    frames(2);
+    application->set_covered(false);
+    EXPECT_EQ(take_trace(), "a.pause a.resume");
+}
+
+TEST_F(Scene, TwoLifetimesShareNothing) {
+    const Ref<Object> old = Object::create("old");
+    const float first_draw = rng().value();
+    note("left over");
+    restart();
+    Object::create("new");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(*trace, "");
+    EXPECT_EQ(rng().value(), first_draw);
+}
+
+}  // namespace
+}  // namespace engine
