@@ -10,6 +10,7 @@ WOOD, BONE, CREAM, SKIN = "#a8693a", "#efe4c8", "#fbf1d8", "#ffcfa3"
 
 class Tier(NamedTuple):
     """The materials of one tier of gear."""
+
     rank: int
     metal: str
     trim: str

@@ -15,7 +15,7 @@ _DEFINITION = re.compile(r"<defs>(.*?)</defs>")
 
 def mix(a, b, share):
     """The colour `share` of the way from `a` to `b`."""
-    channels = (round(int(a[i:i + 2], 16) * (1 - share) + int(b[i:i + 2], 16) * share) for i in (1, 3, 5))
+    channels = (round(int(a[i : i + 2], 16) * (1 - share) + int(b[i : i + 2], 16) * share) for i in (1, 3, 5))
     return "#" + "".join(f"{c:02x}" for c in channels)
 
 
@@ -39,6 +39,7 @@ def _stops(stops):
 
 # Outlines, as path data.
 
+
 def circle(x, y, r, ry=None):
     ry = r if ry is None else ry
     return f"M{x - r:g} {y:g}a{r:g} {ry:g} 0 1 0 {2 * r:g} 0a{r:g} {ry:g} 0 1 0 {-2 * r:g} 0Z"
@@ -48,8 +49,10 @@ def box(x, y, w, h, r=0):
     if not r:
         return f"M{x:g} {y:g}h{w:g}v{h:g}h{-w:g}Z"
     corner = f"a{r:g} {r:g} 0 0 1"
-    return (f"M{x + r:g} {y:g}h{w - 2 * r:g}{corner} {r:g} {r:g}v{h - 2 * r:g}{corner} {-r:g} {r:g}"
-            f"h{2 * r - w:g}{corner} {-r:g} {-r:g}v{2 * r - h:g}{corner} {r:g} {-r:g}Z")
+    return (
+        f"M{x + r:g} {y:g}h{w - 2 * r:g}{corner} {r:g} {r:g}v{h - 2 * r:g}{corner} {-r:g} {r:g}"
+        f"h{2 * r - w:g}{corner} {-r:g} {-r:g}v{2 * r - h:g}{corner} {r:g} {-r:g}Z"
+    )
 
 
 def polygon(points):
@@ -67,7 +70,10 @@ def star(x, y, outer, inner, points=5):
 
 def sym(half):
     """Closes the right half of an outline (absolute M, L, Q and C, from x = 50 to x = 50) with its mirror image."""
-    steps = [(command, [float(n) for n in numbers.split()]) for command, numbers in re.findall(r"([MLQC])([^MLQC]+)", half)]
+    steps = [
+        (command, [float(n) for n in numbers.split()])
+        for command, numbers in re.findall(r"([MLQC])([^MLQC]+)", half)
+    ]
     back = ""
     for (command, numbers), (_, before) in zip(steps[:0:-1], steps[-2::-1]):
         controls = list(zip(numbers[:-2:2], numbers[1:-2:2]))[::-1]
@@ -76,6 +82,7 @@ def sym(half):
 
 
 # Paint.
+
 
 def flat(d, color, alpha=1):
     return f'<path d="{d}" fill="{color}" fill-opacity="{alpha:.2g}" fill-rule="evenodd"/>'
@@ -87,12 +94,19 @@ def line(d, color=INK, width=2, alpha=1):
 
 def fade(d, top, bottom, top_alpha=1, bottom_alpha=1):
     """Fills with a gradient from top to bottom."""
-    definition, paint = _define("linearGradient", 'x2="0" y2="1"', _stops([(0, top, top_alpha), (1, bottom, bottom_alpha)]))
+    definition, paint = _define(
+        "linearGradient", 'x2="0" y2="1"', _stops([(0, top, top_alpha), (1, bottom, bottom_alpha)])
+    )
     return definition + flat(d, paint)
 
 
 def glow(x, y, r, color, alpha=0.8, ry=None):
-    stops = [(0, color, alpha), (0.3, color, round(alpha * 0.55, 3)), (0.65, color, round(alpha * 0.16, 3)), (1, color, 0)]
+    stops = [
+        (0, color, alpha),
+        (0.3, color, round(alpha * 0.55, 3)),
+        (0.65, color, round(alpha * 0.16, 3)),
+        (1, color, 0),
+    ]
     definition, paint = _define("radialGradient", "", _stops(stops))
     return definition + flat(circle(x, y, r, ry), paint)
 
@@ -107,13 +121,20 @@ def solid(d, color, detail="", depth=1, edge=2):
     outside = "M-2000 -2000H3000V3000H-2000Z" + d
     rim = shift(flat(outside, light(color, 0.75), 0.75), 1.7 * depth, 2.3 * depth)
     shadow = shift(flat(outside, dark(color, 0.75), 0.32), -3.2 * depth, -3.8 * depth)
-    return fade(d, light(color, 0.2), dark(color, 0.16)) + clip(d, detail + rim + shadow) + line(d, mix(color, INK, 0.86), edge)
+    return (
+        fade(d, light(color, 0.2), dark(color, 0.16))
+        + clip(d, detail + rim + shadow)
+        + line(d, mix(color, INK, 0.86), edge)
+    )
 
 
 def rod(d, color, width):
     """A shaded, outlined stroke: shafts, straps, chains."""
-    return (line(d, mix(color, INK, 0.86), width + 3.6) + line(d, dark(color, 0.15), width)
-            + shift(line(d, light(color, 0.35), width * 0.4), -width * 0.16, -width * 0.16))
+    return (
+        line(d, mix(color, INK, 0.86), width + 3.6)
+        + line(d, dark(color, 0.15), width)
+        + shift(line(d, light(color, 0.35), width * 0.4), -width * 0.16, -width * 0.16)
+    )
 
 
 def ball(x, y, r, color):
@@ -123,10 +144,14 @@ def ball(x, y, r, color):
 
 
 def sparkle(x, y, r, color=WHITE):
-    return flat(f"M{x:g} {y - r:g}q0 {r:g} {r:g} {r:g}q{-r:g} 0 {-r:g} {r:g}q0 {-r:g} {-r:g} {-r:g}q{r:g} 0 {r:g} {-r:g}Z", color)
+    return flat(
+        f"M{x:g} {y - r:g}q0 {r:g} {r:g} {r:g}q{-r:g} 0 {-r:g} {r:g}q0 {-r:g} {-r:g} {-r:g}q{r:g} 0 {r:g} {-r:g}Z",
+        color,
+    )
 
 
 # Placing.
+
 
 def shift(drawing, x, y):
     return f'<g transform="translate({x:g} {y:g})">{drawing}</g>'
@@ -155,34 +180,51 @@ def faint(drawing, alpha):
 
 def veiled(drawing, color, share):
     """Moves a drawing's colours towards `color`, as distance or darkness would."""
-    channels = "".join(f'<feFunc{name} type="linear" slope="{1 - share:.2f}" intercept="{int(color[i:i + 2], 16) / 255 * share:.3f}"/>'
-                       for name, i in zip("RGB", (1, 3, 5)))
-    definition, effect = _define("filter", 'color-interpolation-filters="sRGB"', f"<feComponentTransfer>{channels}</feComponentTransfer>")
+    channels = "".join(
+        f'<feFunc{name} type="linear" slope="{1 - share:.2f}" intercept="{int(color[i:i + 2], 16) / 255 * share:.3f}"/>'
+        for name, i in zip("RGB", (1, 3, 5))
+    )
+    definition, effect = _define(
+        "filter",
+        'color-interpolation-filters="sRGB"',
+        f"<feComponentTransfer>{channels}</feComponentTransfer>",
+    )
     return f'{definition}<g filter="{effect}">{drawing}</g>'
 
 
 def rays(x, y, r, color, alpha, count=12):
     step = 360 / count
-    return flat("".join(polygon([(x, y), polar(x, y, r, step * i), polar(x, y, r, step * (i + 0.45))]) for i in range(count)), color, alpha)
+    return flat(
+        "".join(
+            polygon([(x, y), polar(x, y, r, step * i), polar(x, y, r, step * (i + 0.45))])
+            for i in range(count)
+        ),
+        color,
+        alpha,
+    )
 
 
 def outlined(drawing, width=1.3):
     """Adds one heavy contour round the whole silhouette, which keeps a picture readable when small."""
     # A blur cut at a low threshold gives round corners, where a dilation would give square ones.
     definition, effect = _define(
-        "filter", 'filterUnits="userSpaceOnUse" x="-20" y="-20" width="280" height="160" color-interpolation-filters="sRGB"',
+        "filter",
+        'filterUnits="userSpaceOnUse" x="-20" y="-20" width="280" height="160" color-interpolation-filters="sRGB"',
         f'<feGaussianBlur in="SourceAlpha" stdDeviation="{width:g}"/>'
         '<feComponentTransfer result="a"><feFuncA type="linear" slope="9" intercept="-0.5"/></feComponentTransfer>'
         f'<feFlood flood-color="{INK}"/><feComposite in2="a" operator="in"/>'
-        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>',
+    )
     return f'{definition}<g filter="{effect}">{drawing}</g>'
 
 
 def document(drawing, width=128, height=None, view=(100, 100)):
     """A whole file of `width` × `height` pixels that shows the box from the origin to `view`."""
     definitions = "".join(dict.fromkeys(_DEFINITION.findall(drawing)))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height or width}" viewBox="0 0 {view[0]} {view[1]}">'
-            f'<defs>{definitions}</defs>{_DEFINITION.sub("", drawing)}</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height or width}" viewBox="0 0 {view[0]} {view[1]}">'
+        f'<defs>{definitions}</defs>{_DEFINITION.sub("", drawing)}</svg>\n'
+    )
 
 
 def icon(drawing, size=128):

@@ -4,7 +4,14 @@ from generators import _weapons as w
 from generators._palette import ORANGE, TIERS
 from generators._svg import *
 
-WEAPONS = {"0_axe": w.axe, "0_dagger": w.dagger, "0_spear": w.spear, "0_staff": w.staff, "0_sword": w.sword, "0_bow": w.bow}
+WEAPONS = {
+    "0_axe": w.axe,
+    "0_dagger": w.dagger,
+    "0_spear": w.spear,
+    "0_staff": w.staff,
+    "0_sword": w.sword,
+    "0_bow": w.bow,
+}
 ARMOR = {
     "1_head": (a.cap, a.hood, a.full_helm, a.horned_helm, a.pointed_hat, a.crown),
     "2_body": (a.tunic, a.jerkin, a.mail, a.cuirass, a.robe, a.mantle),
@@ -18,7 +25,9 @@ ARMOR = {
 def _presented(tier, drawing):
     """Better tiers glint, and the best one glows."""
     halo = glow(50, 50, 50, ORANGE, 0.9) if tier.rank == 3 else ""
-    glints = (sparkle(15, 17, 7), sparkle(87, 84, 6, "#fff0b0") + sparkle(26, 8, 3.5, "#fff0b0"))[:tier.rank - 1]
+    glints = (sparkle(15, 17, 7), sparkle(87, 84, 6, "#fff0b0") + sparkle(26, 8, 3.5, "#fff0b0"))[
+        : tier.rank - 1
+    ]
     return document(halo + outlined(at(drawing, scale=0.94)) + "".join(glints))
 
 
@@ -26,7 +35,9 @@ def generate():
     for tier in TIERS:
         for folder, draw in WEAPONS.items():
             for variant in (1, 2, 3):
-                yield f"sprite/icon/wear/{folder}/{tier.rank}-{variant}", _presented(tier, at(draw(tier, variant), 49, 52, 1.08 if draw in (w.axe, w.bow) else 1.17, 45))
+                yield f"sprite/icon/wear/{folder}/{tier.rank}-{variant}", _presented(
+                    tier, at(draw(tier, variant), 49, 52, 1.08 if draw in (w.axe, w.bow) else 1.17, 45)
+                )
         for folder, shapes in ARMOR.items():
             for variant, draw in enumerate(shapes, 1):
                 yield f"sprite/icon/wear/{folder}/{tier.rank}-{variant}", _presented(tier, draw(tier))
