@@ -85,7 +85,8 @@ std::shared_ptr<const AnimationSet> AnimationSet::parse(const Value& source) {
     auto set = std::make_shared<AnimationSet>();
     for (const auto& [name, state] : states.as_map()) {
         Value settings = spelt_out(states, state);
-        if (const Value* next = settings.find("next"); next && !next->is_null()) state_named(states, *next, 0);
+        if (const Value* next = settings.find("next"); next && !next->is_null())
+            state_named(states, *next, 0);
         if (state.is_text()) {
             set->_aliases[name] = state.as_text();
         } else {

@@ -18,8 +18,8 @@ public:
     struct State {
         std::string name;
         Asset<Clip> clip;
-        std::string next;      ///< follows when the clip ends; without one the last pose is held
-        float fade = 0.08f;    ///< seconds of blending into this state
+        std::string next;    ///< follows when the clip ends; without one the last pose is held
+        float fade = 0.08f;  ///< seconds of blending into this state
         float speed = 1;
         std::string speed_by;  ///< a parameter that multiplies the speed
     };

@@ -45,7 +45,8 @@ public:
         }
         if (const Value* loop = source.find("loop")) _clip.loop = loop->as_bool();
         if (const Value* length = source.find("length")) _clip.length = from_value<float>(*length);
-        if (_clip.length < 0 || (_clip.loop && _clip.length == 0)) source.fail("the clip needs a positive length");
+        if (_clip.length < 0 || (_clip.loop && _clip.length == 0))
+            source.fail("the clip needs a positive length");
         if (const Value* parts = source.find("parts")) read_parts(*parts);
         if (const Value* events = source.find("events")) read_events(*events);
         if (_clip.length == 0) _clip.length = _last_time;
@@ -64,7 +65,8 @@ private:
     void read_parts(const Value& parts) {
         for (const auto& [names, tracks] : parts.as_map())
             for (const std::string& name : split(names, ","))
-                for (const Value::Entry& track : tracks.as_map()) read_track(part_named(trimmed(name)), track);
+                for (const Value::Entry& track : tracks.as_map())
+                    read_track(part_named(trimmed(name)), track);
     }
 
     Clip::Part& part_named(std::string_view name) {
@@ -82,7 +84,8 @@ private:
             for (const Clip::Channel axis : {Clip::sx, Clip::sy, Clip::sz}) set_pose_track(part, axis, keys);
         } else if (channel.word == "active") {
             if (part.name == Clip::self) track.value.fail("a clip cannot switch the object that plays it");
-            part.active = curve(keys, [](const Value& value) { return value.as_bool() ? 1.0f : 0.0f; }, Ease::step);
+            part.active = curve(
+                keys, [](const Value& value) { return value.as_bool() ? 1.0f : 0.0f; }, Ease::step);
         } else {
             add_field_track(part, channel.word, keys, track.value);
         }
@@ -94,7 +97,8 @@ private:
     }
 
     /// `path` is "Component.field", or "Component.field.a" for one channel of a colour.
-    void add_field_track(Clip::Part& part, std::string_view path, const RawKeys& keys, const Value& where) const {
+    void add_field_track(Clip::Part& part, std::string_view path, const RawKeys& keys,
+                         const Value& where) const {
         float Color::*only = nullptr;
         for (const auto& [letter, channel] : color_channels) {
             if (!only && path.ends_with("." + std::string(letter)) && std::ranges::count(path, '.') > 1) {
@@ -107,7 +111,8 @@ private:
         const FieldInfo* field = component ? component->find_field(path.substr(dot + 1)) : nullptr;
         if (!field) where.fail("'" + std::string(path) + "' is neither a channel nor a component's field");
         if (field->ops->type != typeid(Color) && (only || field->ops->type != typeid(float)))
-            where.fail("only number and colour fields can be animated, and '" + std::string(path) + "' is not");
+            where.fail("only number and colour fields can be animated, and '" + std::string(path) +
+                       "' is not");
 
         if (only || field->ops->type == typeid(float))
             return part.fields.push_back({component, field, only, curve(keys, from_value<float>)});
@@ -136,14 +141,16 @@ private:
         }
         if (keys.empty()) track.fail("a track needs keys");
         _last_time = std::max(_last_time, keys.back().time);
-        if (_clip.loop && keys.back().time < _clip.length) keys.push_back({_clip.length, keys[0].value, ease});
+        if (_clip.loop && keys.back().time < _clip.length)
+            keys.push_back({_clip.length, keys[0].value, ease});
         return keys;
     }
 
     template <class Read>
     Curve curve(const RawKeys& raw, Read read, std::optional<Ease> forced = {}) const {
         std::vector<Curve::Key> keys;
-        for (const RawKey& key : raw) keys.push_back({key.time, read(*key.value), forced ? forced : key.ease});
+        for (const RawKey& key : raw)
+            keys.push_back({key.time, read(*key.value), forced ? forced : key.ease});
         return {std::move(keys), _clip.loop};
     }
 

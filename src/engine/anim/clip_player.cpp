@@ -57,7 +57,8 @@ void ClipPlayer::cue(const Asset<Clip>& clip, float time, float fade) {
     _clip = clip;
     _time = clip && time > 0 ? std::min(time, clip->length) : 0;
     _next_event =
-        clip ? std::ranges::lower_bound(clip->events, _time, {}, &Clip::Event::time) - clip->events.begin() : 0;
+        clip ? std::ranges::lower_bound(clip->events, _time, {}, &Clip::Event::time) - clip->events.begin()
+             : 0;
     _shown = false;
     interrupt();
 }

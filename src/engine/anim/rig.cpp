@@ -90,8 +90,8 @@ void Rig::bind_field(const Object& object, const Clip::FieldTrack& track) {
     for (Component* component : object.components()) {
         if (!track.component->matches(*component)) continue;
         void* field = track.field->in(component);
-        float* value =
-            track.color_channel ? &(static_cast<Color*>(field)->*track.color_channel) : static_cast<float*>(field);
+        float* value = track.color_channel ? &(static_cast<Color*>(field)->*track.color_channel)
+                                           : static_cast<float*>(field);
         _fields.push_back({component, value, &track.curve, *value});
     }
 }

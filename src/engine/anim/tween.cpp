@@ -45,7 +45,9 @@ using State = Tween::State;
 
 class Tweens : public System {
 public:
-    Tween start(State state) { return Tween(_running.emplace_back(std::make_shared<State>(std::move(state)))); }
+    Tween start(State state) {
+        return Tween(_running.emplace_back(std::make_shared<State>(std::move(state))));
+    }
 
     void kill(const Entity& target) {
         for (const auto& state : _running) state->ended |= state->target.entity() == &target;
@@ -69,7 +71,8 @@ private:
     std::vector<std::shared_ptr<State>> _running;
 };
 
-Tween start(const Entity& target, float seconds, std::function<State::Apply(const State&)> begin, Vec3 to = {}) {
+Tween start(const Entity& target, float seconds, std::function<State::Apply(const State&)> begin,
+            Vec3 to = {}) {
     return app().system<Tweens>().start({&target, seconds, to, std::move(begin)});
 }
 
@@ -86,7 +89,9 @@ Tween tween_vector(Object& target, Vec3 (Object::*get)() const, void (Object::*s
 Tween tween_quat(Object& target, Quat (Object::*get)() const, void (Object::*set)(Quat), Quat to,
                  float seconds) {
     return start(target, seconds, [&target, get, set, to](const State&) {
-        return [&target, set, to, from = (target.*get)()](float share) { (target.*set)(slerp(from, to, share)); };
+        return [&target, set, to, from = (target.*get)()](float share) {
+            (target.*set)(slerp(from, to, share));
+        };
     });
 }
 

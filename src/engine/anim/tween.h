@@ -13,7 +13,8 @@ class Object;
 
 /// A handle to a change that runs by itself, whether the handle is kept or not:
 ///
-///     tween_local_position(skin, {0, 0, z}, 0.7f).ease(Ease::out_bounce).on_complete(*this, [this] { finish(); });
+///     tween_local_position(skin, {0, 0, z}, 0.7f).ease(Ease::out_bounce).on_complete(*this, [this] {
+///     finish(); });
 ///
 /// It starts from where the target is when the delay is over, goes on while the target is inactive, and
 /// ends silently when the target is destroyed. Every call is harmless on an empty or finished handle.

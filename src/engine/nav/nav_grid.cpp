@@ -16,7 +16,8 @@ void block_cells_near(const Shape& shape, float clearance, PathGrid& grid) {
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             const Vec2 center = grid.center_of({x, y});
-            if (reach.touches({center, center}) && shape.overlaps_circle(center, clearance)) grid.block({x, y});
+            if (reach.touches({center, center}) && shape.overlaps_circle(center, clearance))
+                grid.block({x, y});
         }
     }
 }
@@ -40,7 +41,8 @@ void NavGrid::rescan() {
         throw std::invalid_argument("a NavGrid needs cells, and a clearance of less than half a cell");
 
     PathGrid scanned(cells, position().xy(), cell_size, clearance);
-    const Bounds area = Bounds::around(scanned.center_of({}), scanned.center_of(cells - Vec2i{1, 1}), clearance);
+    const Bounds area =
+        Bounds::around(scanned.center_of({}), scanned.center_of(cells - Vec2i{1, 1}), clearance);
     physics().for_each_shape(area, obstacles,
                              [&](const Shape& shape) { block_cells_near(shape, clearance, scanned); });
     if (!scanned.same_cells_as(_grid)) ++_version;

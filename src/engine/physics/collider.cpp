@@ -85,6 +85,8 @@ void PolygonCollider::describe(Type<PolygonCollider>& type) {
 }
 ENGINE_COMPONENT(PolygonCollider);
 
-void PolygonCollider::place(Shape& shape, const Mat4& world) const { shape.set_polygon(_points.corners, world); }
+void PolygonCollider::place(Shape& shape, const Mat4& world) const {
+    shape.set_polygon(_points.corners, world);
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ Hit Physics::circle_cast(Vec2 origin, float radius, Vec2 direction, float distan
     const auto hit = index().sweep(origin, radius, direction, distance, layers);
     if (!hit) return {};
     Collider* collider = hit->body->collider;
-    return {collider, &collider->object(), hit->point, hit->normal, origin + direction * hit->distance,
+    return {collider,     &collider->object(), hit->point, hit->normal, origin + direction * hit->distance,
             hit->distance};
 }
 

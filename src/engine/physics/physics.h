@@ -49,7 +49,8 @@ public:
     bool any_in_circle(Vec2 center, float radius, LayerMask layers);
 
     /// For whoever keeps a picture of the colliders. The visitor must not query.
-    void for_each_shape(const Bounds& area, LayerMask layers, const std::function<void(const Shape&)>& visitor);
+    void for_each_shape(const Bounds& area, LayerMask layers,
+                        const std::function<void(const Shape&)>& visitor);
     /// Grows whenever a collider on those layers comes, goes or moves.
     std::uint64_t revision(LayerMask layers);
 

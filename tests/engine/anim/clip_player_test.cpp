@@ -166,7 +166,8 @@ TEST_F(AnimatorTest, FaultySetsAreRefusedWithTheirPlace) {
         restart();
         application->resources().add_file("anim/bad.anim.yaml", yaml);
         EXPECT_THAT([] { AnimationSet::load("anim/bad"); },
-                    testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("bad.anim.yaml:1"), HasSubstr(problem))))
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(HasSubstr("bad.anim.yaml:1"), HasSubstr(problem))))
             << yaml;
     }
 }

@@ -45,7 +45,9 @@ protected:
         for (const Collider* collider : colliders) result.push_back(collider->object().name());
         return result;
     }
-    static std::vector<std::string> contacts_of(const Object& object) { return object.get<ContactLog>()->take(); }
+    static std::vector<std::string> contacts_of(const Object& object) {
+        return object.get<ContactLog>()->take();
+    }
 };
 
 TEST_F(PhysicsTest, CollidersFollowTheirParentsScaleAndRotation) {
