@@ -98,39 +98,42 @@ Tween tween_quat(Object& target, Quat (Object::*get)() const, void (Object::*set
 }  // namespace
 
 Tween& Tween::ease(Ease ease) {
-    if (_state) _state->ease = ease;
+    if (const auto state = _state.lock()) state->ease = ease;
     return *this;
 }
 
 Tween& Tween::delay(float seconds) {
-    if (_state) _state->elapsed = -seconds;
+    if (const auto state = _state.lock()) state->elapsed = -seconds;
     return *this;
 }
 
 Tween& Tween::real_time() {
-    if (_state) _state->real_time = true;
+    if (const auto state = _state.lock()) state->real_time = true;
     return *this;
 }
 
 Tween& Tween::on_update(const Entity& owner, std::function<void()> call) {
-    if (_state) _state->updated.add(owner, std::move(call));
+    if (const auto state = _state.lock()) state->updated.add(owner, std::move(call));
     return *this;
 }
 
 Tween& Tween::on_complete(const Entity& owner, std::function<void()> call) {
-    if (_state) _state->completed.add(owner, std::move(call));
+    if (const auto state = _state.lock()) state->completed.add(owner, std::move(call));
     return *this;
 }
 
 void Tween::retarget(Vec3 to) {
-    if (_state) _state->to = to;
+    if (const auto state = _state.lock()) state->to = to;
 }
 
 void Tween::kill() {
-    if (_state) _state->ended = true;
+    if (const auto state = _state.lock()) state->ended = true;
 }
 
-bool Tween::running() const { return _state && _state->running(); }
+bool Tween::running() const {
+    const auto state = _state.lock();
+    return state && state->running();
+}
 
 Tween tween_position(Object& target, Vec3 to, float seconds) {
     return tween_vector(target, &Object::position, &Object::set_position, to, seconds);

@@ -23,7 +23,7 @@ public:
     struct State;
 
     Tween() = default;
-    explicit Tween(std::shared_ptr<State> state) : _state(std::move(state)) {}
+    explicit Tween(std::weak_ptr<State> state) : _state(std::move(state)) {}
 
     /// Ease::out_quad unless set.
     Tween& ease(Ease ease);
@@ -41,7 +41,7 @@ public:
     bool running() const;
 
 private:
-    std::shared_ptr<State> _state;
+    std::weak_ptr<State> _state;  ///< weak, so that a callback may hold its own tween's handle
 };
 
 Tween tween_position(Object& target, Vec3 to, float seconds);
