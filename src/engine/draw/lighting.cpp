@@ -21,7 +21,7 @@ Vec3 Lighting::Lamp::falling_on(Vec3 point, Vec3 normal) const {
 }
 
 Lighting::Sun Lighting::key_light(const View& view) {
-    return {normalized(view.up * 0.62f - view.right * 0.48f - view.forward * 0.62f), {0.62f, 0.57f, 0.45f}};
+    return {normalized(view.up * 0.4f - view.right * 0.42f - view.forward * 0.81f), {0.57f, 0.53f, 0.42f}};
 }
 
 Lighting Lighting::studio(const View& view) { return {.sky = view.up, .suns = {key_light(view)}}; }

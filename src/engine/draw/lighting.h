@@ -10,8 +10,8 @@ struct View;
 
 /// The light that comes from everywhere: from above, from the sides and from below.
 struct Ambient {
-    Color sky{0.60f, 0.61f, 0.70f};
-    Color equator{0.47f, 0.46f, 0.57f};
+    Color sky{0.57f, 0.58f, 0.66f};
+    Color equator{0.52f, 0.50f, 0.60f};
     Color ground{0.30f, 0.26f, 0.36f};
 };
 

@@ -22,6 +22,12 @@ Mat4 cofactors(const Mat4& matrix, float sign) {
 
 Vec3 unit(Vec3 v) { return v / std::max(length(v), 1e-30f); }
 
+/// Too much light pales a colour. Clipping each channel would change its hue, and turn gold to lemon.
+Vec3 exposed(Vec3 color) {
+    const float peak = std::max({color.x, color.y, color.z});
+    return peak <= 1 ? color : lerp(color / peak, Vec3::all(1), std::min(1.0f, (peak - 1) * 0.6f));
+}
+
 Vec3 moved_by(std::span<const Mat4> bones, int bone, Vec3 point) {
     return bone >= 0 && static_cast<size_t>(bone) < bones.size() ? bones[bone].point(point) : point;
 }
@@ -84,8 +90,8 @@ bool ModelPainter::faces_camera(Vec3 normal, float offset) const {
 
 float ModelPainter::glint(Vec3 normal) const {
     float amount = std::max(0.0f, dot(normal, _halfway));
-    for (int squarings = 0; squarings < 3; ++squarings) amount *= amount;
-    return amount * 0.5f;
+    for (int squarings = 0; squarings < 2; ++squarings) amount *= amount;
+    return amount * 0.4f;
 }
 
 void ModelPainter::paint_face(const Geometry::Face& face, Vec3 local_normal, const Geometry::Point* points,
@@ -105,8 +111,8 @@ void ModelPainter::paint_face(const Geometry::Face& face, Vec3 local_normal, con
         Vec3 sum = light;
         for (size_t k = 0; k < _lamp_count; ++k) sum += _lamps[k]->falling_on(position, normal) * lit;
         out[i].position = position;
-        out[i].color = pack_color(rgb(points[i].color) * sum * tint + added, points[i].color.a * _alpha,
-                                  _material.additive);
+        out[i].color = pack_color(exposed(rgb(points[i].color) * sum * tint + added),
+                                  points[i].color.a * _alpha, _material.additive);
     }
 }
 

@@ -1,0 +1,151 @@
+#include "engine/draw/drawing.h"
+
+#include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/movie_player.h"
+#include "engine/draw/particle_system.h"
+#include "support/engine_fixture.h"
+#include "support/sample_floor.h"
+
+namespace engine {
+namespace {
+
+struct DrawingTest : test::EngineTest {
+    DrawingTest() : EngineTest({.resource_roots = build_settings().resource_roots()}) {}
+
+    const Frame& compose() { return app().system<Drawing>().compose(); }
+    float reach_in_x() {
+        float most = -INFINITY;
+        for (const Vertex& vertex : compose().vertices) most = std::max(most, vertex.position.x);
+        return most;
+    }
+};
+
+TEST_F(DrawingTest, CamerasConvertBetweenWorldAndScreen) {
+    const struct {
+        const char* yaml;
+        Vec3 world, screen;
+    } cases[] = {
+        {"{position: [1, 0, -10], Camera: {size: 4}}", {2, -2, 0}, {390, 240, 10}},
+        {"{position: [0, 0, -1], Camera: {size: 4, viewport: [0, 0.5, 1, 0.5]}}", {1, 1, 0}, {330, 780, 1}},
+        {"{rotation: [0, 90, 0], Camera: {orthographic: false, field_of_view: 90}}",
+         {4, 2, -1},
+         {390, 720, 4}},
+    };
+    for (const auto& c : cases) {
+        const Camera& camera = *spawn(c.yaml).get<Camera>();
+        EXPECT_LT(distance(camera.world_to_screen(c.world), c.screen), 0.01f) << c.yaml;
+        EXPECT_LT(distance(camera.screen_to_world(c.screen), c.world), 0.001f) << c.yaml;
+        const Ray ray = camera.screen_ray(c.screen.xy());
+        EXPECT_LT(distance(ray.at(distance(ray.origin, c.world)), c.world), 0.001f) << c.yaml;
+    }
+}
+
+TEST_F(DrawingTest, AWholeFloorTakesAHandfulOfDrawCalls) {
+    test::build_sample_floor();
+    frames();
+    EXPECT_GT(compose().indices.size(), 30000U);
+    EXPECT_LE(compose().draw_calls(), 6);
+}
+
+TEST_F(DrawingTest, PiecesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem) {
+    const Texture picture("picture");
+    const DrawState bar;
+    const DrawState label{.texture = &picture};
+    for (const auto& [second_x, calls] : {std::pair{100, 2}, {5, 4}}) {
+        Batcher batcher;
+        batcher.begin_pass({});
+        for (const int x : {0, second_x}) {
+            for (const DrawState& state : {bar, label}) {
+                batcher.begin_piece(state, {x, 0, 10, 10});
+                batcher.polygon(4);
+            }
+        }
+        batcher.end_pass();
+        EXPECT_EQ(batcher.frame().draw_calls(), calls);
+    }
+}
+
+TEST_F(DrawingTest, OnlyFacesInSightAreSent) {
+    spawn("{position: [0, 0, -5], Camera: {layers: [0]}}");
+    spawn("{scale: [-1, 1, 1], Mesh: {shapes: {box: 1}}}");
+    spawn("{position: [9, 0], Mesh: {shapes: {box: 1}}}");
+    spawn("{layer: 3, Mesh: {shapes: {box: 1}}}");
+    spawn("Mesh: {shapes: {box: 1}}").destroy();
+    ASSERT_EQ(compose().vertices.size(), 4U);
+    EXPECT_EQ(compose().vertices[0].position.z, -0.5f);
+}
+
+TEST_F(DrawingTest, SkinnedShapesFollowTheirBonesAndRestWithoutThem) {
+    spawn("{position: [0, 0, -5], Camera: {}}");
+    Object& model = spawn(R"(
+SkinnedMesh: {shapes: {box: 1, bone: [0, 1]}, bones: [hip, neck]}
+children: {hip: {}, neck: {position: [0, 1]}})");
+    model.find("neck")->set_position({2, 1, 0});
+    EXPECT_FLOAT_EQ(reach_in_x(), 2.5f);
+    model.get<SkinnedMesh>()->set_bones({model.find("hip"), nullptr});
+    EXPECT_FLOAT_EQ(reach_in_x(), 0.5f);
+}
+
+TEST_F(DrawingTest, TilesCreateAndDestroyTheirObjects) {
+    TileMap& map = *spawn("{position: [1, 0], TileMap: {}}").get<TileMap>();
+    const Tile wall{.object = define("wall", "{}")};
+    map.set_tile({2, -4}, wall);
+    map.set_tile({0, 0}, wall);
+    const Ref<Object> first = map.object_at({2, -4});
+    const Ref<Object> second = map.object_at({0, 0});
+    EXPECT_EQ(first->position(), Vec3(1.5f, -1, 0));
+    map.set_tile({2, -4}, {});
+    EXPECT_FALSE(first || map.has_tile({2, -4}));
+    EXPECT_TRUE(second);
+    map.clear();
+    EXPECT_FALSE(second || map.object_at({0, 0}));
+}
+
+TEST_F(DrawingTest, ParticlesAreEmittedByTimeDistanceAndBursts) {
+    const struct {
+        std::string fields;
+        int after_a_second;
+    } cases[] = {
+        {"rate_over_time: 10.5, duration: 2", 10},
+        {"rate_over_time: 21, duration: 0.5", 10},
+        {"rate_over_time: 21, delay: 0.5", 10},
+        {"rate_over_distance: 1", 5},
+        {"bursts: [{count: 3, cycles: 2}, {count: 1, time: 0.5}, {count: 9, time: 1.5}], duration: 2", 7},
+        {"bursts: [{count: 2}], duration: 0.3, loop: true", 8},
+        {"bursts: [{count: 2, cycles: 9, probability: 0}]", 0},
+        {"rate_over_time: 50, play_on_enable: false", 0},
+    };
+    for (const auto& c : cases) {
+        Object& effect = spawn("ParticleSystem: {life: 9, " + c.fields + "}");
+        for (int i = 0; i < 60; ++i) {
+            effect.set_position({0.1f * static_cast<float>(i), 0, 0});
+            frames();
+        }
+        EXPECT_EQ(effect.get<ParticleSystem>()->particle_count(), c.after_a_second) << c.fields;
+    }
+    EXPECT_EQ(rng().value(), Random(1).value()) << "effects drew from the game's generator";
+}
+
+TEST_F(DrawingTest, ChipsBounceLowerAndComeToRest) {
+    // Dropped from 1 under a gravity of 2, it lands after 1 s at speed 2 and leaves at 1.
+    for (const auto& [time, z] : {std::pair{0.5f, -0.75f}, {1.5f, -0.25f}, {9.0f, 0.0f}}) {
+        EXPECT_NEAR(bouncing_height(-1, 0, 2, 0.5f, time), z, 1e-5f);
+    }
+}
+
+TEST_F(DrawingTest, AMoviePlaysInRealTimeAndStopsAtItsLength) {
+    define("logo", "{}");
+    MoviePlayer& player = *spawn("MoviePlayer: {movie: logo, length: 1}").get<MoviePlayer>();
+    time().scale = 0;
+    frames(10);
+    player.play();
+    frames(30);
+    EXPECT_NEAR(player.playback_position(), 0.5, 0.001);
+    frames(60);
+    EXPECT_EQ(player.playback_position(), 1);
+    EXPECT_NE(player.object().find("logo"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "platform/gles/gles_renderer.h"
+
+#include "engine/base/build_settings.h"
+#include "engine/content/type.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/drawable.h"
+#include "engine/draw/drawing.h"
+#include "platform/headless/offscreen_context.h"
+#include "support/engine_fixture.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+/// Stands in for a canvas: a blue panel, its children, then a white sheet clipped to the top right.
+class Backboard : public Drawable {
+    bool draws_descendants() const override { return true; }
+    void draw(DrawList& list) override {
+        list.quad({}, {}, {-4, -4}, {4, 4}, {}, Color::blue);
+        for (Object* child : object().children_view()) list.nested(*child);
+        list.push_clip({}, {0, 0}, {4, 4});
+        list.quad({}, {}, {-5, -5}, {5, 5}, {}, Color::white);
+        list.pop_clip();
+    }
+};
+ENGINE_COMPONENT(Backboard);
+
+/// The screen is 100 pixels square and shows -5 to 5 on both axes.
+struct GlesRendererTest : test::EngineTest {
+    GlesRendererTest()
+        : EngineTest(
+              {.resource_roots = build_settings().resource_roots(), .device = {.screen_size = {100, 100}}}) {}
+
+    Object& add_camera(const std::string& more = "") {
+        return spawn("{position: [0, 0, -10], Camera: {background: '#000000', layers: [0]}, " + more + "}");
+    }
+    void add_box(const std::string& place, const std::string& color, Object* parent = nullptr) {
+        spawn("{" + place + ", Mesh: {shapes: {box: 2, emissive: 1, color: '" + color + "'}}}", parent);
+    }
+    void add_square(const std::string& place, const std::string& fields) {
+        spawn("{" + place + ", SpriteRenderer: {sprite: sprite/fx/square, size: 2, " + fields + "}}");
+    }
+    void shoot(GlesRenderer::Smoothing smoothing = GlesRenderer::Smoothing::off, Vec2i origin = {}) {
+        GlesRenderer renderer(smoothing);
+        renderer.set_origin(origin);
+        app().system<Drawing>().render(renderer);
+        picture = context.read();
+    }
+    Color at(int x, int y) const { return picture.at(50 + x, 49 - y); }
+
+    OffscreenContext context{{120, 100}};
+    Picture picture;
+};
+
+TEST_F(GlesRendererTest, ModelsHideByDepthAndSpritesByOrder) {
+    add_camera();
+    add_box("position: [-3, 3, -1]", "#ff0000");
+    add_box("position: [-3, 3, 1]", "#00ff00");
+    add_square("position: [-3, 3]", "color: '#0000ff', sorting_layer: ingameUI");
+    add_square("position: [0, 3, 1]", "color: '#ff0000', sorting_layer: fog");
+    add_square("position: [0, 3]", "color: '#00ff00', sorting_order: 9");
+    add_square("position: [3, 3]", "color: '#ff0000'");
+    add_square("position: [3, 3]", "color: '#00ff00', additive: true");
+    add_box("position: [0, -3, -1]", "#ff0000");
+    add_square("position: [0, -3]", "color: '#0000ff', on_top: true");
+    for (const auto smoothing : {GlesRenderer::Smoothing::off, GlesRenderer::Smoothing::on}) {
+        shoot(smoothing, {20, 0});
+        EXPECT_EQ(at(-10, 30), Color::red);
+        EXPECT_EQ(at(20, 30), Color::red);
+        EXPECT_EQ(at(50, 30), (Color{1, 1, 0}));
+        EXPECT_EQ(at(20, -30), Color::blue);
+        EXPECT_EQ(at(20, 0), Color::black);
+    }
+}
+
+TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {
+    add_camera();
+    add_box("position: [-1, -1, -5]", "#ffff00");
+    Object& board = Object::create("board");
+    board.add<Backboard>();
+    add_box("position: [0, 0, -1]", "#ff0000", &board);
+    add_box("position: [0, 0, 2]", "#00ff00", &board);
+    shoot();
+    EXPECT_EQ(at(-5, -5), Color::red);
+    EXPECT_EQ(at(-15, -15), Color::blue);
+    EXPECT_EQ(at(5, 5), Color::white);
+    EXPECT_EQ(at(45, 45), Color::black);
+}
+
+TEST_F(GlesRendererTest, PixelationCoarsensOnlyItsOwnCamera) {
+    add_camera("Pixelation: {size: 256}");  // 20 pixels on this screen
+    spawn("{position: [0, 0, -10], Camera: {depth: 1, clear: depth, layers: [5]}}");
+    add_box("position: [0.5, 0.5]", "#ff0000");
+    add_box("position: [0.5, -3.5], layer: 5", "#00ff00");
+    shoot(GlesRenderer::Smoothing::on);
+    EXPECT_EQ(at(-9, -9), Color::red);
+    EXPECT_EQ(at(12, 12), Color::black);
+    EXPECT_EQ(at(-7, -35), Color::black);
+    EXPECT_EQ(at(12, -35), Color::green);
+}
+
+TEST_F(GlesRendererTest, APerspectiveViewIsLitByAmbientSunAndLamps) {
+    spawn("{position: [0, 0, -6], Camera: {orthographic: false, field_of_view: 90}}");
+    app().system<Drawing>().ambient = {Color::blue, Color::black, Color::black};
+    spawn("Light: {kind: directional, color: '#00ff00'}");
+    spawn("{position: [3, 0, -2], Light: {color: '#ff0000', intensity: 99, range: 2.5}}");
+    for (const std::string x : {"-3", "3"}) {
+        spawn("{position: [" + x + ", 0], Mesh: {shapes: {box: 2, color: '#ffffff'}}}");
+    }
+    shoot();
+    EXPECT_EQ(at(-30, 0), (Color{0, 1, 1}));
+    EXPECT_EQ(at(30, 0), Color::white);
+    EXPECT_EQ(at(-17, 0).b, 0) << "the inner side shows, and the sky does not reach it";
+    EXPECT_GT(at(-17, 0).g, 0.1f);
+}
+
+}  // namespace
+}  // namespace platform
