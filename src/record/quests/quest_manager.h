@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "record/core.h"
+#include "record/quests/quest.h"
+
+namespace murko {
+
+/// Owns the daily and the standing quests, counts the game's events for them, and renews the daily ones.
+class quest_manager : public Component, public single<quest_manager> {
+public:
+    using Quests = std::vector<std::shared_ptr<quest>>;
+
+    /// Daily claims from one milestone to the next.
+    static constexpr int claimsPerMilestone = 3;
+    static inline const std::string path_saveFileName_quest = core::path_saveFileName;
+
+    Quests ar_dailyQuest;
+    Quests ar_normalQuest;
+    // The same quests, the complete ones first.
+    Quests ar_dailyQuest_sort;
+    Quests ar_normalQuest_sort;
+    int ms_dailyQuest = 0;                                 ///< claims since the daily list was made
+    std::vector<std::optional<reward>> ar_reward_dailyMs;  ///< empty once claimed
+    int monthDay_dailyQuest = 0;                           ///< when the daily list was made
+
+    /// The local date, as month * 100 + day.
+    static int monthDay_now();
+
+    bool haveComplete_dailyQuest() const;
+    bool haveComplete_normalQuest() const;
+    bool haveCompleteQuest() const { return haveComplete_dailyQuest() || haveComplete_normalQuest(); }
+    /// Reached, and not yet claimed.
+    bool canClaimMilestone(int index) const;
+
+    void setDailyQuest();
+    void setNormalQuest();
+    void sortQuestList();
+    /// False if it was on neither list.
+    bool removeQuest(const quest& done);
+    void save() const;
+
+private:
+    void on_create() override;
+    void on_pause(bool paused) override;
+    void on_quit() override { save(); }
+    void load();
+    void listen();
+    /// Scores for the quests of that type whose parameters begin with `param`.
+    void count(quest::en_type type, const engine::Value::List& param = {}, int amount = 1);
+    Routine co_checkDay();
+};
+
+}  // namespace murko
