@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "record/common.h"
+
+namespace murko {
+
+/// Holds the skills, passives and cards of a run, and routes every item that the hero gets.
+class hero_equip : public Component, public single<hero_equip> {
+public:
+    static void describe(Type<hero_equip>& type);
+
+    Ref<Object> box_equip;  ///< the parent of the other five
+    Ref<Object> box_skill, box_passive, box_card, box_passive_b, box_tmp;
+
+    std::array<Ref<Object>, 5> ar_skillSlot;
+    std::vector<Ref<Object>> ar_passiveSlot;
+    Ref<Object> tmp_slot;  ///< a new skill, while the player picks the slot to give up
+
+    static const std::array<Ref<Object>, 8>& ar_wearSlot();
+    /// -1 when all are taken.
+    int getEmptySlot() const;
+    void startingSetup();
+    void equip(Object& item);
+    void copyGet_skill_direct(const Template& skill, int lv);
+    void skill_changeToSlot(int n);
+    void skill_changeCancel();
+    void checkAll();
+};
+
+}  // namespace murko

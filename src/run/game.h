@@ -1,0 +1,96 @@
+#pragma once
+
+#include "record/common.h"
+#include "run/floor/floor_type.h"
+
+namespace murko {
+
+/// Controls one run: its start, whose turn it is, the way from floor to floor, and its end.
+class game : public Component, public single<game> {
+public:
+    static void describe(Type<game>& type);
+    static Ref<game> instance() { return find_instance(); }
+
+    static inline Event<> OnTurnChanged;
+    /// Follows OnTurnChanged when the hero is on turn.
+    static inline Event<> OnTurnCycle;
+    static inline Event<> OnLoadComplete;
+    /// World, difficulty, act.
+    static inline Event<int, int, int> OnActClear;
+    static inline Event<> OnGameEnd;
+    static inline PerApp<bool> loadComplete;
+    static constexpr int heroTurnN = 0;
+
+    // By real act - 1. An empty intro picture means that the act has no intro.
+    std::vector<std::string> story_intro_img, story_end_txt, story_end_img;
+
+    std::vector<Ref<Object>> ar_turnUnit;  ///< the hero, then the monsters in the order they came
+    int turnN = 0;
+    int continueFloor = -1;    ///< the floor that a continued run was saved on
+    int turnFreeze_timer = 0;  ///< frames in which the turn may not pass
+    bool bl_pause = false;     ///< holds the time scale at 0
+    bool bl_debug_immortal = false;
+    bool bl_debug_affact100 = false;
+
+    int totalUnitN() const { return static_cast<int>(ar_turnUnit.size()); }
+    Ref<Object> currentTurnUnit() const;
+    int coin() const { return _coin; }
+    void set_coin(int value);
+
+    // These read the run record alone.
+    static int offsetCurrentFloor();
+    static void set_offsetCurrentFloor(int value);
+    static bool bl_lastFloor();
+    static bool bl_bossFloor();
+    static bool bl_campFloor();
+    static bool bl_tut0();
+    static bool bl_lastDifficult();
+    static bool bl_lastAct();
+    static int currentSubAct();
+    static int currentAct();
+    static int currentDiffR();
+    static int realCurrentFloor();
+    static int realStartFloor();
+    static int leftReviveCount();
+    static void set_leftReviveCount(int value);
+    static bool bossIsDeathSave();
+    static void set_bossIsDeathSave(bool value);
+
+    static bool bl_enemyAlert();
+    static bool bl_bossAlive();
+    static bool bl_bossFighting();
+    bool bl_continueFloor() const;
+    /// True while anything still moves or acts, which holds the next turn.
+    bool getIsSimulating() const;
+
+    void tryNextTurn();
+    void nextTurn();
+    void resetTurn() { turnN = 0; }
+    void turnFreezeByFrame(int frames) { turnFreeze_timer = frames; }
+    /// `frames` is counted at 60 a second.
+    void startSlowMotion(int frames, float slow);
+
+    void stageClear();
+    void moveToFloor(int n);
+    void moveToSpecialFloor(int floorN, const std::string& mapPath, floor_type type, const std::string& conceptCode);
+    void loadStage();
+    void loadMap(int n);
+    void actClear();
+    void save();
+    void exitToLobby();
+    void OnSkillBook();
+
+    void testKillAll();
+    void testLevelUp();
+    void testGetCoin();
+    void testGetDmg();
+    void debug_immortal();
+    void debug_affact100();
+    void debug_starve();
+    void debug_card();
+
+private:
+    int _coin = 0;
+};
+
+}  // namespace murko
