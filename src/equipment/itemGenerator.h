@@ -14,10 +14,13 @@ public:
 
     /// `partType` is head 0, body, hand, foot, neck, ring, weapon 6; null beyond that.
     /// A negative level, part or weapon type is rolled.
-    Object* makeRandomItem(Object* parent, int lv, float seriesPer, const std::string& seriesCode, int partType, int weaponType);
+    Object* makeRandomItem(Object* parent, int lv, float seriesPer, const std::string& seriesCode,
+                           int partType, int weaponType);
     Object& makeRandomWeapon(Object* parent, int lv, int weaponType);
-    Object* makeGachaItem(Object* parent, const std::vector<float>& ar_gradePerTable, int partType, float seriesPer, const std::string& seriesCode);
-    Object* makeGachaItem(Object* parent, const std::vector<float>& ar_gradePerTable, verse::en_wearType wearType, float seriesPer, const std::string& seriesCode);
+    Object* makeGachaItem(Object* parent, const std::vector<float>& ar_gradePerTable, int partType,
+                          float seriesPer, const std::string& seriesCode);
+    Object* makeGachaItem(Object* parent, const std::vector<float>& ar_gradePerTable,
+                          verse::en_wearType wearType, float seriesPer, const std::string& seriesCode);
     Object& makeDungeonItem();
     Object& makeDungeonBossItem();
     std::string getRandomSkillPath() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "record/common.h"
-#include "run/floor/floor_type.h"
+#include "record/data_play.h"
 
 namespace murko {
 
@@ -72,7 +72,8 @@ public:
 
     void stageClear();
     void moveToFloor(int n);
-    void moveToSpecialFloor(int floorN, const std::string& mapPath, floor_type type, const std::string& conceptCode);
+    void moveToSpecialFloor(int floorN, const std::string& mapPath, floor_type type,
+                            const std::string& conceptCode);
     void loadStage();
     void loadMap(int n);
     void actClear();

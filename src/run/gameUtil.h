@@ -79,7 +79,8 @@ public:
     static void ef_textNum(Vec2 position, const std::string& text, Color color, float fontScale);
     static void ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack);
     static void ef_textLog(Vec2 position, const std::string& text, Color color, float fontScale);
-    static void ef_textLog(Vec2 position, const std::string& text, Color color, Object& target, float fontScale);
+    static void ef_textLog(Vec2 position, const std::string& text, Color color, Object& target,
+                           float fontScale);
 
     /// Rounds up with a chance equal to the fraction.
     static int floatToFInt(float value);

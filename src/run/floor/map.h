@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "record/common.h"
-#include "run/floor/floor_type.h"
+#include "record/data_play.h"
 
 namespace murko {
 
@@ -58,10 +58,12 @@ public:
     en_getConnectDir getConnectDir(Cell cell) const;
     Cell getWallDir(Cell cell) const;
     std::vector<Cell> getRandomCellsByCode(const std::vector<int>& codes, bool onlyEmpty);
-    std::vector<Cell> getRandomCellsByCode(const std::vector<int>& codes, Cell exceptOrigin, float exceptRange, bool onlyEmpty);
+    std::vector<Cell> getRandomCellsByCode(const std::vector<int>& codes, Cell exceptOrigin,
+                                           float exceptRange, bool onlyEmpty);
     std::vector<Cell> getNearWallEmptyCells();
 
-    grid loadMapDetail(const std::string& subPath, en_type type, bool canMirror, const std::string& conceptCode, bool isSpecialMap);
+    grid loadMapDetail(const std::string& subPath, en_type type, bool canMirror,
+                       const std::string& conceptCode, bool isSpecialMap);
     grid loadMapDetail(grid data, en_type type, const std::string& conceptCode, bool isSpecialMap);
     void loadMap(const std::string& name, en_type type, bool canMirror, const std::string& conceptCode);
     void loadRandomNormalMap();
@@ -92,12 +94,14 @@ public:
 
     Object& spawnItem(const Template& pre, Cell cell);
     Object& dropWearItem(Vec2 position, Object& item);
-    Object& spawnEnemy(const Template& pre, Cell cell, float lv_offset, bool isBoss, bool isEventBoss, const drop_codes& dropCodes = {});
+    Object& spawnEnemy(const Template& pre, Cell cell, float lv_offset, bool isBoss, bool isEventBoss,
+                       const drop_codes& dropCodes = {});
     Object& spawnEnemy(const std::string& path, Cell cell, float lv_offset, bool isBoss, bool isEventBoss);
     /// One of the floor's ordinary monsters; null when it has none.
     Object* spawnEnemy(Vec2 position, float lv_offset);
     /// An empty path means the act's present boss.
-    std::vector<Object*> spawnBoss(const std::string& path, std::optional<Cell> cell, bool isEventBoss, const drop_codes& dropCodes = {});
+    std::vector<Object*> spawnBoss(const std::string& path, std::optional<Cell> cell, bool isEventBoss,
+                                   const drop_codes& dropCodes = {});
 };
 
 }  // namespace murko
