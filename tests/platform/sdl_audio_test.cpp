@@ -1,0 +1,95 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "engine/base/build_settings.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t samples_per_second = 2 * 44100;
+
+/// Records the real mixer through the driver that writes to a file, faster than real time.
+class SdlAudioTest : public testing::Test {
+protected:
+    SdlAudioTest() {
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
+        SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
+    }
+    ~SdlAudioTest() override { std::filesystem::remove(_file); }
+
+    static std::string cooked(const std::string& file) { return engine::build_settings().cooked_dir + '/' + file; }
+
+    /// All that the output played until `seconds` from now.
+    std::vector<float> record(std::shared_ptr<engine::AudioOutput> output, size_t seconds) {
+        const auto wanted = std::filesystem::file_size(_file) + seconds * samples_per_second * sizeof(float);
+        while (std::filesystem::file_size(_file) < wanted) SDL_Delay(2);
+        output.reset();
+        std::vector<float> samples(std::filesystem::file_size(_file) / sizeof(float));
+        std::ifstream(_file, std::ios::binary)
+            .read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * std::streamsize{sizeof(float)});
+        return samples;
+    }
+
+    static float peak(std::span<const float> samples) {
+        float highest = 0;
+        for (float sample : samples) highest = std::max(highest, std::abs(sample));
+        return highest;
+    }
+
+private:
+    std::string _file = testing::TempDir() + "murko_audio_" + std::to_string(getpid());
+};
+
+TEST_F(SdlAudioTest, ThereIsNoOutputWithoutADevice) {
+    SDL_setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_EQ(open_sdl_audio(), nullptr);
+}
+
+TEST_F(SdlAudioTest, EffectsAndMusicAreHeardUnlessMuted) {
+    for (const std::string file : {"sound/explosion.wav", "bgm/lobby.ogg"}) {
+        for (const float volume : {1.0f, 0.0f}) {
+            auto output = open_sdl_audio();
+            ASSERT_TRUE(output);
+            output->start(1, {cooked(file), file.ends_with(".ogg")}, volume);
+            const float heard = peak(record(std::move(output), 1));
+            EXPECT_TRUE(volume > 0 ? heard > 0.05f : heard == 0) << file << " at " << volume << ": " << heard;
+        }
+    }
+}
+
+TEST_F(SdlAudioTest, MoreSoundsThanChannelsDoNotClip) {
+    auto output = open_sdl_audio();
+    ASSERT_TRUE(output);
+    for (engine::AudioOutput::VoiceId voice = 1; voice <= 50; ++voice) {
+        output->start(voice, {cooked("sound/explosion.wav")}, 1);
+    }
+    const float heard = peak(record(std::move(output), 1));
+    EXPECT_GT(heard, 0.9f);
+    EXPECT_LT(heard, 1.0f);
+}
+
+TEST_F(SdlAudioTest, MusicComesRoundAgainOnTheBeat) {
+    auto output = open_sdl_audio();
+    ASSERT_TRUE(output);
+    output->start(1, {cooked("bgm/lobby.ogg"), true, true}, 1);
+    const std::vector<float> samples = record(std::move(output), 55);
+
+    const auto first = std::find_if(samples.begin(), samples.end(), [](float sample) { return sample != 0; });
+    const auto opening_end = first + samples_per_second;
+    const auto again = std::search(opening_end, samples.end(), first, opening_end);
+    // 64 beats at 72 a minute.
+    EXPECT_EQ(again - first, 4'704'000);
+}
+
+}  // namespace
+}  // namespace platform
