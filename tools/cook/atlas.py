@@ -14,8 +14,8 @@ from kitchen import CookError, digest, run
 PAGE = 2048
 LARGEST_PACKED = 512
 MARGIN = 4  # Edge pixels repeat this far, and cells align to it: safe down to a quarter of the size.
-ALWAYS_COMMON = {"sprite/ui", "sprite/inline"}
-LARGEST_COMMON_FOLDER = PAGE * PAGE // 4
+SHELVED_AREA = PAGE * PAGE * 0.85  # What a page can be expected to hold, given the gaps on its shelves.
+ON_EVERY_SCREEN = ("sprite/ui", "sprite/inline", "sprite/icon/ui")
 
 CODE = digest(Path(__file__).read_bytes())
 
@@ -59,16 +59,22 @@ def rasterise(kitchen, svg):
         return Picture(png, image.size, slice_borders(svg, image.size))
 
 
+def area(pictures):
+    return sum(picture.cell[0] * picture.cell[1] for picture in pictures.values())
+
+
 def group(pictures):
-    """A folder that fills much of a page has pages of its own; the rest share the common ones."""
+    """Deals whole folders into groups of about a page: a folder's pictures tend to be shown together."""
     folders = defaultdict(dict)
     for path, picture in pictures.items():
-        folders["/".join(path.split("/")[:-1][:2])][path] = picture
-    groups = defaultdict(dict)
-    for folder, members in sorted(folders.items()):
-        area = sum(picture.cell[0] * picture.cell[1] for picture in members.values())
-        common = folder in ALWAYS_COMMON or area <= LARGEST_COMMON_FOLDER
-        groups["common" if common else folder].update(members)
+        folders["/".join(path.split("/")[:-1][:3])][path] = picture
+    groups = []
+    for name in sorted(folders, key=lambda name: (name not in ON_EVERY_SCREEN, name)):
+        roomy = (members for members in groups if area(members) + area(folders[name]) <= SHELVED_AREA)
+        if members := next(roomy, None):
+            members.update(folders[name])
+        else:
+            groups.append(folders[name])
     return groups
 
 
@@ -90,7 +96,7 @@ def pack(name, pictures):
 
 def lay_out(pictures):
     small = {path: picture for path, picture in pictures.items() if max(picture.size) <= LARGEST_PACKED}
-    pages = [page for name, members in group(small).items() for page in pack(name, members)]
+    pages = [page for number, members in enumerate(group(small)) for page in pack(f"group{number}", members)]
     for path in sorted(pictures.keys() - small.keys()):
         pages.append(Page(f"atlas/large/{path}.png"))
         pages[-1].place(path, pictures[path], 0, 0)
