@@ -27,7 +27,9 @@ protected:
     }
     ~SdlAudioTest() override { std::filesystem::remove(_file); }
 
-    static std::string cooked(const std::string& file) { return engine::build_settings().cooked_dir + '/' + file; }
+    static std::string cooked(const std::string& file) {
+        return engine::build_settings().cooked_dir + '/' + file;
+    }
 
     /// All that the output played until `seconds` from now.
     std::vector<float> record(std::shared_ptr<engine::AudioOutput> output, size_t seconds) {
@@ -36,7 +38,8 @@ protected:
         output.reset();
         std::vector<float> samples(std::filesystem::file_size(_file) / sizeof(float));
         std::ifstream(_file, std::ios::binary)
-            .read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * std::streamsize{sizeof(float)});
+            .read(reinterpret_cast<char*>(samples.data()),
+                  std::ssize(samples) * std::streamsize{sizeof(float)});
         return samples;
     }
 

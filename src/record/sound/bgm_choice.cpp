@@ -25,7 +25,8 @@ constexpr act_music acts[] = {
 }  // namespace
 
 track chooseBgm(const bgm_situation& now) {
-    const act_music act = now.realAct >= 1 && now.realAct <= std::ssize(acts) ? acts[now.realAct - 1] : act_music{};
+    const act_music act =
+        now.realAct >= 1 && now.realAct <= std::ssize(acts) ? acts[now.realAct - 1] : act_music{};
     if (now.story && now.firstFloor) return act.intro;
     if (now.story && now.lastFloor) return act.ending;
     if (now.heroDead) return "Very Sparse Piano LOOP";

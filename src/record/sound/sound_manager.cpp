@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/content/type.h"
-#include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
 
 namespace murko {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 constexpr const char* soundKey = "option_sound";
 constexpr const char* bgmKey = "option_bgm";
 
-bool isOn(const char* key) { return engine::preferences().get_int(key, 1) == 1; }
-void setOn(const char* key, bool on) { engine::preferences().set_int(key, on ? 1 : 0); }
+bool isOn(const char* key) { return engine::prefs().get(key, 1) == 1; }
+void setOn(const char* key, bool on) { engine::prefs().set(key, on ? 1 : 0); }
 
 bool isHubIndex(int index) { return index >= 0 && index < std::ssize(sound_manager::ar_instance); }
 
@@ -91,7 +91,8 @@ void sound_manager::bgmOnOff() {
 }
 
 void sound_manager::bgmOnOff_check() {
-    if (ar_instance[0] && ar_instance[0]->bgm_speaker) ar_instance[0]->bgm_speaker->volume = option_bgm() ? 1 : 0;
+    if (ar_instance[0] && ar_instance[0]->bgm_speaker)
+        ar_instance[0]->bgm_speaker->volume = option_bgm() ? 1 : 0;
 }
 
 void sound_manager::playOneShot(std::string_view name) {

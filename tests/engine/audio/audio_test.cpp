@@ -16,7 +16,9 @@ protected:
         resources().add_file("half.mixer.yaml", "volume: 0.5");
     }
 
-    AudioSource& source(const std::string& fields) { return *spawn("AudioSource: " + fields).get<AudioSource>(); }
+    AudioSource& source(const std::string& fields) {
+        return *spawn("AudioSource: " + fields).get<AudioSource>();
+    }
     test::RecordingOutput& listen() {
         auto output = std::make_shared<test::RecordingOutput>();
         app().provide<AudioOutput>(output);

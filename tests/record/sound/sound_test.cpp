@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/build_settings.h"
-#include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
 #include "record/sound/bgm_choice.h"
 #include "record/sound/sound_manager.h"
 #include "support/engine_fixture.h"
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SoundHub, TheSoundSwitchSilencesAllAndTheMusicSwitchOnlyMusic) {
-    engine::preferences().set_int("option_sound", 0);
+    engine::prefs().set("option_sound", 0);
     hub().playOneShot("victory");
     frames();
     EXPECT_EQ(output->volumes(), (Volumes{{"lobby.ogg", 0}, {"victory.wav", 0}}));
@@ -41,7 +41,7 @@ TEST_F(SoundHub, TheSoundSwitchSilencesAllAndTheMusicSwitchOnlyMusic) {
     sound_manager::bgmOnOff();
     frames();
     EXPECT_EQ(output->volumes(), (Volumes{{"lobby.ogg", 0}, {"victory.wav", 1}}));
-    EXPECT_EQ(engine::preferences().get_int("option_bgm", 1), 0);
+    EXPECT_EQ(engine::prefs().get("option_bgm", 1), 0);
 }
 
 TEST_F(SoundHub, ATrackRestartsOnlyWhenItIsNotPlaying) {
@@ -76,10 +76,27 @@ TEST_F(SoundHub, AnUnknownSoundIsAnErrorButAMissingHubIsSilent) {
     EXPECT_EQ(take_failures().size(), 1u);
 }
 
+TEST_F(SoundHub, TheScenesHubsHoldTheSoundsThatCodeAsksFor) {
+    const auto play = [](std::initializer_list<const char*> names) {
+        for (const char* name : names) sound_manager::playOnHub(name);
+    };
+    engine::instantiate(engine::Template::load("sound/hub_lobby"));
+    EXPECT_EQ(playing(), Paths{"bgm/lobby"});
+    play({"click", "equipWear", "magic_conjure_charge1_03", "ice_blast_projectile_spell_02"});
+    engine::instantiate(engine::Template::load("sound/hub_game"));
+    play({"click", "equipWear", "purchase", "getItem", "Coin0", "Coin1", "Coin2", "eat", "barrel",
+          "door_wood0", "door_metal0", "Mystery HARP"});
+    EXPECT_EQ(playing().size(), 17u);
+}
+
 TEST_F(SoundHub, EveryTrackThatARunCanChooseExists) {
     for (int act = 1; act <= 6; ++act) {
-        for (bgm_situation now : {bgm_situation{}, {.story = true, .firstFloor = true}, {.story = true, .lastFloor = true},
-                                  {.heroDead = true}, {.campFloor = true}, {.bossFloor = true, .bossFighting = true}}) {
+        for (bgm_situation now : {bgm_situation{},
+                                  {.story = true, .firstFloor = true},
+                                  {.story = true, .lastFloor = true},
+                                  {.heroDead = true},
+                                  {.campFloor = true},
+                                  {.bossFloor = true, .bossFighting = true}}) {
             now.realAct = act;
             if (const auto name = chooseBgm(now)) sound_manager::Clip::load("bgm/" + std::string(*name));
         }
@@ -94,7 +111,8 @@ TEST(BgmChoice, TheFirstRuleThatAppliesDecides) {
     } cases[] = {
         {{.realAct = 4, .story = true, .firstFloor = true}, "Frozen Landscape"},
         {{.realAct = 2, .story = true, .firstFloor = true}, std::nullopt},
-        {{.realAct = 6, .story = true, .lastFloor = true, .heroDead = true, .bossFloor = true}, "Wasteland Combat Loop"},
+        {{.realAct = 6, .story = true, .lastFloor = true, .heroDead = true, .bossFloor = true},
+         "Wasteland Combat Loop"},
         {{.heroDead = true, .bossFloor = true, .bossFighting = true}, "Very Sparse Piano LOOP"},
         {{.story = true, .campFloor = true}, "Pretty Dungeon LOOP"},
         {{.lastFloor = true, .bossFloor = true}, ""},
