@@ -45,7 +45,9 @@ float Camera::aspect() const {
 }
 
 View Camera::view() const {
-    return {position(), object().rotation(), {orthographic, size, field_of_view, near, far}, pixel_rect()};
+    View view(position(), object().rotation(), {orthographic, size, field_of_view, near, far}, pixel_rect());
+    view.camera = this;
+    return view;
 }
 
 void Camera::on_enable() { app().system<Drawing>()._cameras.push_back(this); }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct Ray {
     Vec3 origin;
     Vec3 direction;  ///< of length 1
@@ -40,6 +42,7 @@ struct View {
     Vec3 position, right, up, forward;
     Lens lens;
     PixelRect viewport;
+    const Camera* camera = nullptr;
 
 private:
     /// Half the width and height seen at a distance.

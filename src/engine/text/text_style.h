@@ -20,6 +20,12 @@ constexpr Vec2 anchor_of(Align align) {
     return to_vec2({static_cast<int>(align) % 3, static_cast<int>(align) / 3}) / 2;
 }
 
+/// The point that an alignment stands for, in shares of a box from its bottom left.
+constexpr Vec2 share_of(Align align) {
+    const int index = static_cast<int>(align);
+    return to_vec2({index % 3, 2 - index / 3}) / 2;
+}
+
 /// What decides where the glyphs go. Lengths are in the units of the box that the text is set in.
 struct TextStyle {
     Font font = Font::body;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+// Every build, the desktop's included, follows the Android edition.
+namespace murko {
+
+class urlLink : public engine::Component {
+public:
+    static void describe(engine::Type<urlLink>& type);
+
+    std::string url;
+
+    void link();
+};
+
+class urlLink_platform : public engine::Component {
+public:
+    static void describe(engine::Type<urlLink_platform>& type);
+
+    std::string url_android;
+    std::string url_ios;
+
+    void link();
+};
+
+/// Marks an object of the Android edition, which therefore stays.
+class androidOnly : public engine::Component {
+public:
+    static void describe(engine::Type<androidOnly>& type);
+
+    bool bl_destroy = false;
+};
+
+/// Marks an object of the iOS edition, which is hidden or destroyed before it is first drawn.
+class iosOnly : public engine::Component {
+public:
+    static void describe(engine::Type<iosOnly>& type);
+
+    bool bl_destroy = false;
+
+private:
+    void on_start() override;
+};
+
+}  // namespace murko
