@@ -19,6 +19,10 @@ void toggle::describe(engine::Type<toggle>& type) {
 }
 ENGINE_COMPONENT(toggle);
 
+void toggle::on_create() {
+    if (_isOn) set_isOn(true);
+}
+
 void toggle::set_isOn(bool on) {
     _isOn = on;
     if (auto* img = get<engine::Image>()) img->set_sprite(ar_spr[on ? 1 : 0]);

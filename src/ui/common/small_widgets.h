@@ -23,6 +23,8 @@ public:
     void set_isOn(bool on);
 
 private:
+    void on_create() override;
+
     bool _isOn = false;
 };
 
