@@ -40,7 +40,8 @@ void walk(Shown shown, const std::function<void(const Shown&)>& visit) {
     }
     visit(shown);
     each_element(object, [&](const Element& element) {
-        if (element.clips()) shown.clip = overlap(shown.clip, shown.canvas->to_screen(object, element.rect()));
+        if (element.clips())
+            shown.clip = overlap(shown.clip, shown.canvas->to_screen(object, element.rect()));
     });
     for (Object* child : object.children_view()) {
         shown.object = child;

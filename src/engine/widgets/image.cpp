@@ -123,7 +123,8 @@ Image::Patches Image::patches() const {
 }
 
 void Image::paint(DrawList& list, const Mat4& to_world, Color tint) {
-    const Color color = Color{clamp01(_color.r), clamp01(_color.g), clamp01(_color.b), clamp01(_color.a)} * tint;
+    const Color color =
+        Color{clamp01(_color.r), clamp01(_color.g), clamp01(_color.b), clamp01(_color.a)} * tint;
     if (color.a <= 0) return;
     const Sprite* sprite = shown();
     const Paint paint{.texture = sprite ? sprite->texture.get() : nullptr, .additive = additive};

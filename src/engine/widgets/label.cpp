@@ -43,7 +43,8 @@ void Label::fit_widget() {
 }
 
 void Label::paint(DrawList& list, const Mat4& to_world, Color tint) {
-    const Color color = Color{clamp01(_color.r), clamp01(_color.g), clamp01(_color.b), clamp01(_color.a)} * tint;
+    const Color color =
+        Color{clamp01(_color.r), clamp01(_color.g), clamp01(_color.b), clamp01(_color.a)} * tint;
     if (color.a <= 0) return;
     if (!_text.empty()) block().draw(list, to_world, {color, outline, outline_color, shadow});
     if (show_caret) {

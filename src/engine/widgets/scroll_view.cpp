@@ -78,7 +78,8 @@ void ScrollView::drag(Vec2 step) {
     if (dot(past, step) > 0) step *= pull_halving_distance / (pull_halving_distance + length(past));
     move(step);
     const float seconds = time().real_delta;
-    if (seconds > 0) _velocity = lerp(on_axes(step) / seconds, _velocity, decay(speed_tracking_rate, seconds));
+    if (seconds > 0)
+        _velocity = lerp(on_axes(step) / seconds, _velocity, decay(speed_tracking_rate, seconds));
 }
 
 void ScrollView::turn(float notches) {

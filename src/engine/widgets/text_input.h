@@ -9,7 +9,8 @@ namespace engine {
 
 class Label;
 
-/// One line that the player types. A tap gives it the keyboard; Enter, Back or a touch elsewhere takes it away.
+/// One line that the player types. A tap gives it the keyboard; Enter, Back or a touch elsewhere takes it
+/// away.
 class TextInput : public Control {
 public:
     static void describe(Type<TextInput>& type);
