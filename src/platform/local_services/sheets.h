@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,18 @@ struct SheetRow {
 
 /// A dialog of the services. Whatever is left empty is not shown.
 struct Sheet {
-    std::string name;  ///< of its object, below "services"
+    std::string name;  ///< of the object that holds its texts and buttons
     std::string title;
     std::string message;
     std::vector<SheetRow> rows;
     std::string accept;
     std::string cancel;
     /// Seconds before it can be accepted; from then on, any way of closing accepts it.
-    /// A sheet with a countdown pauses the application.
     float countdown = 0;
     std::function<void(bool accepted)> closed;  ///< called in the frame after
 };
 
-/// Shows sheets above any scene, one at a time, while the game stands still.
+/// Shows sheets above any scene, one at a time, while the application is paused.
 class Sheets final : public engine::System {
 public:
     void show(Sheet sheet) { _queue.push_back(std::move(sheet)); }
@@ -48,12 +48,14 @@ public:
 
 private:
     void on_input() override;
+    void on_layout() override;
     void open();
-    void close(bool accepted);
+    void count_down();
 
     std::deque<Sheet> _queue;
     engine::Ref<engine::Object> _view;
     float _wait = 0;
+    std::optional<bool> _accepted;  ///< the player's answer, until the sheet has closed
 };
 
 inline Sheets& sheets() { return engine::app().system<Sheets>(); }

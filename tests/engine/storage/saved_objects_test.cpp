@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/type.h"
+#include "engine/storage/auto_save.h"
+#include "engine/storage/json.h"
+#include "engine/storage/memory_folder.h"
+#include "engine/storage/never_saved.h"
+#include "engine/storage/storage.h"
+#include "support/engine_fixture.h"
+
+namespace saved_objects_test {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Charm : Component {
+    int power = 0;
+    static void describe(Type<Charm>& type) { type.field("power", &Charm::power); }
+};
+ENGINE_COMPONENT(Charm);
+
+struct Voice : Component, NeverSaved {};
+ENGINE_COMPONENT(Voice);
+
+struct Creature : Component {
+    int hp = 0;
+    int speed = 0;
+    Ref<Object> target;
+    std::vector<Ref<Charm>> charms;
+    int target_hp_at_creation = -1;
+
+    static void describe(Type<Creature>& type) {
+        type.saved("hp", &Creature::hp);
+        type.field("speed", &Creature::speed);
+        type.saved("target", &Creature::target);
+        type.saved("charms", &Creature::charms);
+    }
+    void on_create() override {
+        if (target && target->get<Creature>()) target_hp_at_creation = target->get<Creature>()->hp;
+    }
+};
+ENGINE_COMPONENT(Creature);
+
+class SavedObjects : public test::EngineTest {
+protected:
+    SavedObjects() { enter(); }
+
+    void enter() {
+        storage().open(disk);
+        define("skill", "{SaveMarker: {}, Creature: {}}");
+        define("spark", "{Creature: {}}");
+        define("rat", R"(
+AutoSave: {}
+Creature: {hp: 10, speed: 2}
+children: {tail: {Creature: {hp: 1}}, paw: {}, paw#2: {}})");
+        define("scene/floor", R"(
+children:
+  saves: {AutoSaveManager: {file: run.json}}
+  map: {children: {monsters: {position: [5, 0]}, exit: {}}}
+  slots: {AutoSave: {}, Creature: {}, children: {skills: {}}})");
+        app().load_scene("floor");
+        frames();
+    }
+    void relaunch() {
+        frames();
+        restart();
+        enter();
+    }
+    void save_and_continue() {
+        find_component<AutoSaveManager>()->save();
+        relaunch();
+        find_component<AutoSaveManager>()->load();
+    }
+    static Object& make(const char* path, const char* parent) {
+        return instantiate(Template::load(path), find_named(parent));
+    }
+    static std::vector<std::string> names_in(const char* parent) {
+        std::vector<std::string> names;
+        for (const Object* child : find_named(parent)->children()) names.push_back(child->name());
+        return names;
+    }
+    static std::vector<Object*> restore(const std::string& json) {
+        save_file("main.json").put("bag", parse_json(json));
+        return save_file("main.json").restore_objects("bag");
+    }
+
+    std::shared_ptr<MemoryFolder> disk = std::make_shared<MemoryFolder>();
+};
+
+TEST_F(SavedObjects, AnObjectIsItsTemplateAndWhatWasSavedOfIt) {
+    Object& rat = make("rat", "monsters");
+    rat.set_name("old rat");
+    rat.set_tag("item");
+    rat.set_local_position({1, 2, 3});
+    rat.set_local_euler({0, 0, 90});
+    rat.get<AutoSave>()->remove();
+    rat.add<Voice>();
+    Creature& before = *rat.get<Creature>();
+    before.hp = before.speed = 7;
+    rat.add<Charm>().power = 1;
+    before.charms = {rat.add<Charm>()};
+    before.charms[0]->power = 2;
+    before.charms[0]->set_enabled(false);
+    rat.find("tail")->get<Creature>()->hp = 4;
+    make("spark", "monsters").destroy();
+    make("spark", "monsters").set_active(false);
+    save_file("main.json").set_objects("bag", find_named("monsters")->children());
+
+    relaunch();
+    const auto restored = save_file("main.json").restore_objects("bag", find_named("exit"));
+    ASSERT_THAT(names_in("exit"), ElementsAre("old rat", "spark"));
+    EXPECT_FALSE(restored.at(1)->active_self());
+    Object& again = *restored[0];
+    EXPECT_EQ(find_with_tag("item"), &again);
+    EXPECT_EQ(again.local_position(), (Vec3{1, 2, 3}));
+    EXPECT_NEAR(again.local_euler().z, 90, 0.01);
+    EXPECT_FALSE(again.get<AutoSave>() || again.get<Voice>());
+    const Creature& after = *again.get<Creature>();
+    EXPECT_EQ(after.hp, 7);
+    EXPECT_EQ(after.speed, 2);
+    EXPECT_EQ(again.get<Charm>()->power, 1);
+    EXPECT_EQ(after.charms.at(0)->power, 2);
+    EXPECT_FALSE(after.charms[0]->enabled());
+    EXPECT_EQ(again.find("tail")->get<Creature>()->hp, 4);
+}
+
+TEST_F(SavedObjects, TheAutomaticSaveBringsBackWhatTakesPartWhereItWas) {
+    make("rat", "monsters").set_name("keeper");
+    make("skill", "keeper");
+    make("spark", "keeper");
+    make("rat", "monsters").set_name("merchant");
+    find_named("merchant")->get<AutoSave>()->children = false;
+    make("skill", "merchant");
+    make("rat", "monsters").get<AutoSave>()->remove();
+    make("spark", "monsters").add<AutoSave>();
+    make("skill", "monsters");
+    make("rat", "monsters").keep_across_scenes();
+    make("skill", "skills").get<Creature>()->hp = 3;
+    find_named("slots")->get<Creature>()->hp = 9;
+
+    // Twice, since what was restored must save as the original did.
+    save_and_continue();
+    save_and_continue();
+    EXPECT_THAT(names_in("monsters"), ElementsAre("keeper", "merchant", "spark"));
+    EXPECT_THAT(names_in("keeper"), ElementsAre("tail", "paw", "paw", "skill"));
+    EXPECT_THAT(names_in("merchant"), ElementsAre("tail", "paw", "paw"));
+    EXPECT_THAT(scene_roots(), SizeIs(3));
+    EXPECT_EQ(find_named("slots")->get<Creature>()->hp, 9);
+    ASSERT_THAT(names_in("skills"), ElementsAre("skill"));
+    EXPECT_EQ(find_named("skills")->child(0).get<Creature>()->hp, 3);
+}
+
+TEST_F(SavedObjects, ReferencesAreResolvedBeforeAnythingIsCreated) {
+    std::vector<Creature*> rats;
+    for (int i = 0; i < 4; ++i) rats.push_back(make("rat", "monsters").get<Creature>());
+    rats[0]->target = rats[3]->object();
+    rats[1]->target = rats[0]->object().child(2);
+    rats[2]->target = find_named("exit");
+    rats[3]->target = make("spark", "map");
+    rats[3]->hp = 33;
+
+    save_and_continue();
+    const Object& monsters = *find_named("monsters");
+    const auto target = [&](int i) { return monsters.child(i).get<Creature>()->target.get(); };
+    EXPECT_EQ(target(0), &monsters.child(3));
+    EXPECT_EQ(monsters.child(0).get<Creature>()->target_hp_at_creation, 33);
+    EXPECT_EQ(target(1), &monsters.child(0).child(2));
+    EXPECT_EQ(target(2), find_named("exit"));
+    EXPECT_EQ(target(3), nullptr);
+}
+
+TEST_F(SavedObjects, WhatCannotBeRestoredCostsOnlyItself) {
+    for (const std::string bad : {R"(7)", R"({"template": "gone"})", R"({"template": "../rat"})",
+                                  R"({"template": "/etc/passwd"})", R"({"at": []})", R"({"at": [99]})",
+                                  R"({"template": "rat", "parent": [0]})", R"({"at": [null, ["map", -1]]})"}) {
+        EXPECT_THAT(restore("[" + bad + R"(, {"template": "spark"}])"), SizeIs(1)) << bad;
+    }
+    EXPECT_THAT(restore("{}"), IsEmpty());
+
+    const auto rats = restore(R"([{"template": "rat", "position": "here", "components": [{"add": "Gone"}, 5,
+        {"type": "Creature", "fields": {"hp": "many", "speed": 99, "old": 1}},
+        {"add": "Charm", "fields": {"power": 4}}]}])");
+    EXPECT_EQ(rats.at(0)->get<Creature>()->hp, 10);
+    EXPECT_EQ(rats[0]->get<Creature>()->speed, 2);
+    EXPECT_EQ(rats[0]->get<Charm>()->power, 4);
+}
+
+TEST_F(SavedObjects, AnEndlessChainOfChildrenIsCutShort) {
+    std::string json = R"([{"template": "spark"})";
+    for (int i = 0; i < 2000; ++i) json += R"(,{"template": "spark", "parent": [)" + std::to_string(i) + "]}";
+    EXPECT_THAT(restore(json + "]").at(0)->tree(), SizeIs(64));
+}
+
+}  // namespace saved_objects_test
