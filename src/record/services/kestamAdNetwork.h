@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/services/advertisements.h"
+
+namespace murko {
+
+/// Keeps an interstitial and a rewarded advertisement loaded, and hands each reward to the screen that
+/// asked for it. Its key and unit ids are settings.
+class kestamAdNetwork : public engine::Component {
+public:
+    static void describe(engine::Type<kestamAdNetwork>& type);
+    static kestamAdNetwork* instance();
+
+    bool bl_testMode = false;  ///< the service is never started, and nothing is shown
+    /// For 5 s after each attempt to show one, so that the pause it causes is not taken for the player's.
+    bool wasTryShowAds = false;
+    std::string rewardCode;  ///< of the rewarded advertisement shown last
+
+    // Both do nothing more when none is loaded.
+    void showInterstitialAd();
+    /// "revive", "freeGold", "freeUniqueBox" or "startCard".
+    void showRewardAd(const std::string& code);
+
+    bool rewardAdIsReady() const;
+
+private:
+    void on_create() override;
+    void setUpUnits();
+    int& retryAttempt(engine::AdKind kind);
+    void load(engine::AdKind kind);
+    engine::Routine co_retryLoad(engine::AdKind kind);
+    void noteAttempt();
+    engine::Routine co_attempt();
+    void giveReward();
+
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+    int retryAttempt_i = 0;
+    int retryAttempt_r = 0;
+    engine::RoutineHandle _attempt;
+};
+
+}  // namespace murko
