@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "record/common.h"
 
 namespace engine {
 struct CloudAnswer;
@@ -12,14 +12,13 @@ namespace murko {
 
 /// Keeps a copy of the main save file in the cloud. A new device never overwrites that copy unasked: it
 /// offers to take it over instead, which restarts the game in the lobby.
-class cloud_manager : public engine::Component {
+class cloud_manager : public Component, public single<cloud_manager> {
 public:
     enum class en_order { save, load, none, saveDirect };
 
     static constexpr char slotName[] = "pelmOrvad_save";
 
-    static void describe(engine::Type<cloud_manager>& type);
-    static cloud_manager* instance();
+    static void describe(Type<cloud_manager>& type);
 
     int autoSaveTime = 600;  ///< seconds between uploads
     int tryReadMax = 3;      ///< retries after finding the slot empty or unreadable
@@ -38,27 +37,27 @@ public:
 private:
     void on_create() override;
     void onSignedIn();
-    engine::Routine co_autoSave();
+    Routine co_autoSave();
 
     void openSlot(en_order order, bool overlay);
     bool retry(en_order order);
-    engine::Routine co_retry(en_order order);
+    Routine co_retry(en_order order);
 
-    engine::Routine co_save();
+    Routine co_save();
     void uploadOver(const engine::CloudAnswer& present);
 
-    engine::Routine co_read();
+    Routine co_read();
     void received(const engine::CloudAnswer& answer);
     void takeOver(const std::string& bytes);
     void loadFailed(const std::string& error);
-    engine::Routine co_restart();
+    Routine co_restart();
 
     void askOverwrite();
-    engine::Routine co_askOverwrite();
+    Routine co_askOverwrite();
 
     int tryReadCount = 1;
     bool bl_quitSave = false;
-    engine::RoutineHandle _autoSave;
+    RoutineHandle _autoSave;
 };
 
 }  // namespace murko

@@ -28,7 +28,7 @@ std::string userInfo() {
 
 }  // namespace
 
-void emailLink::describe(engine::Type<emailLink>& type) {
+void emailLink::describe(Type<emailLink>& type) {
     type.field("url", &emailLink::url);
     type.field("subject", &emailLink::subject);
     type.field("autoWriteUserInfo", &emailLink::autoWriteUserInfo);

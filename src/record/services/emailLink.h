@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "record/common.h"
 
 namespace murko {
 
 /// The support button: opens a mail that is ready to write.
-class emailLink : public engine::Component {
+class emailLink : public Component {
 public:
-    static void describe(engine::Type<emailLink>& type);
+    static void describe(Type<emailLink>& type);
 
     std::string url;  ///< the address; when empty, the setting "supportAddress"
     std::string subject;

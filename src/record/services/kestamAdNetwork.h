@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "record/common.h"
 #include "engine/services/advertisements.h"
 
 namespace murko {
 
 /// Keeps an interstitial and a rewarded advertisement loaded, and hands each reward to the screen that
 /// asked for it. Its key and unit ids are settings.
-class kestamAdNetwork : public engine::Component {
+class kestamAdNetwork : public Component, public single<kestamAdNetwork> {
 public:
-    static void describe(engine::Type<kestamAdNetwork>& type);
-    static kestamAdNetwork* instance();
+    static void describe(Type<kestamAdNetwork>& type);
 
     bool bl_testMode = false;  ///< the service is never started, and nothing is shown
     /// For 5 s after each attempt to show one, so that the pause it causes is not taken for the player's.
@@ -31,16 +30,16 @@ private:
     void setUpUnits();
     int& retryAttempt(engine::AdKind kind);
     void load(engine::AdKind kind);
-    engine::Routine co_retryLoad(engine::AdKind kind);
+    Routine co_retryLoad(engine::AdKind kind);
     void noteAttempt();
-    engine::Routine co_attempt();
+    Routine co_attempt();
     void giveReward();
 
     std::string interstitialAdUnitId;
     std::string rewardedAdUnitId;
     int retryAttempt_i = 0;
     int retryAttempt_r = 0;
-    engine::RoutineHandle _attempt;
+    RoutineHandle _attempt;
 };
 
 }  // namespace murko

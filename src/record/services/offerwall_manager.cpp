@@ -2,7 +2,6 @@
 
 #include "engine/content/type.h"
 #include "engine/services/advertisements.h"
-#include "record/services/service_object.h"
 
 namespace murko {
 
@@ -11,18 +10,14 @@ namespace {
 constexpr char firstPlacement[] = "Lobby1";
 constexpr char secondPlacement[] = "Lobby2";
 
-engine::Ref<offerwall_manager> current;
-
 engine::Offerwall& offerwall() { return engine::service<engine::Offerwall>(); }
 
 }  // namespace
 
 ENGINE_COMPONENT(offerwall_manager);
 
-offerwall_manager* offerwall_manager::instance() { return current.get(); }
-
 void offerwall_manager::on_create() {
-    if (!becomeServiceObject(current, *this)) return;
+    if (!become_lasting_instance()) return;
     offerwall().connected.add(*this, &offerwall_manager::connected);
     offerwall().content_ready.add(*this, &offerwall_manager::contentReady);
     offerwall().content_dismissed.add(*this, &offerwall_manager::contentDismissed);

@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "record/common.h"
 
 namespace murko {
 
 /// Shows the first placement once per start of the application, and then the second if it is ready.
-class offerwall_manager : public engine::Component {
-public:
-    static offerwall_manager* instance();
-
-private:
+class offerwall_manager : public Component, public single<offerwall_manager> {
     void on_create() override;
     void connected();
     void contentReady(const std::string& placement);

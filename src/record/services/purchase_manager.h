@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "record/common.h"
 #include "engine/services/store.h"
 
 namespace murko {
 
 /// Starts store purchases and pays what they bought: gems, a whole item set or freedom from advertisements.
-class purchase_manager : public engine::Component {
+class purchase_manager : public Component, public single<purchase_manager> {
 public:
-    static purchase_manager* instance();
-
-    static inline engine::Event<> OnInited;
+    static inline Event<> OnInited;
     /// With the product's id, once it has been paid.
-    static inline engine::Event<const std::string&> OnPurchased;
+    static inline Event<const std::string&> OnPurchased;
 
     /// Ignored while the store is not ready, and for a non-consumable that the player owns.
     void purchase(const std::string& id, bool consumable);
@@ -26,7 +24,7 @@ public:
     void restorePurchases();
 
     /// Puts eight new items of the set into the bag, one for each worn slot.
-    static std::vector<engine::Ref<engine::Object>> getFullSeriesItemList(const std::string& seriesCode);
+    static std::vector<Ref<Object>> getFullSeriesItemList(const std::string& seriesCode);
 
 private:
     void on_create() override;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "record/common.h"
 
 namespace murko {
 
 /// The player's account with the platform: sign-in, leaderboards and achievements.
-class service_manager : public engine::Component {
+class service_manager : public Component, public single<service_manager> {
 public:
-    static void describe(engine::Type<service_manager>& type);
-    static service_manager* instance();
+    static void describe(Type<service_manager>& type);
 
     /// Signs in, or tells the player that the device is offline.
     void gs_init();
