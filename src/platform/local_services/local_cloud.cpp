@@ -19,7 +19,8 @@ void request(engine::AnyRef owner, engine::CloudSaves::Reply reply, std::functio
 
 void LocalCloud::open(const std::string& slot, engine::AnyRef owner, Reply reply) {
     request(owner, std::move(reply), [this, slot](std::string&) {
-        if (!engine::service<engine::GameServices>().is_signed_in()) throw std::runtime_error("Not signed in");
+        if (!engine::service<engine::GameServices>().is_signed_in())
+            throw std::runtime_error("Not signed in");
         _open.insert(slot);
     });
 }

@@ -37,7 +37,7 @@ void Network::schedule(float delay, std::function<void()> call) {
 
 void Network::on_input() {
     // The game hears nothing while it stands still behind a sheet.
-    while (!engine::app().covered()) {
+    while (!engine::app().paused()) {
         const auto next = std::ranges::find_if(_pending, [](const Pending& pending) {
             return pending.frame < engine::time().frame && pending.due <= engine::time().real_elapsed;
         });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

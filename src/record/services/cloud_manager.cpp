@@ -40,7 +40,8 @@ void logWrite(const CloudAnswer& answer) {
 /// Opens the message box, and hears its answer only if no other message has taken its place: the "ok" of a
 /// later notice must not count as giving up the cloud's copy.
 template <class... Captions>
-void ask(cloud_manager& owner, std::function<void(int)> answered, const std::string& message, Captions... keys) {
+void ask(cloud_manager& owner, std::function<void(int)> answered, const std::string& message,
+         Captions... keys) {
     const auto box = pop_message::instance();
     if (!box) return;
     pop_message::OnButton.remove(owner);
@@ -191,8 +192,7 @@ void cloud_manager::received(const CloudAnswer& answer) {
 }
 
 void cloud_manager::takeOver(const std::string& bytes) {
-    if (!core::mainFile().replace(bytes))
-        return loadFailed(localStr::getStr("cloud_notWritten"));
+    if (!core::mainFile().replace(bytes)) return loadFailed(localStr::getStr("cloud_notWritten"));
     core::set_isNewDevice(false);
     core::playFile().remove();
     engine::storage().freeze_until_next_scene();
@@ -201,7 +201,8 @@ void cloud_manager::takeOver(const std::string& bytes) {
 
 void cloud_manager::loadFailed(const std::string& error) {
     overlays::hideLoading();
-    ask(*this, [this](int) { start(co_askOverwrite()); }, "Error:\n" + error, "ok");
+    ask(
+        *this, [this](int) { start(co_askOverwrite()); }, "Error:\n" + error, "ok");
 }
 
 void cloud_manager::restart() { start(co_restart()); }

@@ -15,7 +15,8 @@ std::string escapeUrl(std::string_view text) {
     for (const unsigned char c : text) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                            c == '-' || c == '_' || c == '.' || c == '~';
-        escaped += plain ? std::string{static_cast<char>(c)} : std::string{'%', digits[c / 16], digits[c % 16]};
+        escaped +=
+            plain ? std::string{static_cast<char>(c)} : std::string{'%', digits[c / 16], digits[c % 16]};
     }
     return escaped;
 }
@@ -23,7 +24,8 @@ std::string escapeUrl(std::string_view text) {
 std::string userInfo() {
     const engine::Device& device = engine::app().device();
     return engine::format("\n\n\n\n\n\n{0}\nApp Version : {1}\nDevice Model : {2}\nDevice OS : {3}\n{0}",
-                          std::string(30, '-'), engine::app().version(), device.model, device.operating_system);
+                          std::string(30, '-'), engine::app().version(), device.model,
+                          device.operating_system);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "engine/content/type.h"
 #include "engine/storage/settings.h"
+#include "ui/lobby/ui_startReady.h"
+#include "ui/run/ui_gameover.h"
 #include "ui/shop/shop_freeGold.h"
 #include "ui/shop/shop_freeUniqueBox.h"
-#include "ui/run/ui_gameover.h"
-#include "ui/lobby/ui_startReady.h"
 
 namespace murko {
 

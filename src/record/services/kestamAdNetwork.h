@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "record/common.h"
 #include "engine/services/advertisements.h"
+#include "record/common.h"
 
 namespace murko {
 

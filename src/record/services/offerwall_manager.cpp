@@ -36,7 +36,8 @@ void offerwall_manager::contentReady(const std::string& placement) {
 }
 
 void offerwall_manager::contentDismissed(const std::string& placement) {
-    if (placement == firstPlacement && offerwall().is_ready(secondPlacement)) offerwall().show(secondPlacement);
+    if (placement == firstPlacement && offerwall().is_ready(secondPlacement))
+        offerwall().show(secondPlacement);
 }
 
 }  // namespace murko

@@ -82,7 +82,8 @@ void purchase_manager::checkInited() {
 
 void purchase_manager::rebuildTables() {
     dic_prodData.clear();
-    for (const engine::Product& product : store().products()) dic_prodData[product.id] = store().listing(product.id);
+    for (const engine::Product& product : store().products())
+        dic_prodData[product.id] = store().listing(product.id);
 }
 
 void purchase_manager::purchase(const std::string& id, bool consumable) {
@@ -94,7 +95,8 @@ void purchase_manager::purchase(const std::string& id, bool consumable) {
 std::string purchase_manager::getLocalPrice(const std::string& id, bool consumable) {
     if (!store().is_initialized()) return "l";
     if (!consumable && store().owns(id)) return "p";
-    if (const auto listing = dic_prodData.find(id); listing != dic_prodData.end()) return listing->second.price;
+    if (const auto listing = dic_prodData.find(id); listing != dic_prodData.end())
+        return listing->second.price;
     rebuildTables();
     return "";
 }
@@ -126,7 +128,8 @@ std::vector<Ref<Object>> purchase_manager::getFullSeriesItemList(const std::stri
     std::vector<Ref<Object>> items;
     for (const int roll : fullSetRolls) {
         items.emplace_back(itemGenerator::instance()->makeGachaItem(
-            record.box_wear_inven.get(), *record.getGachaPertable(core::en_gachaType::legend), roll, 1, seriesCode));
+            record.box_wear_inven.get(), *record.getGachaPertable(core::en_gachaType::legend), roll, 1,
+            seriesCode));
     }
     return items;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "record/common.h"
 #include "engine/services/store.h"
+#include "record/common.h"
 
 namespace murko {
 

@@ -64,6 +64,11 @@ engine::Routine ui_manager::co_efPoint() {
     gbj_ef_point->set_active(false);
 }
 
+void ui_manager::flyCoinsOut(engine::Template pre, int count) {
+    const engine::Vec2 screen = to_vec2(engine::app().device().screen_size);
+    ef_uiGetCoin(std::move(pre), {}, cam->screen_to_world({0.5f * screen.x, -0.1f * screen.y, 0}), count);
+}
+
 void ui_manager::ef_uiGetCoin(engine::Template pre, Vec3 spos, Vec3 tpos, int count) {
     ef_uiGetCoin_destroyCount = 0;
     const float plane = position().z - 1;

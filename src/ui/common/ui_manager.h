@@ -41,6 +41,8 @@ public:
     static void ef_point(engine::Vec3 pos);
     /// Scatters `count` copies of `pre` from one world position and gathers them at another.
     void ef_uiGetCoin(engine::Template pre, engine::Vec3 spos, engine::Vec3 tpos, int count);
+    /// The usual flight of a reward: from the world's origin to just below the screen.
+    void flyCoinsOut(engine::Template pre, int count);
 
 private:
     void on_create() override;

@@ -165,13 +165,17 @@ TEST_F(SaveFiles, AFileRemovedAndSetAgainKeepsNothingOfTheOldOne) {
 
 TEST_F(SaveFiles, DamageIsSetAsideAndTheBackupUsedWhereverTheRepairIsCutShort) {
     const std::string deep = "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    for (const std::string& damage : {std::string(), std::string(R"({"coin": 2)"), std::string("[1]"), deep}) {
+    for (const std::string& damage :
+         {std::string(), std::string(R"({"coin": 2)"), std::string("[1]"), deep}) {
         for (int survived = 0; survived <= 3; ++survived) {
-            start_with({{"main.json", damage}, {"main.json.bak", R"({"coin": 1})"}, {"main.json.damaged-1", "older"}});
+            start_with({{"main.json", damage},
+                        {"main.json.bak", R"({"coin": 1})"},
+                        {"main.json.damaged-1", "older"}});
             int operations = 0;
             disk->fails = [&](const std::string&) { return ++operations > survived; };
             EXPECT_EQ(main().get("coin", 0), 1);
-            EXPECT_THAT(storage().take_notices(), ElementsAre(Field(&StorageNotice::kind, Kind::backup_used)));
+            EXPECT_THAT(storage().take_notices(),
+                        ElementsAre(Field(&StorageNotice::kind, Kind::backup_used)));
             frames();
             EXPECT_THAT(take_failures(), SizeIs(survived < 3 ? 1 : 0));
 
@@ -258,7 +262,8 @@ TEST_F(OnDisk, AFolderThatIsTakenOrUnusableCannotBeClaimed) {
         EXPECT_THAT([&] { DiskFolder(root).claim(); }, ThrowsMessage<FileError>(HasSubstr("another copy")));
     }
     DiskFolder(root).claim();
-    EXPECT_THAT([&] { DiskFolder(root + "/file").claim(); }, ThrowsMessage<FileError>(HasSubstr("cannot use")));
+    EXPECT_THAT([&] { DiskFolder(root + "/file").claim(); },
+                ThrowsMessage<FileError>(HasSubstr("cannot use")));
 }
 
 }  // namespace

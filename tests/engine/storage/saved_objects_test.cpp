@@ -172,9 +172,10 @@ TEST_F(SavedObjects, ReferencesAreResolvedBeforeAnythingIsCreated) {
 }
 
 TEST_F(SavedObjects, WhatCannotBeRestoredCostsOnlyItself) {
-    for (const std::string bad : {R"(7)", R"({"template": "gone"})", R"({"template": "../rat"})",
-                                  R"({"template": "/etc/passwd"})", R"({"at": []})", R"({"at": [99]})",
-                                  R"({"template": "rat", "parent": [0]})", R"({"at": [null, ["map", -1]]})"}) {
+    for (const std::string bad :
+         {R"(7)", R"({"template": "gone"})", R"({"template": "../rat"})", R"({"template": "/etc/passwd"})",
+          R"({"at": []})", R"({"at": [99]})", R"({"template": "rat", "parent": [0]})",
+          R"({"at": [null, ["map", -1]]})"}) {
         EXPECT_THAT(restore("[" + bad + R"(, {"template": "spark"}])"), SizeIs(1)) << bad;
     }
     EXPECT_THAT(restore("{}"), IsEmpty());
