@@ -53,6 +53,17 @@ struct GlesRendererTest : test::EngineTest {
     Picture picture;
 };
 
+TEST_F(GlesRendererTest, TextStandsUprightInItsColoursAndOutline) {
+    add_camera();
+    // An em is 80 pixels: the T is 57 high and centred, with strokes about 11 thick.
+    spawn("WorldText: {text: '<color=#ff0000>T', size: 80, color: '#00ff00', outline_color: '#0000ff'}");
+    shoot();
+    EXPECT_EQ(at(15, 23), Color::red);
+    EXPECT_EQ(at(0, -23), Color::red);
+    EXPECT_EQ(at(10, -23), Color::blue);
+    EXPECT_EQ(at(18, -23), Color::black);
+}
+
 TEST_F(GlesRendererTest, ModelsHideByDepthAndSpritesByOrder) {
     add_camera();
     add_box("position: [-3, 3, -1]", "#ff0000");

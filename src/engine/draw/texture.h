@@ -17,6 +17,9 @@ public:
         distance,  ///< one byte a pixel: a signed distance field, 128 on the edge, higher inside
     };
 
+    /// Pixels from a distance field's edge to where its values end, at 0 and 255.
+    static constexpr int distance_spread = 9;
+
     explicit Texture(std::string file);
     /// Starts with every byte zero.
     Texture(Format format, int width, int height);

@@ -64,22 +64,63 @@ std::vector<int> windings(const std::vector<Segment>& outline, int width, int he
     return turns;
 }
 
+bool is_inked(const std::vector<Segment>& outline, Vec2 point) {
+    int turns = 0;
+    for (const auto& [from, to] : outline) {
+        if ((from.y <= point.y) == (to.y <= point.y)) continue;
+        if (lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)) < point.x)
+            turns += to.y > from.y ? 1 : -1;
+    }
+    return turns != 0;
+}
+
+/// Where other segments cross this one, as rising shares of its length, its own ends included.
+std::vector<float> crossings(const Segment& segment, const std::vector<Segment>& outline) {
+    std::vector<float> shares{0, 1};
+    const Vec2 own = segment.to - segment.from;
+    for (const auto& [from, to] : outline) {
+        const float area = cross(own, to - from);
+        if (area == 0) continue;
+        const float here = cross(from - segment.from, to - from) / area;
+        const float there = cross(from - segment.from, own) / area;
+        if (here > 0.001f && here < 0.999f && there >= 0 && there <= 1) shares.push_back(here);
+    }
+    std::ranges::sort(shares);
+    return shares;
+}
+
+/// Where strokes overlap, their contours run through solid ink and would show as seams.
+std::vector<Segment> without_buried_parts(const std::vector<Segment>& outline) {
+    std::vector<Segment> edges;
+    for (const Segment& segment : outline) {
+        const Vec2 along = normalized(segment.to - segment.from);
+        const Vec2 aside = Vec2{-along.y, along.x} * 0.01f;
+        const std::vector<float> shares = crossings(segment, outline);
+        for (std::size_t i = 1; i < shares.size(); ++i) {
+            const Segment part{lerp(segment.from, segment.to, shares[i - 1]),
+                               lerp(segment.from, segment.to, shares[i])};
+            const Vec2 middle = (part.from + part.to) / 2;
+            if (!is_inked(outline, middle + aside) || !is_inked(outline, middle - aside))
+                edges.push_back(part);
+        }
+    }
+    return edges;
+}
+
 }  // namespace
 
-DistanceField make_distance_field(std::vector<Segment> outline) {
+DistanceField make_distance_field(std::vector<Segment> outline, float slim) {
     if (outline.empty()) return {};
     DistanceField field = fit_around(outline);
+    const std::vector<int> turns = windings(outline, field.width, field.height);
+    if (std::ranges::any_of(turns, [](int count) { return std::abs(count) > 1; })) {
+        outline = without_buried_parts(outline);
+    }
     const std::vector<float> nearest = squared_distances(outline, field.width, field.height);
-    const std::vector<int> inside = windings(outline, field.width, field.height);
     field.pixels.resize(nearest.size());
     for (std::size_t i = 0; i < nearest.size(); ++i) {
-        float depth = std::sqrt(nearest[i]);
-        if (!inside[i]) {
-            depth = -depth;
-        } else if (inside[i - 1] && inside[i + 1] && inside[i - field.width] && inside[i + field.width]) {
-            // Where an accent overlaps its letter, contours run through solid ink and would show as seams.
-            depth = std::max(depth, 0.75f);
-        }
+        const float away = std::sqrt(nearest[i]);
+        const float depth = (turns[i] != 0 ? away : -away) - slim * DistanceField::pixels_per_em;
         field.pixels[i] = static_cast<std::uint8_t>(clamp(128 + depth / spread * 127.5f, 0.0f, 255.0f));
     }
     return field;

@@ -9,12 +9,17 @@ namespace engine::text {
 namespace {
 
 constexpr int page_size = 1024;
+/// As drawn, the display face is so plump that its small holes close up on a phone. In ems.
+constexpr float heading_slim = 0.011f;
 
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::entry(Typefaces& faces, FaceId face, std::uint32_t glyph) {
     const auto [place, is_new] = _entries.try_emplace(static_cast<std::uint32_t>(face) << 24 | glyph);
-    if (is_new) place->second = store(make_distance_field(faces.face(face).outline(glyph)));
+    if (is_new) {
+        const float slim = face == FaceId::heading ? heading_slim : 0;
+        place->second = store(make_distance_field(faces.face(face).outline(glyph), slim));
+    }
     return place->second;
 }
 

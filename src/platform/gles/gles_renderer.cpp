@@ -98,10 +98,13 @@ struct GlesRenderer::Device {
     Program plain{"result = color;"};
     // The bias keeps a picture on its sharper level until it is shown at half its size.
     Program textured{"result = color * texture(picture, uv, -0.5);"};
+    // The edge's width comes from the scale, not from the field's own slope, which vanishes between strokes
+    // that are a pixel apart and would clog small ideographs.
+    static_assert(2 * engine::Texture::distance_spread == 18);
     Program distance_field{
         "float inside = texture(picture, uv).r - edge;"
-        "float per_pixel = length(vec2(dFdx(inside), dFdy(inside)));"
-        "result = color * clamp(inside / max(per_pixel, 0.004) + 0.5, 0.0, 1.0);"};
+        "float per_pixel = length(dFdx(uv)) * float(textureSize(picture, 0).x) / 18.0;"
+        "result = color * clamp(inside / per_pixel + 0.5, 0.0, 1.0);"};
     TextureCache textures;
     std::optional<RenderTarget> multisampled;
     std::optional<RenderTarget> resolved;

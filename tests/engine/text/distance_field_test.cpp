@@ -27,5 +27,13 @@ TEST(DistanceField, RisesIntoTheInkAndFallsIntoHoles) {
     for (const auto& c : cases) EXPECT_NEAR(field.pixels[21 * field.width + c.x + 9], c.value, 1) << c.x;
 }
 
+TEST(DistanceField, OverlappingStrokesLeaveNoSeam) {
+    std::vector<Segment> tee;
+    add_square(tee, {{0, 0}, {12, 0}, {12, 40}, {0, 40}});
+    add_square(tee, {{6, 14}, {40, 14}, {40, 26}, {6, 26}});
+    const DistanceField field = make_distance_field(tee);
+    for (int x = 5; x < 20; ++x) EXPECT_GE(field.pixels[29 * field.width + x + 9], 204) << x;
+}
+
 }  // namespace
 }  // namespace engine::text

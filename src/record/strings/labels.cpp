@@ -1,0 +1,64 @@
+#include "record/strings/labels.h"
+
+#include "engine/content/type.h"
+#include "engine/text/world_text.h"
+#include "engine/widgets/label.h"
+#include "record/strings/localStr.h"
+
+namespace murko {
+namespace {
+
+/// A label that has the font already has the spacing too: it is a copy of one that was switched, or it
+/// carries two of these components.
+bool needs_global_font(engine::Font present) {
+    const localStr* strings = localStr::instance();
+    return strings && localStr::localFont() == strings->font_global && present != strings->font_global;
+}
+
+void use_local_font(engine::Label& label) {
+    if (!needs_global_font(label.font())) return;
+    label.set_font(localStr::localFont());
+    label.set_line_spacing(label.line_spacing() * localStr::lineSpacing_global);
+}
+
+template <class Text>
+Text& text_beside(const engine::Component& component) {
+    return *engine::Ref<Text>(component.get<Text>());  // throws where the object has none
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(local_ui_tx);
+ENGINE_COMPONENT(local_ui_tm);
+ENGINE_COMPONENT(local_ui_font);
+ENGINE_COMPONENT(local_lang_bt);
+
+void local_ui_tx::describe(engine::Type<local_ui_tx>& type) { type.field("code", &local_ui_tx::code); }
+
+void local_ui_tx::on_start() {
+    auto& label = text_beside<engine::Label>(*this);
+    use_local_font(label);
+    label.set_text(localStr::getStr(code));
+}
+
+void local_ui_tm::describe(engine::Type<local_ui_tm>& type) { type.field("code", &local_ui_tm::code); }
+
+void local_ui_tm::on_start() {
+    auto& label = text_beside<engine::WorldText>(*this);
+    if (needs_global_font(label.font)) {
+        label.font = localStr::localFont();
+        label.line_spacing *= localStr::lineSpacing_global;
+    }
+    label.text = localStr::getStr(code);
+}
+
+void local_ui_font::on_create() { use_local_font(text_beside<engine::Label>(*this)); }
+
+void local_lang_bt::describe(engine::Type<local_lang_bt>& type) {
+    type.field("tx", &local_lang_bt::tx);
+    type.field("ar_langName", &local_lang_bt::ar_langName);
+}
+
+void local_lang_bt::show() { tx->set_text(ar_langName.at(localStr::languageNum())); }
+
+}  // namespace murko

@@ -1,0 +1,94 @@
+#include "engine/base/strings.h"
+#include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
+#include "engine/text/world_text.h"
+#include "engine/widgets/label.h"
+#include "record/strings/localStr.h"
+#include "support/engine_fixture.h"
+
+namespace murko {
+namespace {
+
+using engine::Font;
+using engine::Language;
+
+class LocalStr : public test::EngineTest {
+protected:
+    /// Language n greets with "Hi/nn".
+    void enter_lobby() {
+        std::string table = "hello";
+        for (int number = 0; number < 13; ++number) table += engine::format("\nHi/n{0}", number);
+        engine::resources().add_file("strings/table.csv", table);
+        define("scene/lobby", R"(
+children:
+  strings: {localStr: {}}
+  title: {Label: {font: heading}, local_ui_tx: {code: hello}, local_ui_font: {}}
+  sign: {WorldText: {}, local_ui_tm: {code: hello}}
+  language: {Label: {}, local_lang_bt: {tx: .}}
+)");
+        engine::app().load_scene("lobby");
+        frames();
+    }
+
+    static engine::Label& label(const char* name) { return *engine::find_named(name)->get<engine::Label>(); }
+};
+
+TEST_F(LocalStr, AFirstStartStoresTheDevicesLanguage) {
+    const std::pair<Language, int> cases[] = {
+        {Language::korean, 0},      {Language::german, 4},  {Language::chinese_traditional, 7},
+        {Language::vietnamese, 12}, {Language::chinese, 1}, {Language::italian, 1},
+        {Language::other, 1}};
+    for (const auto& [language, number] : cases) {
+        restart({.device = {.language = language}});
+        enter_lobby();
+        EXPECT_EQ(localStr::languageNum(), number);
+        EXPECT_EQ(engine::prefs().get("lang", -1), number);
+    }
+}
+
+TEST_F(LocalStr, AStoredChoiceHoldsUnlessItNamesNoLanguage) {
+    const std::pair<engine::Value, int> cases[] = {{8, 8}, {0, 0}, {13, 1}, {-1, 1}, {"many", 1}};
+    for (const auto& [stored, number] : cases) {
+        restart({.device = {.language = Language::german}});
+        engine::prefs().put("lang", stored);
+        enter_lobby();
+        EXPECT_EQ(localStr::getStr("hello"), engine::format("Hi\n{0}", number));
+    }
+}
+
+TEST_F(LocalStr, AnUnknownKeyOrAMissingTableGivesNone) {
+    spawn("localStr: {filePath: nowhere}");
+    EXPECT_EQ(take_failures().size(), 1u);
+    EXPECT_EQ(localStr::getStr("hello"), "#none");
+
+    restart();
+    enter_lobby();
+    EXPECT_EQ(localStr::getStr("goodbye"), "#none");
+}
+
+TEST_F(LocalStr, OnlyAChangeWithRestartRefillsTheLabels) {
+    enter_lobby();
+    const engine::Ref<localStr> first = localStr::instance();
+    localStr::setLang(4, false);
+    engine::app().load_scene("lobby");
+    frames();
+    EXPECT_EQ(localStr::instance(), &*first);
+    EXPECT_EQ(label("title").text(), "Hi\n1");
+    EXPECT_EQ(label("title").font(), Font::heading);
+    EXPECT_EQ(label("title").line_spacing(), 1);
+
+    localStr::setLang(11, true);
+    frames();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(engine::app().system<engine::Fonts>().language(), "th");
+    EXPECT_EQ(label("title").text(), "Hi\n11");
+    EXPECT_EQ(label("title").font(), Font::global);
+    EXPECT_EQ(label("title").line_spacing(), 0.64f);
+    EXPECT_EQ(label("language").text(), "ไทย");
+    const auto& sign = *engine::find_component<engine::WorldText>();
+    EXPECT_EQ(sign.text, "Hi\n11");
+    EXPECT_EQ(sign.line_spacing, 0.64f);
+}
+
+}  // namespace
+}  // namespace murko
