@@ -11,7 +11,7 @@ namespace {
 /// A label that has the font already has the spacing too: it is a copy of one that was switched, or it
 /// carries two of these components.
 bool needs_global_font(engine::Font present) {
-    const localStr* strings = localStr::instance();
+    const Ref<localStr> strings = localStr::instance();
     return strings && localStr::localFont() == strings->font_global && present != strings->font_global;
 }
 

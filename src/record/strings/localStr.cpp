@@ -40,7 +40,6 @@ struct table_state {
 };
 
 engine::PerApp<table_state> state;
-engine::Ref<localStr> the_instance;
 
 int number_of(Language systemLanguage) {
     const auto* found = std::ranges::find(all_languages, systemLanguage, &localStr::language::system);
@@ -67,20 +66,12 @@ void localStr::describe(engine::Type<localStr>& type) {
 
 std::span<const localStr::language> localStr::languages() { return all_languages; }
 
-localStr* localStr::instance() { return the_instance.get(); }
-
 int localStr::languageNum() { return state->languageNum; }
 
 engine::Font localStr::localFont() { return state->localFont; }
 
 void localStr::on_create() {
-    if (the_instance) {
-        object().destroy();
-        return;
-    }
-    the_instance = this;
-    object().keep_across_scenes();
-
+    if (!become_lasting_instance()) return;
     const int number = choose_language();
     *state = {CSVReader::Read(filePath), number, number == english ? font_eng : font_global};
     engine::app().system<engine::Fonts>().set_language(all_languages[number].code);
@@ -99,7 +90,7 @@ std::string localStr::getStr(std::string_view key) {
 void localStr::setLang(int number, bool restart) {
     engine::prefs().set(language_key, number);
     if (!restart) return;
-    if (the_instance) the_instance->object().destroy();
+    if (instance()) instance()->object().destroy();
     engine::app().load_scene("lobby");
 }
 

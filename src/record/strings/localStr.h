@@ -5,20 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/scene/device.h"
 #include "engine/text/text_style.h"
-
-namespace engine {
-template <class T>
-class Type;
-}
+#include "record/common.h"
 
 namespace murko {
 
 /// The string table and the player's language. It belongs at the top of the lobby scene, so that it is
 /// created before anything asks for a text, and it outlives scene changes.
-class localStr : public engine::Component {
+class localStr : public Component, public single<localStr> {
 public:
     struct language {
         std::string_view code;                   ///< also its folder under Assets/Strings
@@ -35,7 +30,6 @@ public:
     engine::Font font_global = engine::Font::global;
     std::string filePath = "strings/table";
 
-    static localStr* instance();
     static int languageNum();
     /// `font_eng` in English, else `font_global`.
     static engine::Font localFont();

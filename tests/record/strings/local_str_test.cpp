@@ -72,7 +72,7 @@ TEST_F(LocalStr, OnlyAChangeWithRestartRefillsTheLabels) {
     localStr::setLang(4, false);
     engine::app().load_scene("lobby");
     frames();
-    EXPECT_EQ(localStr::instance(), &*first);
+    EXPECT_TRUE(first && localStr::instance() == first);
     EXPECT_EQ(label("title").text(), "Hi\n1");
     EXPECT_EQ(label("title").font(), Font::heading);
     EXPECT_EQ(label("title").line_spacing(), 1);
