@@ -8,7 +8,8 @@
 namespace test {
 
 /// A dungeon floor of 23 by 41 cells under the run's camera: rooms of walls and rocks with their shadows,
-/// fog on the far third, and 60 props, every sixth with a flame and a light. Needs the cooked sprites.
+/// fog over every cell (the worst case), and 60 props, every sixth with a flame and a light. Needs the cooked
+/// sprites.
 inline void build_sample_floor() {
     using namespace engine;
     const auto define = [](const std::string& name, const char* yaml) {
@@ -70,7 +71,7 @@ children:
             const Vec2 at = to_vec2({x, y}) * 0.25f;
             const bool border = std::abs(x) == 12 || std::abs(y) == 21;
             const bool is_wall = std::abs(x) % 7 == 4 || std::abs(y) % 8 == 4;
-            if (border || y > 7) instantiate(fog, at);
+            instantiate(fog, at);
             if (border) continue;
             if (is_wall || (x * 7 + y * 3) % 5 == 0) {
                 floor.find("blocks")->get<TileMap>()->set_tile({x, y}, is_wall ? wall : rock);

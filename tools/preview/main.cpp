@@ -28,7 +28,7 @@ struct Options {
     std::optional<Vec2i> size;
     Viewpoint viewpoint = Viewpoint::game;
     std::optional<float> zoom;
-    float seconds = 0;
+    std::optional<float> seconds;
     std::string state;
     std::string output;
     std::vector<std::string> paths;
@@ -89,8 +89,10 @@ class Sheet {
 public:
     Sheet(int count, const Options& options) {
         const bool screens = options.viewpoint == Viewpoint::ui;
-        _columns = screens ? std::min(count, 4) : ceil_to_int(std::sqrt(static_cast<float>(count) * 4 / 3));
-        _columns = std::min(_columns, count);
+        const Vec2 aspect = to_vec2(options.size.value_or(Vec2i{4, 3}));
+        const float width = aspect.x / std::max(aspect.y, 1.0f);
+        _columns = screens ? std::min(count, 4) : ceil_to_int(std::sqrt(static_cast<float>(count) * width));
+        _columns = clamp(_columns, 1, count);
         const int rows = (count + _columns - 1) / _columns;
         const int side = std::min(480, 1500 / _columns);
         _cell = screens ? Vec2i{540, 960} : Vec2i{side, side};
@@ -137,7 +139,9 @@ void draw_sheet(const Options& options) {
     app().device().screen_size = sheet.cell();
     const platform::OffscreenContext context(sheet.cell());
     platform::GlesRenderer renderer(platform::GlesRenderer::Smoothing::on);
-    preview::Stage stage(options.viewpoint, options.seconds, options.state);
+    // Screens get the time to pop in.
+    const float seconds = options.seconds.value_or(options.viewpoint == Viewpoint::ui ? 1.0f : 0.0f);
+    preview::Stage stage(options.viewpoint, seconds, options.state);
 
     std::vector<Rect> extents;
     if (options.viewpoint != Viewpoint::ui) {

@@ -101,6 +101,7 @@ Object& Stage::create(const std::string& path) {
         root->set_local_euler({90, -180, 0});
     }
     root->set_active(true);
+    if (Object* pop = root->find("pop")) pop->set_active(true);
     awaken({&root, 1});
     return *root;
 }
