@@ -33,7 +33,6 @@ struct Settings {
     engine::Vec2i size{540, 960};
     int fps = 0;  ///< 30 or 60 overrules the frame rate that the game asks for
     engine::Language language = engine::Language::english;  ///< the device's
-    bool online = true;
     /// Looked through before the game's own resources.
     std::vector<std::string> resource_roots;
     /// Called at each start, before the first scene is loaded.
@@ -44,15 +43,16 @@ struct Settings {
 struct Widget {
     std::string path;
     std::string text;
-    engine::Rect rect;    ///< pixels from the top left
-    bool button = false;  ///< it can be pressed
+    engine::Rect rect;    ///< the part in sight, in pixels from the top left
+    bool button = false;  ///< a button or a text field, usable or not
+    bool interactable = true;
 };
 
 /// Plays the whole game without a display, on a fixed clock, through touches alone: the same seed and
 /// the same calls give the same game.
 ///
 /// Positions are pixels from the top left, as in a screenshot. A path is one that `tree` prints, or the
-/// end of one after a '/' when only one visible widget ends so. Every action takes the frames it needs
+/// end of one after a '/' when only one active widget ends so. Every action takes the frames it needs
 /// and returns once the game has seen it.
 class Driver {
 public:
@@ -75,9 +75,11 @@ public:
     void wait_for(const std::string& path, float seconds = 30);
 
     /// Drags the widget's scroll view until it is in sight, then taps it. Throws Failure when it is
-    /// missing or hidden, or when the touch would land on something else.
+    /// missing or hidden, or when the touch would land on something else. A disabled button may be tapped.
     void tap(const std::string& path);
     void tap(engine::Vec2 at);
+    /// Whether `tap` would get through without scrolling, to a widget that is usable.
+    bool can_tap(const std::string& path);
     /// Presses, pulls, rests a moment so that nothing is flung, and lets go.
     void drag(engine::Vec2 from, engine::Vec2 to);
     void hold(engine::Vec2 at, float seconds);
@@ -124,6 +126,9 @@ private:
     struct Lifetime;
 
     void start();
+    Lifetime& live() const;
+    /// Steps until the game has seen the event.
+    void deliver(engine::InputEvent event);
     void scroll_into_view(const std::string& path);
 
     Settings _settings;

@@ -1,0 +1,107 @@
+#include "playtest/script.h"
+
+#include <istream>
+#include <ostream>
+
+#include "engine/base/numbers.h"
+#include "engine/base/strings.h"
+#include "engine/storage/json.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+using engine::Value;
+using engine::Vec2;
+
+/// What follows a command's name.
+struct Operands {
+    std::string text;
+    std::vector<float> numbers;  ///< empty unless every word is one
+
+    explicit Operands(std::string_view rest) : text(engine::trimmed(rest)) {
+        for (const std::string& word : engine::split(engine::replace_all(text, "\t", " "), " ")) {
+            if (word.empty()) continue;
+            const auto number = engine::parse_number(word);
+            if (!number) {
+                numbers.clear();
+                return;
+            }
+            numbers.push_back(static_cast<float>(*number));
+        }
+    }
+
+    Vec2 point(std::size_t first) const { return {numbers[first], numbers[first + 1]}; }
+};
+
+void print_tree(Driver& driver, std::ostream& out) {
+    for (const Widget& widget : driver.tree()) {
+        Value::List rect;
+        for (const float side : {widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height}) {
+            rect.emplace_back(engine::round_to_int(side));
+        }
+        const Value::Map line{
+            {"path", widget.path}, {"text", widget.text}, {"rect", rect}, {"button", widget.button}};
+        out << engine::to_json(line) << '\n';
+    }
+    out.flush();
+}
+
+}  // namespace
+
+void run_command(Driver& driver, std::string_view line, std::ostream& out) {
+    line = engine::trimmed(line);
+    if (line.empty() || line.starts_with('#')) return;
+    const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+    const Operands with(line.substr(name.size()));
+    const bool bare = with.text.empty();
+
+    if (const int frames = engine::parse_int(with.text).value_or(-1); name == "wait" && frames >= 0) {
+        driver.step(frames);
+    } else if (name == "tap" && with.numbers.size() == 2) {
+        driver.tap(with.point(0));
+    } else if (name == "tap" && !bare) {
+        driver.tap(with.text);
+    } else if (name == "drag" && with.numbers.size() == 4) {
+        driver.drag(with.point(0), with.point(2));
+    } else if (name == "back" && bare) {
+        driver.back();
+    } else if (name == "pause" && bare) {
+        driver.pause();
+    } else if (name == "shot" && !bare) {
+        driver.screenshot().save_png(with.text);
+    } else if (name == "tree" && bare) {
+        print_tree(driver, out);
+    } else {
+        throw Failure("not a command (try --help)");
+    }
+}
+
+void run_script(Driver& driver, std::istream& script, std::ostream& out) {
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            run_command(driver, line, out);
+        } catch (const std::exception& error) {
+            throw Failure(engine::format("line {0}: {1}: {2}", number, engine::trimmed(line), error.what()));
+        }
+    }
+    if (script.bad()) throw Failure("cannot read the script");
+}
+
+std::string_view command_help() {
+    return R"(Commands, one a line. Positions are pixels from the top left.
+
+  wait FRAMES
+  tap UI/PATH       scroll the widget into view and tap it; fails if hidden or covered
+  tap X Y
+  drag X1 Y1 X2 Y2
+  back              press the Back key
+  pause             go to the background and return
+  shot FILE.png     save a screenshot
+  tree              print each visible widget as a line of JSON
+)";
+}
+
+}  // namespace playtest

@@ -132,4 +132,6 @@ std::string to_json(const Value& value) {
     return out;
 }
 
+std::string to_pretty_json(const Value& value) { return nlohmann::ordered_json::parse(to_json(value)).dump(4); }
+
 }  // namespace engine

@@ -13,5 +13,7 @@ Value parse_json(std::string_view text);
 /// One line that always parses again: a number that is not finite becomes null, and a byte that is
 /// not UTF-8 the replacement character.
 std::string to_json(const Value& value);
+/// The same on indented lines, for people.
+std::string to_pretty_json(const Value& value);
 
 }  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+class Label;
+template <class T>
+class Type;
+}  // namespace engine
+
+namespace murko {
+
+struct Log {
+    std::string message;
+    std::string stackTrace;
+    engine::LogType logType = engine::LogType::log;
+};
+
+/// The developers' overlay: the log, coloured by type, and a few readouts. The first one created stays for
+/// the rest of the application, and later copies destroy themselves.
+class Console : public engine::Component {
+public:
+    static void describe(engine::Type<Console>& type);
+    static Console* instance() { return _instance.get(); }
+
+    engine::Ref<engine::Object> terminalUI;
+    engine::Ref<engine::Label> terminalText;
+    engine::Ref<engine::Label> fpsText, resText, cpuText, gpuText, ramText;
+    engine::Ref<engine::Label> spamText, restrictLogsText, logtoFileText;
+    std::string assertColor, errorColor, exceptionColor, logColor, warningColor;  ///< as in a colour tag
+    int maxLogs = 0;            ///< entries kept while `restrictLogs` is on
+    bool spam = false;          ///< logs a line every frame
+    bool restrictLogs = false;
+    bool logToFile = false;     ///< keeps log.txt in the data folder up to date
+    engine::Key toggleKey = engine::Key::backspace;
+    bool visible = false;
+
+    /// Whether the console works from the next start on.
+    static bool startActiveConsole();
+    static void set_startActiveConsole(bool active);
+
+    /// Oldest first.
+    const std::deque<Log>& logs() const { return _logs; }
+    /// As it was last shown or written.
+    const std::string& fullLog() const { return _fullLog; }
+    float fps() const { return _fps; }
+
+    void open() { visible = true; }
+    void close() { visible = false; }
+    void toggleStartActive() { set_startActiveConsole(!startActiveConsole()); }
+    void Clear();
+    void ChangeSpam() { spam = !spam; }
+    void RestrictLogs() { restrictLogs = !restrictLogs; }
+    void LogToFile() { logToFile = !logToFile; }
+    void HandleLog(std::string message, std::string stackTrace, engine::LogType type);
+
+private:
+    void on_create() override;
+    void on_enable() override;
+    void on_disable() override;
+    void on_frame() override;
+    void on_gui() override;
+
+    engine::Routine co_measureFps();
+    const std::string& colorOf(engine::LogType type) const;
+    void rebuildText();
+    void writeFile();
+    void showReadouts();
+
+    static inline engine::Ref<Console> _instance;
+
+    std::deque<Log> _logs;
+    std::string _fullLog;
+    float _fps = 0;
+    bool _textStale = true;
+    bool _fileStale = true;
+};
+
+}  // namespace murko
