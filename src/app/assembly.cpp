@@ -6,6 +6,7 @@
 #include "engine/base/build_settings.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "engine/storage/folder.h"
 #include "engine/storage/storage.h"
 #include "platform/local_services/local_services.h"
 
@@ -21,8 +22,8 @@ std::unique_ptr<engine::Application> assemble(Parts parts) {
     application->system<engine::Input>();
     application->system<engine::Storage>().open(std::move(parts.data));
     if (parts.audio) application->provide<engine::AudioOutput>(std::move(parts.audio));
-    platform::install_local_services(*application,
-                                     {.cloud = std::move(parts.cloud), .open_url = std::move(parts.open_url)});
+    platform::install_local_services(
+        *application, {.cloud = std::move(parts.cloud), .open_url = std::move(parts.open_url)});
     return application;
 }
 
@@ -32,7 +33,8 @@ std::string device_identifier(engine::Folder& data) {
     constexpr std::size_t length = 32;
 
     std::string identifier(engine::trimmed(data.read(file).value_or("")));
-    if (identifier.size() == length && identifier.find_first_not_of(digits) == identifier.npos) return identifier;
+    if (identifier.size() == length && identifier.find_first_not_of(digits) == identifier.npos)
+        return identifier;
 
     identifier.resize(length);
     std::random_device entropy;

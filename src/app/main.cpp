@@ -26,7 +26,8 @@ void play(const app::Options& options) {
     const auto application = app::assemble({
         .config = {.data_dir = data->path(), .device = device, .clock = clock},
         .data = data,
-        .cloud = options.cloud_dir.empty() ? nullptr : std::make_shared<engine::DiskFolder>(options.cloud_dir),
+        .cloud =
+            options.cloud_dir.empty() ? nullptr : std::make_shared<engine::DiskFolder>(options.cloud_dir),
         .audio = platform::open_sdl_audio(),
         .open_url = platform::open_url,
     });

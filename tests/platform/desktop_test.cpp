@@ -22,8 +22,11 @@ TEST(ScreenFit, BarsKeepTheScreenWithinTheShapesOfPhones) {
 }
 
 TEST(EventTranslation, AClickAllowsForTheBarsAndADenseDisplay) {
-    SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED,
-                               .x = 300, .y = 100}};
+    SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                               .button = SDL_BUTTON_RIGHT,
+                               .state = SDL_PRESSED,
+                               .x = 300,
+                               .y = 100}};
     // The screen is 900x1600 and begins 550 pixels in.
     const auto click = std::get<engine::input_event::MouseClick>(
         translate(event, {.window = {1000, 800}, .framebuffer = {2000, 1600}}).value());

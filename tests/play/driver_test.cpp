@@ -41,7 +41,9 @@ children:
 class DriverTest : public test::PlayTest {
 protected:
     void open(engine::Vec2i size = {540, 960}) {
-        const auto prepare = [](engine::Application& app) { app.resources().add_file("scene/buttons.yaml", scene); };
+        const auto prepare = [](engine::Application& app) {
+            app.resources().add_file("scene/buttons.yaml", scene);
+        };
         start({.scene = "buttons", .size = size, .prepare = prepare});
         for (engine::Button* button : engine::find_named("ui")->get_all_below<engine::Button>()) {
             button->invoked.add(*button, [this, button] { pressed.push_back(button->object().name()); });
@@ -65,8 +67,10 @@ TEST_F(DriverTest, RefusesWhatAPlayerCouldNotTap) {
     open();
     engine::find_named("ui")->find("cover")->set_active(true);
     player().step();
-    const std::pair<const char*, const char*> cases[] = {
-        {"hidden", "is hidden"}, {"top", "covered by ui/cover"}, {"row39", "covered by ui/cover"}, {"ow0", "not exist"}};
+    const std::pair<const char*, const char*> cases[] = {{"hidden", "is hidden"},
+                                                         {"top", "covered by ui/cover"},
+                                                         {"row39", "covered by ui/cover"},
+                                                         {"ow0", "not exist"}};
     for (const auto& c : cases) {
         EXPECT_THAT([&] { player().tap(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
     }
@@ -79,7 +83,8 @@ TEST_F(DriverTest, TreeTapsAndScreenshotsAgreeOnPixelsBetweenBars) {
     std::istringstream script("tree\ntap 285 35\ntap 275 35\n");
     std::ostringstream out;
     run_script(player(), script, out);
-    EXPECT_THAT(out.str(), HasSubstr(R"({"path":"top","text":"","rect":[280,30,180,60],"button":true})" "\n"));
+    EXPECT_THAT(out.str(), HasSubstr(R"({"path":"top","text":"","rect":[280,30,180,60],"button":true})"
+                                     "\n"));
     EXPECT_THAT(out.str(), HasSubstr(R"({"path":"top/tx","text":"\"",)"));
     EXPECT_THAT(pressed, ElementsAre("top"));
 

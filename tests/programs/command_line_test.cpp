@@ -61,8 +61,9 @@ TEST(Murko, RunsWithoutSoundKeepsASecondCopyOutAndEndsOnRequest) {
 
 TEST(Playtest, PlaysAScriptWithoutADisplay) {
     const ScratchFolder scratch;
-    Process playtest({"env", "-u", "DISPLAY", program("playtest"), "--data-dir", scratch / "saves", "--script", "-"},
-                     "# comment\n\nwait 2\ntap 10 10\npause\nshot " + scratch / "a shot.png" + "\n");
+    Process playtest(
+        {"env", "-u", "DISPLAY", program("playtest"), "--data-dir", scratch / "saves", "--script", "-"},
+        "# comment\n\nwait 2\ntap 10 10\npause\nshot " + scratch / "a shot.png" + "\n");
     EXPECT_EQ(playtest.wait(), 0) << playtest.errors();
     EXPECT_TRUE(std::filesystem::exists(scratch / "a shot.png"));
 }

@@ -77,7 +77,8 @@ std::string Process::output() const { return content(_output.get()); }
 std::string Process::errors() const { return content(_errors.get()); }
 
 // The server picks a free number and prints it once it takes clients.
-VirtualDisplay::VirtualDisplay() : _server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"}) {
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"}) {
     if (!within_a_minute([&] { return _server.output().ends_with('\n'); })) {
         throw std::runtime_error("Xvfb does not start: " + _server.errors());
     }

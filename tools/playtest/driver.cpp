@@ -25,7 +25,8 @@ constexpr int most_drags_to_reveal = 50;
 
 Widget in_window(const WidgetInfo& info, const platform::ScreenFit& fit) {
     const Vec2 bar = engine::to_vec2(fit.origin);
-    const engine::Rect rect = engine::Rect::between(info.visible_rect.min() + bar, info.visible_rect.max() + bar);
+    const engine::Rect rect =
+        engine::Rect::between(info.visible_rect.min() + bar, info.visible_rect.max() + bar);
     return {info.path, info.text, rect, info.button, info.interactable};
 }
 
@@ -45,7 +46,8 @@ struct Driver::Lifetime {
     bool ended = false;
 };
 
-Driver::Driver(Settings settings) : _settings(std::move(settings)), _clock(std::make_shared<engine::FixedClock>()) {
+Driver::Driver(Settings settings)
+    : _settings(std::move(settings)), _clock(std::make_shared<engine::FixedClock>()) {
     if (!_settings.data) _settings.data = std::make_shared<engine::MemoryFolder>();
     start();
 }
@@ -218,7 +220,8 @@ void Driver::kill_and_restart() { start(); }
 
 std::vector<Widget> Driver::tree() {
     std::vector<Widget> widgets;
-    for (const WidgetInfo& info : engine::visible_widgets()) widgets.push_back(in_window(info, _lifetime->screen.fit()));
+    for (const WidgetInfo& info : engine::visible_widgets())
+        widgets.push_back(in_window(info, _lifetime->screen.fit()));
     return widgets;
 }
 

@@ -13,8 +13,9 @@ namespace {
 using namespace engine;
 
 /// The middle first, then around it.
-constexpr Vec2 shares_to_try[] = {{0.5f, 0.5f},   {0.5f, 0.15f},  {0.5f, 0.85f},  {0.15f, 0.5f}, {0.85f, 0.5f},
-                                  {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}};
+constexpr Vec2 shares_to_try[] = {{0.5f, 0.5f},   {0.5f, 0.15f},  {0.5f, 0.85f},
+                                  {0.15f, 0.5f},  {0.85f, 0.5f},  {0.15f, 0.15f},
+                                  {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}};
 
 /// A caption is tapped through its button, and a slot through the button inside it.
 bool belongs_to(const Object* target, const Object& widget) {
@@ -34,7 +35,8 @@ std::optional<WidgetInfo> find_widget(const std::string& path) {
     std::vector<WidgetInfo> found = active_widgets();
     const bool whole = std::any_of(found.begin(), found.end(), [&](const auto& w) { return w.path == path; });
     const std::string ending = '/' + path;
-    std::erase_if(found, [&](const WidgetInfo& w) { return whole ? w.path != path : !w.path.ends_with(ending); });
+    std::erase_if(found,
+                  [&](const WidgetInfo& w) { return whole ? w.path != path : !w.path.ends_with(ending); });
     if (found.empty()) return std::nullopt;
     for (const WidgetInfo& other : found) {
         if (other.path == found.back().path) continue;
@@ -76,7 +78,8 @@ std::optional<Drag> drag_to_reveal(const WidgetInfo& widget) {
 
         drag = {area.center() - shift / 2, area.center() + shift / 2};
         const Object* target = target_at(drag->from);
-        if (target && !target->is_within(*view.object)) throw Failure(view.path + " is covered by " + target->path());
+        if (target && !target->is_within(*view.object))
+            throw Failure(view.path + " is covered by " + target->path());
     }
     return drag;
 }

@@ -132,6 +132,8 @@ std::string to_json(const Value& value) {
     return out;
 }
 
-std::string to_pretty_json(const Value& value) { return nlohmann::ordered_json::parse(to_json(value)).dump(4); }
+std::string to_pretty_json(const Value& value) {
+    return nlohmann::ordered_json::parse(to_json(value)).dump(4);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/type.h"
 #include "engine/input/input.h"
+#include "engine/storage/folder.h"
 #include "engine/storage/storage.h"
 #include "engine/widgets/label.h"
 
@@ -14,7 +15,7 @@ const char* onOff(bool on) { return on ? "ON" : "OFF"; }
 
 }  // namespace
 
-void Console::describe(engine::Type<Console>& type) {
+void Console::describe(Type<Console>& type) {
     type.field("terminalUI", &Console::terminalUI);
     type.field("terminalText", &Console::terminalText);
     type.field("fpsText", &Console::fpsText);
@@ -61,10 +62,8 @@ void Console::HandleLog(std::string message, std::string stackTrace, engine::Log
 }
 
 void Console::on_create() {
-    if (_instance) return object().destroy();
+    if (!become_lasting_instance()) return;
     if (!startActiveConsole()) set_enabled(false);
-    _instance = this;
-    object().keep_across_scenes();
     start(co_measureFps());
 }
 
@@ -88,7 +87,7 @@ void Console::on_gui() {
 }
 
 // In real time: a paused run holds the scaled frame time at 0.
-engine::Routine Console::co_measureFps() {
+Routine Console::co_measureFps() {
     for (;;) {
         if (const float delta = engine::time().real_delta; delta > 0) _fps = 1 / delta;
         co_await engine::real_seconds(1);
@@ -108,7 +107,8 @@ const std::string& Console::colorOf(engine::LogType type) const {
 
 void Console::rebuildText() {
     _fullLog.clear();
-    for (const Log& entry : _logs) _fullLog += "<color=" + colorOf(entry.logType) + ">" + entry.message + "</color>\r\n";
+    for (const Log& entry : _logs)
+        _fullLog += "<color=" + colorOf(entry.logType) + ">" + entry.message + "</color>\r\n";
     terminalText->set_text(_fullLog);
     _textStale = false;
     _fileStale = true;

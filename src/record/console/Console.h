@@ -3,14 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/input/input_event.h"
-
-namespace engine {
-class Label;
-template <class T>
-class Type;
-}  // namespace engine
+#include "record/common.h"
 
 namespace murko {
 
@@ -22,20 +16,19 @@ struct Log {
 
 /// The developers' overlay: the log, coloured by type, and a few readouts. The first one created stays for
 /// the rest of the application, and later copies destroy themselves.
-class Console : public engine::Component {
+class Console : public Component, public single<Console> {
 public:
-    static void describe(engine::Type<Console>& type);
-    static Console* instance() { return _instance.get(); }
+    static void describe(Type<Console>& type);
 
-    engine::Ref<engine::Object> terminalUI;
-    engine::Ref<engine::Label> terminalText;
-    engine::Ref<engine::Label> fpsText, resText, cpuText, gpuText, ramText;
-    engine::Ref<engine::Label> spamText, restrictLogsText, logtoFileText;
+    Ref<Object> terminalUI;
+    Ref<engine::Label> terminalText;
+    Ref<engine::Label> fpsText, resText, cpuText, gpuText, ramText;
+    Ref<engine::Label> spamText, restrictLogsText, logtoFileText;
     std::string assertColor, errorColor, exceptionColor, logColor, warningColor;  ///< as in a colour tag
-    int maxLogs = 0;            ///< entries kept while `restrictLogs` is on
-    bool spam = false;          ///< logs a line every frame
+    int maxLogs = 0;    ///< entries kept while `restrictLogs` is on
+    bool spam = false;  ///< logs a line every frame
     bool restrictLogs = false;
-    bool logToFile = false;     ///< keeps log.txt in the data folder up to date
+    bool logToFile = false;  ///< keeps log.txt in the data folder up to date
     engine::Key toggleKey = engine::Key::backspace;
     bool visible = false;
 
@@ -65,13 +58,11 @@ private:
     void on_frame() override;
     void on_gui() override;
 
-    engine::Routine co_measureFps();
+    Routine co_measureFps();
     const std::string& colorOf(engine::LogType type) const;
     void rebuildText();
     void writeFile();
     void showReadouts();
-
-    static inline engine::Ref<Console> _instance;
 
     std::deque<Log> _logs;
     std::string _fullLog;

@@ -31,14 +31,15 @@ void testtest::on_frame() {
 }
 ENGINE_COMPONENT(testtest);
 
-void SkinnedMeshUpdater::describe(engine::Type<SkinnedMeshUpdater>& type) {
+void SkinnedMeshUpdater::describe(Type<SkinnedMeshUpdater>& type) {
     type.field("original", &SkinnedMeshUpdater::original);
 }
 
 void SkinnedMeshUpdater::on_frame() {
     if (!engine::app().system<engine::Input>().key_pressed(engine::Key::space)) return;
-    std::vector<engine::Ref<engine::Object>> bones;
-    for (const auto& bone : original->bones()) bones.emplace_back(bone ? object().find_descendant(bone->name()) : nullptr);
+    std::vector<Ref<Object>> bones;
+    for (const auto& bone : original->bones())
+        bones.emplace_back(bone ? object().find_descendant(bone->name()) : nullptr);
 
     const engine::Ref mesh(get<engine::SkinnedMesh>());
     mesh->shapes = original->shapes;
@@ -51,9 +52,11 @@ std::string JsonUtilityArrays::wrap(engine::Value items, bool prettyPrint) {
     return prettyPrint ? engine::to_pretty_json(wrapper) : engine::to_json(wrapper);
 }
 
-engine::Value JsonUtilityArrays::unwrap(std::string_view json) { return engine::parse_json(json).at("Items"); }
+engine::Value JsonUtilityArrays::unwrap(std::string_view json) {
+    return engine::parse_json(json).at("Items");
+}
 
-void twoInt::describe(engine::Type<twoInt>& type) {
+void twoInt::describe(Type<twoInt>& type) {
     type.field("a", &twoInt::a);
     type.field("b", &twoInt::b);
 }

@@ -5,34 +5,31 @@
 #include <vector>
 
 #include "engine/content/codec.h"
-#include "engine/engine.h"
 #include "engine/input/gestures.h"
+#include "record/common.h"
 
 namespace engine {
-class Label;
 class SkinnedMesh;
-template <class T>
-class Type;
 }  // namespace engine
 
 // Small things for developers and testers.
 namespace murko {
 
 /// Makes its object's label say whether the console will work at the next start.
-class tx_startActiveConsole : public engine::Component {
+class tx_startActiveConsole : public Component {
     void on_create() override;
     void on_frame() override;
 
-    engine::Ref<engine::Label> tx;
+    Ref<engine::Label> tx;
 };
 
 /// Fills its object's text field with the device's identifier, for the list of test devices.
-class tx_deviceId : public engine::Component {
+class tx_deviceId : public Component {
     void on_enable() override;
 };
 
 /// For trying a button beside a two-finger pan: logs while it is held.
-class testtest : public engine::Component {
+class testtest : public Component {
 public:
     bool isBtnDown = false;
     engine::PanGesture panGesture;
@@ -45,11 +42,11 @@ private:
 };
 
 /// On Space, dresses its object's skeleton in another skinned mesh, matching bones by name.
-class SkinnedMeshUpdater : public engine::Component {
+class SkinnedMeshUpdater : public Component {
 public:
-    static void describe(engine::Type<SkinnedMeshUpdater>& type);
+    static void describe(Type<SkinnedMeshUpdater>& type);
 
-    engine::Ref<engine::SkinnedMesh> original;
+    Ref<engine::SkinnedMesh> original;
 
 private:
     void on_frame() override;
@@ -74,7 +71,7 @@ private:
 };
 
 struct twoInt {
-    static void describe(engine::Type<twoInt>& type);
+    static void describe(Type<twoInt>& type);
 
     twoInt() = default;
     twoInt(int a, int b) : a(a), b(b) {}

@@ -53,10 +53,9 @@ protected:
 };
 
 TEST_F(InputTest, AFlickWithinOneFrameIsSpreadOverThree) {
-    for (const InputEvent& event : {InputEvent(MouseClick{MouseButton::left, true, {200, 500}}),
-                                    InputEvent(MouseMove{{200, 450}}),
-                                    InputEvent(MouseClick{MouseButton::left, false, {200, 400}}),
-                                    InputEvent(MouseMove{{0, 0}})}) {
+    for (const InputEvent& event :
+         {InputEvent(MouseClick{MouseButton::left, true, {200, 500}}), InputEvent(MouseMove{{200, 450}}),
+          InputEvent(MouseClick{MouseButton::left, false, {200, 400}}), InputEvent(MouseMove{{0, 0}})}) {
         input.push(event);
     }
     const std::pair<TouchPhase, float> expected[] = {{began, 500}, {TouchPhase::moved, 400}, {ended, 400}};
@@ -125,7 +124,8 @@ TEST_F(InputTest, TwoFingersPanAndPinchTogetherAndNeverTap) {
 TEST_F(InputTest, TheMouseStandsInForTwoFingersExceptOverAPanel) {
     for (const float y : {500.0f, 50.0f}) {
         for (const MouseButton button : {MouseButton::right, MouseButton::middle}) {
-            play({MouseClick{button, true, {200, y}}, MouseMove{{230, y}}, MouseClick{button, false, {230, y}}});
+            play({MouseClick{button, true, {200, y}}, MouseMove{{230, y}},
+                  MouseClick{button, false, {230, y}}});
         }
         play({Wheel{2}});
         frames();

@@ -89,7 +89,7 @@ TEST_F(ConsoleTest, TheFirstOneOutlivesScenesAndItsSwitchCountsFromTheNextStart)
     const auto roots = engine::scene_roots();
     engine::app().load_scene("bare");
     player().key(Key::backspace);
-    EXPECT_EQ(Console::instance(), first.get());
+    EXPECT_EQ(Console::instance().get(), first.get());
     EXPECT_EQ(engine::scene_roots(), roots);
 
     EXPECT_EQ(player().text("bt_start/state"), "True");
