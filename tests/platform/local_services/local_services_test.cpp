@@ -4,6 +4,7 @@
 
 #include "engine/base/build_settings.h"
 #include "engine/base/strings.h"
+#include "engine/content/type.h"
 #include "engine/input/input.h"
 #include "engine/services/advertisements.h"
 #include "engine/services/game_services.h"
