@@ -99,7 +99,12 @@ private:
         if (take("!")) return !is_truthy(unary());
         for (Value value = atom();;) {
             if (take("[")) {
-                const double index = number(closed_by("]"));
+                const Value key = closed_by("]");
+                if (value.is_map()) {
+                    value = Value(value.at(key.as_text()));
+                    continue;
+                }
+                const double index = number(key);
                 if (index < 0 || index >= static_cast<double>(value.as_list().size()))
                     fail("the index is out of range");
                 value = Value(value.as_list()[static_cast<size_t>(index)]);

@@ -32,8 +32,10 @@ protected:
         restart({.resource_roots = build_settings().resource_roots()});
         storage().open(device);
         install_local_services(app(), {.cloud = account});
-        store().purchase_completed.add(app(), [this](const std::string& id) { heard.push_back("paid " + id); });
-        store().purchase_failed.add(app(), [this](const std::string& id) { heard.push_back("failed " + id); });
+        store().purchase_completed.add(app(),
+                                       [this](const std::string& id) { heard.push_back("paid " + id); });
+        store().purchase_failed.add(app(),
+                                    [this](const std::string& id) { heard.push_back("failed " + id); });
         ads().reward_earned.add(app(), [this] { heard.push_back("reward"); });
         ads().hidden.add(app(), [this](AdKind) { heard.push_back("hidden"); });
         service<ServiceRuntime>().start();
@@ -82,8 +84,8 @@ TEST_F(LocalServices, EachPurchaseEndsInExactlyOneAnswer) {
     network().conditions(Server::store).offline = true;
     store().purchase("crystal3");
     frames(2);
-    EXPECT_THAT(take_heard(),
-                ElementsAre("failed crystal1", "failed no such thing", "failed murko_noads", "failed crystal3"));
+    EXPECT_THAT(take_heard(), ElementsAre("failed crystal1", "failed no such thing", "failed murko_noads",
+                                          "failed crystal3"));
     EXPECT_FALSE(store().owns("murko_noads") || app().paused());
 }
 
@@ -173,7 +175,8 @@ TEST_F(LocalServices, ASlowAnswerWaitsItsTimeAndNeverReachesADestroyedOwner) {
     network().conditions(Server::cloud).delay = 1;
     Object& gone = Object::create("gone");
     service<CloudSaves>().open("slot", &gone, [&](const CloudAnswer&) { heard.push_back("gone"); });
-    service<CloudSaves>().open("slot", &app(), [&](const CloudAnswer& a) { heard.push_back("open" + a.error); });
+    service<CloudSaves>().open("slot", &app(),
+                               [&](const CloudAnswer& a) { heard.push_back("open" + a.error); });
     gone.destroy();
     frames(58);
     EXPECT_THAT(heard, IsEmpty());
