@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "record/common.h"
 #include "record/data_play.h"
 
@@ -29,6 +31,8 @@ public:
     int continueFloor = -1;    ///< the floor that a continued run was saved on
     int turnFreeze_timer = 0;  ///< frames in which the turn may not pass
     bool bl_pause = false;     ///< holds the time scale at 0
+    /// While a menu sets this, it is the time scale and slow motion waits. A pause still overrides it.
+    std::optional<float> menuTimeScale;
     bool bl_debug_immortal = false;
     bool bl_debug_affact100 = false;
 
@@ -68,7 +72,7 @@ public:
     void resetTurn() { turnN = 0; }
     void turnFreezeByFrame(int frames) { turnFreeze_timer = frames; }
     /// `frames` is counted at 60 a second.
-    void startSlowMotion(int frames, float slow);
+    void startSlowMotion(int frames, float timeScale);
 
     void stageClear();
     void moveToFloor(int n);
@@ -91,7 +95,26 @@ public:
     void debug_card();
 
 private:
+    void on_create() override;
+    void on_start() override { start(co_start()); }
+    void on_frame() override;
+    void on_pause(bool paused) override;
+    void on_quit() override;
+
+    Routine co_start();
+    void playIntroStory();
+    void beginNewRun();
+    Routine co_tryNextTurn();
+    bool takesTurns(const Ref<Object>& entry) const;
+    Routine co_loadMap();
+    void arriveOnFloor();
+    float stepSlowMotion();
+
     int _coin = 0;
+    int slowTimer = -1;  ///< frames of slow motion left
+    float slow = 0.3f;
+    bool oneMoreHeroTurn = false;  ///< so that the hero opens every floor
+    bool trying_nextTurn = false;
 };
 
 }  // namespace murko

@@ -116,6 +116,10 @@ public:
     static void event_OnGetHit(Object& owner, Ref<Object> attacker, int count);
     static void event_OnEnemyDmg(Object& owner, Object& monster, const dmg& hit);
     static void event_OnForm(equip_skill& skill);
+
+private:
+    void on_create() override { become_instance(); }
+    static Routine co_spawnItems(std::vector<std::string> codes, Vec2 position);
 };
 
 }  // namespace murko
