@@ -1,0 +1,148 @@
+#include "engine/widgets/layout.h"
+
+#include "engine/base/enum_names.h"
+#include "engine/draw/sprite.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "support/screen_fixture.h"
+
+namespace engine {
+namespace {
+
+using Widgets = test::ScreenTest;
+
+TEST_F(Widgets, AnchorsPlaceThemInTheirParent) {
+    const struct {
+        const char* yaml;
+        Rect place;
+    } cases[] = {
+        {"Widget: {size: [200, 80]}", {-100, -40, 200, 80}},
+        {"Widget: {anchor: top, size: [200, 80]}, position: [10, -20]", {-90, 540, 200, 80}},
+        {"Widget: {anchor: bottom_right, pivot: 0.5, size: 40}", {340, -660, 40, 40}},
+        {"Widget: {anchor: bottom_edge, size: [-40, 90]}", {-340, -640, 680, 90}},
+        {"Widget: {anchor: [0.5, 0, 1, 0.25], size: 0}", {0, -640, 360, 320}},
+        {"Widget: {fill: [10, 20, 30, 40], size: 5}", {-350, -600, 680, 1220}},
+        {"Widget: {fill: [10, 20, 30, 40], pivot: [0, 1]}", {-350, -600, 680, 1220}},
+    };
+    for (const auto& c : cases) {
+        show(std::string("  plain: {children: {w: {") + c.yaml + "}}}");
+        EXPECT_EQ(place("plain/w"), c.place) << c.yaml;
+        duplicate(at("plain/w"), &at("plain")).set_name("copy");
+        frames();
+        EXPECT_EQ(place("plain/copy"), c.place) << c.yaml;
+        root->destroy();
+    }
+}
+
+TEST_F(Widgets, ATallScreenKeepsTheWidthAndGainsHeight) {
+    show("  top: {Widget: {anchor: top_edge, size: [0, 100]}}");
+    EXPECT_FLOAT_EQ(at("top").position().y, 5);
+    EXPECT_FLOAT_EQ(root->local_scale().x, 1.0f / 128);
+    application->device().screen_size = {720, 1680};
+    frames();
+    EXPECT_EQ(place("top"), (Rect{-360, 740, 720, 100}));
+}
+
+TEST_F(Widgets, AMovedObjectKeepsItsNewDistanceFromTheAnchor) {
+    show(R"(
+  box:
+    Widget: {size: 400}
+    children:
+      w: {Widget: {anchor: top, size: 20}, active: false}
+      page: {Widget: {fill: 10}})");
+    at("box/w").set_local_position({30, 150, 0});
+    at("box/w").set_active(true);
+    frames();
+    EXPECT_EQ(the<Widget>("box/w").offset(), (Vec2{30, -50}));
+    the<Widget>("box").set_height(600);
+    EXPECT_EQ(at("box/w").local_position(), Vec3(30, 250, 0));
+
+    the<Widget>("box/page").set_offset_max({-50, -166});
+    EXPECT_EQ(place("box/page"), (Rect{-190, -290, 340, 424}));
+
+    at("box/w").set_parent(root.get());
+    frames();
+    EXPECT_EQ(place("w"), (Rect{20, 230, 20, 20}));
+}
+
+TEST_F(Widgets, LinesNestFitTheirContentAndCloseGaps) {
+    show(R"(
+  list:
+    Widget: {anchor: top, size: [300, 0]}
+    ColumnLayout: {spacing: 10, padding: 20, stretch: true, fit: true}
+    children:
+      face: {Widget: {fill: 0, loose: true}}
+      a: {Widget: {size: 50}}
+      row:
+        Widget: {size: 70}
+        RowLayout: {spacing: 20, share: true, align: bottom}
+        children: {x: {Widget: {size: 30}}, y: {Widget: {size: 40, anchor: top_left}}})");
+    EXPECT_EQ(place("list/face"), (Rect{-150, 470, 300, 170}));
+    EXPECT_EQ(place("list/a"), (Rect{-130, 570, 260, 50}));
+    EXPECT_EQ(place("list/row/y"), (Rect{10, 490, 120, 40}));
+    at("list/a").set_active(false);
+    frames();
+    EXPECT_EQ(place("list/row/x"), (Rect{-130, 550, 120, 30}));
+}
+
+TEST_F(Widgets, AGridWrapsAndMayKeepHiddenCells) {
+    show(R"(
+  grid:
+    Widget: {anchor: top, size: [340, 0]}
+    GridLayout: {cell: [100, 50], spacing: [20, 10], fit: true}
+    children:
+      c$(i): {repeat: 4, Widget: {}})");
+    EXPECT_EQ(place("grid/c3"), (Rect{-170, 530, 100, 50}));
+    EXPECT_EQ(the<Widget>("grid").height(), 110);
+    at("grid/c0").set_active(false);
+    frames();
+    EXPECT_EQ(place("grid/c3"), (Rect{70, 590, 100, 50}));
+    the<GridLayout>("grid").keep_gaps = true;
+    frames();
+    EXPECT_EQ(place("grid/c3"), (Rect{-170, 530, 100, 50}));
+}
+
+TEST_F(Widgets, AFittedLabelWrapsAtTheWidthItsColumnGivesIt) {
+    show(R"(
+  list:
+    Widget: {size: [150, 0]}
+    ColumnLayout: {stretch: true, fit: true}
+    children:
+      tx: {Widget: {size: 900}, Label: {text: dungeon dungeon dungeon, size: 30, wrap: true, fit: height}})");
+    EXPECT_NEAR(the<Widget>("list").height(), 3 * 36, 1);
+}
+
+TEST_F(Widgets, ImagesKeepTheirCornersAndFillByArea) {
+    show("  i: {Widget: {size: [200, 100], pivot: 0}, Image: {}}");
+    auto& image = the<Image>("i");
+    image.set_sprite(Asset<Sprite>(std::make_shared<Sprite>(Sprite{.size = {40, 40}, .borders = {10, 4, 10, 16}})));
+    EXPECT_EQ(image.patches().count, 9u);
+    EXPECT_EQ(image.patches().items[0].corners[2], (Vec2{10, 16}));
+    EXPECT_EQ(image.patches().items[0].shares[2], (Vec2{0.25f, 0.4f}));
+
+    const struct {
+        Image::Fill towards;
+        float fill, area;
+        Vec2 last_corner;
+    } cases[] = {{Image::Fill::right, 0.25f, 5000, {50, 100}},
+                 {Image::Fill::up, 0.5f, 10000, {200, 50}},
+                 {Image::Fill::clockwise, 0.375f, 7500, {200, 0}},
+                 {Image::Fill::anticlockwise, 0.75f, 15000, {200, 0}},
+                 {Image::Fill::right, 7, 20000, {200, 100}},
+                 {Image::Fill::right, NAN, 0, {}}};
+    for (const auto& c : cases) {
+        image.fill_towards = c.towards;
+        image.set_fill(c.fill);
+        float area = 0;
+        Vec2 last;
+        for (const auto& patch : image.patches()) {
+            area += std::abs(cross(patch.corners[2] - patch.corners[0], patch.corners[3] - patch.corners[1])) / 2;
+            last = patch.corners[2];
+        }
+        EXPECT_NEAR(area, c.area, 1) << enum_name(c.towards);
+        EXPECT_LT(distance(last, c.last_corner), 0.1f) << enum_name(c.towards);
+    }
+}
+
+}  // namespace
+}  // namespace engine
