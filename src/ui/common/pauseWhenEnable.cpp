@@ -1,0 +1,22 @@
+#include "ui/common/pauseWhenEnable.h"
+
+#include "engine/content/type.h"
+#include "run/game.h"
+
+namespace murko {
+
+void pauseWhenEnable::describe(engine::Type<pauseWhenEnable>& type) {
+    type.field("isFirst", &pauseWhenEnable::isFirst);
+}
+ENGINE_COMPONENT(pauseWhenEnable);
+
+void pauseWhenEnable::on_enable() {
+    if (std::exchange(isFirst, false)) return;
+    if (game* run = game::instance()) run->bl_pause = true;
+}
+
+void pauseWhenEnable::on_disable() {
+    if (game* run = game::instance()) run->bl_pause = false;
+}
+
+}  // namespace murko
