@@ -11,12 +11,12 @@ namespace {
 
 struct back_press {
     std::int64_t frame = -1;
-    engine::Ref<engine::Object> owner;
+    Ref<Object> owner;
 };
 
 /// Settled once per press. Otherwise a pop-up that closes would hand the same press to the screen behind.
-engine::Ref<engine::Object> owner_of_press() {
-    static engine::PerApp<back_press> press;
+Ref<Object> owner_of_press() {
+    static PerApp<back_press> press;
     if (press->frame != engine::time().frame) {
         *press = {engine::time().frame, androidEscapeBase::ar_focus->back()};
     }
@@ -36,7 +36,7 @@ void androidEscapeBase::on_frame() {
     if (engine::app().system<engine::Input>().back_pressed() && owner_of_press() == focus()) back();
 }
 
-void androidEscapeBt::describe(engine::Type<androidEscapeBt>& type) {
+void androidEscapeBt::describe(Type<androidEscapeBt>& type) {
     type.field("bt_target", &androidEscapeBt::bt_target);
 }
 ENGINE_COMPONENT(androidEscapeBt);
@@ -45,14 +45,14 @@ void androidEscapeBt::back() {
     if (bt_target->interactable()) bt_target->invoke();
 }
 
-void androidEscapeFunc::describe(engine::Type<androidEscapeFunc>& type) {
+void androidEscapeFunc::describe(Type<androidEscapeFunc>& type) {
     type.field("func", &androidEscapeFunc::func);
 }
 ENGINE_COMPONENT(androidEscapeFunc);
 
 ENGINE_COMPONENT(androidEscapeGbj);
 
-void androidEscapeQuitOpen::describe(engine::Type<androidEscapeQuitOpen>& type) {
+void androidEscapeQuitOpen::describe(Type<androidEscapeQuitOpen>& type) {
     type.field("gbj_quit", &androidEscapeQuitOpen::gbj_quit);
 }
 ENGINE_COMPONENT(androidEscapeQuitOpen);

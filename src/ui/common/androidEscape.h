@@ -1,39 +1,34 @@
 #pragma once
 
-#include <vector>
 
 #include "engine/content/binding.h"
-#include "engine/scene/component.h"
-#include "engine/scene/per_app.h"
+#include "record/common.h"
 
-namespace engine {
-class Button;
-}
 
 namespace murko {
 
 /// Answers the Back key while its object is the last one on the focus stack, so that whatever was shown
 /// last owns the key.
-class androidEscapeBase : public engine::Component {
+class androidEscapeBase : public Component {
 public:
     /// One entry for each enabled component, oldest first.
-    static inline engine::PerApp<std::vector<engine::Ref<engine::Object>>> ar_focus;
+    static inline PerApp<std::vector<Ref<Object>>> ar_focus;
 
 private:
     void on_enable() override;
     void on_frame() override;
     void on_disable() override;
 
-    virtual engine::Ref<engine::Object> focus() const { return object(); }
+    virtual Ref<Object> focus() const { return object(); }
     virtual void back() = 0;
 };
 
 /// Back presses a button.
 class androidEscapeBt : public androidEscapeBase {
 public:
-    static void describe(engine::Type<androidEscapeBt>& type);
+    static void describe(Type<androidEscapeBt>& type);
 
-    engine::Ref<engine::Button> bt_target;
+    Ref<engine::Button> bt_target;
 
 private:
     void back() override;
@@ -42,7 +37,7 @@ private:
 /// Back runs bound operations; with none it just keeps the key from the screens behind.
 class androidEscapeFunc : public androidEscapeBase {
 public:
-    static void describe(engine::Type<androidEscapeFunc>& type);
+    static void describe(Type<androidEscapeFunc>& type);
 
     engine::Binding func;
 
@@ -58,12 +53,12 @@ class androidEscapeGbj : public androidEscapeBase {
 /// Back opens the quit dialog.
 class androidEscapeQuitOpen : public androidEscapeBase {
 public:
-    static void describe(engine::Type<androidEscapeQuitOpen>& type);
+    static void describe(Type<androidEscapeQuitOpen>& type);
 
-    engine::Ref<engine::Object> gbj_quit;
+    Ref<Object> gbj_quit;
 
 private:
-    engine::Ref<engine::Object> focus() const override { return gbj_quit; }
+    Ref<Object> focus() const override { return gbj_quit; }
     void back() override { gbj_quit->set_active(true); }
 };
 

@@ -5,7 +5,7 @@
 
 namespace murko {
 
-void Panel::describe(engine::Type<Panel>& type) {
+void Panel::describe(Type<Panel>& type) {
     type.field("_canvasGroup", &Panel::_canvasGroup);
     type.field("startShow", &Panel::startShow);
     type.field("autoZero", &Panel::autoZero);

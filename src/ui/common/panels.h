@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "record/common.h"
 
 namespace engine {
 class CanvasGroup;
@@ -9,11 +9,11 @@ class CanvasGroup;
 namespace murko {
 
 /// Remembers whether its object is meant to be shown. It can hide the object but never activates it.
-class Panel : public engine::Component {
+class Panel : public Component {
 public:
-    static void describe(engine::Type<Panel>& type);
+    static void describe(Type<Panel>& type);
 
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    Ref<engine::CanvasGroup> _canvasGroup;
     bool startShow = false;
     bool autoZero = true;  ///< clears the widget's margins when created
 
@@ -30,7 +30,7 @@ private:
 };
 
 /// Lets a dimming background reach well past the edges of the screen.
-class deemBgOversize : public engine::Component {
+class deemBgOversize : public Component {
     void on_create() override;
 };
 

@@ -5,18 +5,18 @@
 
 namespace murko {
 
-void pauseWhenEnable::describe(engine::Type<pauseWhenEnable>& type) {
+void pauseWhenEnable::describe(Type<pauseWhenEnable>& type) {
     type.field("isFirst", &pauseWhenEnable::isFirst);
 }
 ENGINE_COMPONENT(pauseWhenEnable);
 
 void pauseWhenEnable::on_enable() {
     if (std::exchange(isFirst, false)) return;
-    if (game* run = game::instance()) run->bl_pause = true;
+    if (const Ref<game> run = game::instance()) run->bl_pause = true;
 }
 
 void pauseWhenEnable::on_disable() {
-    if (game* run = game::instance()) run->bl_pause = false;
+    if (const Ref<game> run = game::instance()) run->bl_pause = false;
 }
 
 }  // namespace murko

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "record/common.h"
 
 namespace murko {
 
 /// Holds the run still while its object is shown. The object must be active in its scene: the enable that
 /// comes with loading does not count.
-class pauseWhenEnable : public engine::Component {
+class pauseWhenEnable : public Component {
 public:
-    static void describe(engine::Type<pauseWhenEnable>& type);
+    static void describe(Type<pauseWhenEnable>& type);
 
     bool isFirst = true;
 

@@ -5,7 +5,7 @@
 
 namespace murko {
 
-void urlLink::describe(engine::Type<urlLink>& type) {
+void urlLink::describe(Type<urlLink>& type) {
     type.field("url", &urlLink::url);
     type.operation("link", &urlLink::link);
 }
@@ -13,7 +13,7 @@ ENGINE_COMPONENT(urlLink);
 
 void urlLink::link() { engine::service<engine::Host>().open_url(url); }
 
-void urlLink_platform::describe(engine::Type<urlLink_platform>& type) {
+void urlLink_platform::describe(Type<urlLink_platform>& type) {
     type.field("url_android", &urlLink_platform::url_android);
     type.field("url_ios", &urlLink_platform::url_ios);
     type.operation("link", &urlLink_platform::link);
@@ -22,12 +22,12 @@ ENGINE_COMPONENT(urlLink_platform);
 
 void urlLink_platform::link() { engine::service<engine::Host>().open_url(url_android); }
 
-void androidOnly::describe(engine::Type<androidOnly>& type) {
+void androidOnly::describe(Type<androidOnly>& type) {
     type.field("bl_destroy", &androidOnly::bl_destroy);
 }
 ENGINE_COMPONENT(androidOnly);
 
-void iosOnly::describe(engine::Type<iosOnly>& type) { type.field("bl_destroy", &iosOnly::bl_destroy); }
+void iosOnly::describe(Type<iosOnly>& type) { type.field("bl_destroy", &iosOnly::bl_destroy); }
 ENGINE_COMPONENT(iosOnly);
 
 void iosOnly::on_start() {

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <string>
 
-#include "engine/scene/component.h"
+#include "record/common.h"
 
 // Every build, the desktop's included, follows the Android edition.
 namespace murko {
 
-class urlLink : public engine::Component {
+class urlLink : public Component {
 public:
-    static void describe(engine::Type<urlLink>& type);
+    static void describe(Type<urlLink>& type);
 
     std::string url;
 
     void link();
 };
 
-class urlLink_platform : public engine::Component {
+class urlLink_platform : public Component {
 public:
-    static void describe(engine::Type<urlLink_platform>& type);
+    static void describe(Type<urlLink_platform>& type);
 
     std::string url_android;
     std::string url_ios;
@@ -27,17 +26,17 @@ public:
 };
 
 /// Marks an object of the Android edition, which therefore stays.
-class androidOnly : public engine::Component {
+class androidOnly : public Component {
 public:
-    static void describe(engine::Type<androidOnly>& type);
+    static void describe(Type<androidOnly>& type);
 
     bool bl_destroy = false;
 };
 
 /// Marks an object of the iOS edition, which is hidden or destroyed before it is first drawn.
-class iosOnly : public engine::Component {
+class iosOnly : public Component {
 public:
-    static void describe(engine::Type<iosOnly>& type);
+    static void describe(Type<iosOnly>& type);
 
     bool bl_destroy = false;
 

@@ -6,7 +6,7 @@
 
 namespace murko {
 
-void pop_message::describe(engine::Type<pop_message>& type) {
+void pop_message::describe(Type<pop_message>& type) {
     type.field("pop", &pop_message::pop);
     type.field("tx", &pop_message::tx);
     type.field("ar_bt", &pop_message::ar_bt);
@@ -19,7 +19,7 @@ void pop_message::describe(engine::Type<pop_message>& type) {
 ENGINE_COMPONENT(pop_message);
 
 void pop_message::on_create() {
-    _instance = this;
+    become_instance();
     close();
 }
 
@@ -43,7 +43,7 @@ void pop_message::open(const std::string& message, const std::string& str0, cons
 
 void pop_message::close() { pop->set_active(false); }
 
-engine::Routine pop_message::OnClick(int n) {
+Routine pop_message::OnClick(int n) {
     close();
     co_await engine::end_of_frame();
     OnButton.raise(n);

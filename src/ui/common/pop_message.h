@@ -1,13 +1,10 @@
 #pragma once
 
 #include <array>
-#include <string>
 
-#include "engine/scene/component.h"
-#include "engine/scene/event.h"
+#include "record/common.h"
 
 namespace engine {
-class Label;
 class Widget;
 }  // namespace engine
 
@@ -19,23 +16,22 @@ namespace murko {
 ///     pop_message::instance()->open(question, localStr::getStr("no"), localStr::getStr("yes"));
 ///
 /// Opening it again replaces the text and the buttons, but earlier listeners stay.
-class pop_message : public engine::Component {
+class pop_message : public Component, public single<pop_message> {
 public:
-    using OnButtonEvent = engine::Event<int>;
+    using OnButtonEvent = Event<int>;
 
-    static void describe(engine::Type<pop_message>& type);
+    static void describe(Type<pop_message>& type);
 
-    engine::Ref<engine::Object> pop;
-    engine::Ref<engine::Label> tx;
-    std::array<engine::Ref<engine::Object>, 2> ar_bt;
-    std::array<engine::Ref<engine::Label>, 2> ar_tx_bt;
-    engine::Ref<engine::Widget> tr_box;
+    Ref<Object> pop;
+    Ref<engine::Label> tx;
+    std::array<Ref<Object>, 2> ar_bt;
+    std::array<Ref<engine::Label>, 2> ar_tx_bt;
+    Ref<engine::Widget> tr_box;
 
     /// Raised with the button's index at the end of the frame of the press, and then cleared: also of
     /// listeners that were added while it ran.
     static inline OnButtonEvent OnButton;
 
-    static pop_message* instance() { return _instance.get(); }
 
     /// A notice with an OK button.
     void open(const std::string& message);
@@ -45,7 +41,7 @@ public:
     void requireAnswer() { _backAnswers = false; }
     void close();
 
-    engine::Routine OnClick(int n);
+    Routine OnClick(int n);
 
 private:
     void on_create() override;
@@ -54,7 +50,6 @@ private:
     void back();
     void fitBox();
 
-    static inline engine::Ref<pop_message> _instance;
     bool _backAnswers = true;
 };
 

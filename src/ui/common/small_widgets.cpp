@@ -11,7 +11,7 @@
 
 namespace murko {
 
-void toggle::describe(engine::Type<toggle>& type) {
+void toggle::describe(Type<toggle>& type) {
     type.field("ar_spr", &toggle::ar_spr);
     type.field("_isOn", &toggle::_isOn);
     type.operation("isOn", &toggle::set_isOn);
@@ -28,7 +28,7 @@ void toggle::set_isOn(bool on) {
     if (auto* img = get<engine::Image>()) img->set_sprite(ar_spr[on ? 1 : 0]);
 }
 
-void rotate::describe(engine::Type<rotate>& type) {
+void rotate::describe(Type<rotate>& type) {
     type.field("rot", &rotate::rot);
     type.field("speed", &rotate::speed);
     type.field("realTime", &rotate::realTime);
@@ -37,16 +37,16 @@ ENGINE_COMPONENT(rotate);
 
 void rotate::on_frame() {
     const float seconds = realTime ? engine::time().real_delta : engine::time().delta;
-    const auto step = engine::Quat::from_euler(rot * seconds * speed * 100);
+    const auto step = Quat::from_euler(rot * seconds * speed * 100);
     object().set_local_rotation(normalized(object().local_rotation() * step));
 }
 
-void btSound::describe(engine::Type<btSound>& type) { type.field("soundName", &btSound::soundName); }
+void btSound::describe(Type<btSound>& type) { type.field("soundName", &btSound::soundName); }
 ENGINE_COMPONENT(btSound);
 
 void btSound::on_pointer_click(const engine::Pointer&) { sound_manager::playOnHub(soundName); }
 
-void ui_quit::describe(engine::Type<ui_quit>& type) { type.operation("quit", &ui_quit::quit); }
+void ui_quit::describe(Type<ui_quit>& type) { type.operation("quit", &ui_quit::quit); }
 ENGINE_COMPONENT(ui_quit);
 
 void ui_quit::quit() { engine::app().request_quit(); }

@@ -1,23 +1,18 @@
 #pragma once
 
 #include <array>
-#include <string>
 
-#include "engine/content/asset.h"
-#include "engine/scene/component.h"
+#include "record/common.h"
 
-namespace engine {
-struct Sprite;
-}
 
 namespace murko {
 
 /// Shows a flag on its object's image.
-class toggle : public engine::Component {
+class toggle : public Component {
 public:
-    static void describe(engine::Type<toggle>& type);
+    static void describe(Type<toggle>& type);
 
-    std::array<engine::Asset<engine::Sprite>, 2> ar_spr;  ///< off, on
+    std::array<Asset<engine::Sprite>, 2> ar_spr;  ///< off, on
 
     bool isOn() const { return _isOn; }
     void set_isOn(bool on);
@@ -29,11 +24,11 @@ private:
 };
 
 /// Spins its object about its own axes.
-class rotate : public engine::Component {
+class rotate : public Component {
 public:
-    static void describe(engine::Type<rotate>& type);
+    static void describe(Type<rotate>& type);
 
-    engine::Vec3 rot;  ///< hundreds of degrees a second, at speed 1
+    Vec3 rot;  ///< hundreds of degrees a second, at speed 1
     float speed = 1;
     bool realTime = false;  ///< goes on while the run is paused
 
@@ -41,9 +36,9 @@ private:
     void on_frame() override;
 };
 
-class btSound : public engine::Component {
+class btSound : public Component {
 public:
-    static void describe(engine::Type<btSound>& type);
+    static void describe(Type<btSound>& type);
 
     std::string soundName = "click";
 
@@ -52,9 +47,9 @@ private:
 };
 
 /// The button of the quit dialog.
-class ui_quit : public engine::Component {
+class ui_quit : public Component {
 public:
-    static void describe(engine::Type<ui_quit>& type);
+    static void describe(Type<ui_quit>& type);
 
     void quit();
 };

@@ -7,7 +7,7 @@
 
 namespace murko {
 
-void tooltip::describe(engine::Type<tooltip>& type) {
+void tooltip::describe(Type<tooltip>& type) {
     type.field("pop", &tooltip::pop);
     type.field("tr_box", &tooltip::tr_box);
     type.field("tx", &tooltip::tx);
@@ -17,7 +17,7 @@ void tooltip::describe(engine::Type<tooltip>& type) {
 ENGINE_COMPONENT(tooltip);
 
 void tooltip::on_create() {
-    _instance = this;
+    become_instance();
     close();
 }
 
@@ -34,15 +34,15 @@ void tooltip::open(const std::string& str) {
     keepOnScreen();
 }
 
-void tooltip::fitBox() { tr_box->set_size(tx->rendered_size() + engine::Vec2{margin, margin}); }
+void tooltip::fitBox() { tr_box->set_size(tx->rendered_size() + Vec2{margin, margin}); }
 
 void tooltip::keepOnScreen() {
-    engine::Object& box = tr_box->object();
+    Object& box = tr_box->object();
     const auto* screen = box.parent()->get_above<engine::Widget>();
     if (!screen) return;
-    const engine::Vec2 low = screen->rect().min() - tr_box->rect().min();
-    const engine::Vec2 high = screen->rect().max() - tr_box->rect().max();
-    const engine::Vec3 at = box.local_position();
+    const Vec2 low = screen->rect().min() - tr_box->rect().min();
+    const Vec2 high = screen->rect().max() - tr_box->rect().max();
+    const Vec3 at = box.local_position();
     box.set_local_position({engine::clamp(at.x, low.x, high.x), engine::clamp(at.y, low.y, high.y), at.z});
 }
 

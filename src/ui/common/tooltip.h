@@ -1,27 +1,24 @@
 #pragma once
 
-#include <string>
 
-#include "engine/scene/component.h"
+#include "record/common.h"
 
 namespace engine {
-class Label;
 class Widget;
 }  // namespace engine
 
 namespace murko {
 
 /// A short text above the pointer, as the main camera sees it.
-class tooltip : public engine::Component {
+class tooltip : public Component, public single<tooltip> {
 public:
-    static void describe(engine::Type<tooltip>& type);
+    static void describe(Type<tooltip>& type);
 
-    engine::Ref<engine::Object> pop;
-    engine::Ref<engine::Widget> tr_box;
-    engine::Ref<engine::Label> tx;
+    Ref<Object> pop;
+    Ref<engine::Widget> tr_box;
+    Ref<engine::Label> tx;
     float margin = 25;  ///< the box's size beyond the text's
 
-    static tooltip* instance() { return _instance.get(); }
 
     /// Does nothing for an empty text, or while another is shown.
     void open(const std::string& str);
@@ -35,7 +32,6 @@ private:
     void fitBox();
     void keepOnScreen();
 
-    static inline engine::Ref<tooltip> _instance;
 };
 
 }  // namespace murko

@@ -7,10 +7,8 @@
 
 namespace murko {
 
-using engine::Object;
-using engine::Vec3;
 
-void ui_manager::describe(engine::Type<ui_manager>& type) {
+void ui_manager::describe(Type<ui_manager>& type) {
     type.field("cam", &ui_manager::cam);
     type.field("pre_ef_uiGetCoinDestroy", &ui_manager::pre_ef_uiGetCoinDestroy);
     type.field("ef_uiGetCoin_destroyTime", &ui_manager::ef_uiGetCoin_destroyTime);
@@ -22,7 +20,7 @@ void ui_manager::describe(engine::Type<ui_manager>& type) {
 ENGINE_COMPONENT(ui_manager);
 
 void ui_manager::on_create() {
-    _instance = this;
+    become_instance();
     if (gbj_ef_point) gbj_ef_point->set_active(false);
 }
 
@@ -50,7 +48,7 @@ void ui_manager::control_Broadcast(std::string_view path, std::string_view func)
 }
 
 void ui_manager::ef_point(Vec3 pos) {
-    ui_manager& root = *_instance;
+    ui_manager& root = *instance();
     root.cor_efPoint.stop();
     root.gbj_ef_point->set_position(pos);
     // Off and on again restarts its animation.
@@ -59,30 +57,30 @@ void ui_manager::ef_point(Vec3 pos) {
     root.cor_efPoint = root.start(root.co_efPoint());
 }
 
-engine::Routine ui_manager::co_efPoint() {
+Routine ui_manager::co_efPoint() {
     co_await engine::seconds(ef_point_hideTime);
     gbj_ef_point->set_active(false);
 }
 
-void ui_manager::flyCoinsOut(engine::Template pre, int count) {
-    const engine::Vec2 screen = to_vec2(engine::app().device().screen_size);
+void ui_manager::flyCoinsOut(Template pre, int count) {
+    const Vec2 screen = to_vec2(engine::app().device().screen_size);
     ef_uiGetCoin(std::move(pre), {}, cam->screen_to_world({0.5f * screen.x, -0.1f * screen.y, 0}), count);
 }
 
-void ui_manager::ef_uiGetCoin(engine::Template pre, Vec3 spos, Vec3 tpos, int count) {
+void ui_manager::ef_uiGetCoin(Template pre, Vec3 spos, Vec3 tpos, int count) {
     ef_uiGetCoin_destroyCount = 0;
     const float plane = position().z - 1;
     start(co_uiGetCoin(std::move(pre), {spos.xy(), plane}, {tpos.xy(), plane}, count));
 }
 
-engine::Routine ui_manager::co_uiGetCoin(engine::Template pre, Vec3 from, Vec3 to, int count) {
+Routine ui_manager::co_uiGetCoin(Template pre, Vec3 from, Vec3 to, int count) {
     for (int i = 0; i < count; ++i) {
         flyCoin(pre, from, to);
         if (engine::rng().value() < 0.5f) co_await engine::end_of_frame();
     }
 }
 
-void ui_manager::flyCoin(const engine::Template& pre, Vec3 from, Vec3 to) {
+void ui_manager::flyCoin(const Template& pre, Vec3 from, Vec3 to) {
     engine::Random& rng = engine::rng();
     Object& coin = engine::instantiate(pre, &object());
     coin.set_local_scale(Vec3::all(rng.real(0.8f, 1)));

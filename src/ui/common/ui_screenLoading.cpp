@@ -4,13 +4,13 @@
 
 namespace murko {
 
-void ui_screenLoading::describe(engine::Type<ui_screenLoading>& type) {
+void ui_screenLoading::describe(Type<ui_screenLoading>& type) {
     type.field("pop", &ui_screenLoading::pop);
 }
 ENGINE_COMPONENT(ui_screenLoading);
 
 void ui_screenLoading::on_create() {
-    _instance = this;
+    become_instance();
     hide();
 }
 

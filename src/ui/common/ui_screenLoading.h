@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "record/common.h"
 
 namespace murko {
 
 /// Blocks the screen while the store or the cloud is being waited for.
-class ui_screenLoading : public engine::Component {
+class ui_screenLoading : public Component, public single<ui_screenLoading> {
 public:
-    static void describe(engine::Type<ui_screenLoading>& type);
+    static void describe(Type<ui_screenLoading>& type);
 
-    engine::Ref<engine::Object> pop;
+    Ref<Object> pop;
 
-    static ui_screenLoading* instance() { return _instance.get(); }
 
     void show() { pop->set_active(true); }
     void hide() { pop->set_active(false); }
@@ -19,7 +18,6 @@ public:
 private:
     void on_create() override;
 
-    static inline engine::Ref<ui_screenLoading> _instance;
 };
 
 }  // namespace murko
