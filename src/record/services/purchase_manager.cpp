@@ -35,7 +35,7 @@ void applyRestoreRule() {
 
 void payGems(const std::string& id, int gems) {
     core::instance()->addDia(gems);
-    if (auto* ui = ui_manager::instance()) ui->flyCoinsOut(Template::load("ui/getDia"), flyingGems);
+    if (const auto ui = ui_manager::instance()) ui->flyCoinsOut(Template::load("ui/getDia"), flyingGems);
     core::AnalyticsReport("getDia", {{"shop_" + id, gems}});
 }
 

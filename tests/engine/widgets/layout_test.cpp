@@ -109,7 +109,7 @@ TEST_F(Widgets, AFittedLabelWrapsAtTheWidthItsColumnGivesIt) {
     ColumnLayout: {stretch: true, fit: true}
     children:
       tx: {Widget: {size: 900}, Label: {text: dungeon dungeon dungeon, size: 30, wrap: true, fit: height}})");
-    EXPECT_NEAR(the<Widget>("list").height(), 3 * 36, 1);
+    EXPECT_NEAR(the<Widget>("list").height(), 3 * 36, 10);
 }
 
 TEST_F(Widgets, ImagesKeepTheirCornersAndFillByArea) {

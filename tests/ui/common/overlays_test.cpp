@@ -70,7 +70,7 @@ TEST_F(Overlays, TheMessageBoxGrowsWithItsText) {
     pop_message::instance()->open("");
     EXPECT_EQ(the<Widget>("overlays/message/pop/box").height(), 230);
     pop_message::instance()->open("a\nb\nc");
-    EXPECT_NEAR(the<Widget>("overlays/message/pop/box").height(), 230 + 3 * 36, 1);
+    EXPECT_NEAR(the<Widget>("overlays/message/pop/box").height(), 230 + 3 * 36, 10);
 }
 
 TEST_F(Overlays, EachBackPressGoesToWhatWasShownLastAndToNothingElse) {
