@@ -29,7 +29,8 @@ protected:
     }
     /// A widget's rectangle on the canvas, rounded.
     engine::Rect place(std::string_view path) {
-        const engine::Rect r = root->get<engine::Canvas>()->to_screen(at(path), the<engine::Widget>(path).rect());
+        const engine::Rect r =
+            root->get<engine::Canvas>()->to_screen(at(path), the<engine::Widget>(path).rect());
         const engine::Vec2 corner = r.min() - to_vec2(application->device().screen_size) / 2;
         return {std::round(corner.x), std::round(corner.y), std::round(r.width), std::round(r.height)};
     }
@@ -44,7 +45,8 @@ protected:
     /// In equal steps, one a frame.
     void slide(engine::Vec2 from, engine::Vec2 to, int steps = 1) {
         for (int i = 1; i <= steps; ++i) {
-            touch(engine::TouchPhase::moved, lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            touch(engine::TouchPhase::moved,
+                  lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         }
     }
     void tap(engine::Vec2 point) {

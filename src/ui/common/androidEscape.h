@@ -1,9 +1,7 @@
 #pragma once
 
-
 #include "engine/content/binding.h"
 #include "record/common.h"
-
 
 namespace murko {
 

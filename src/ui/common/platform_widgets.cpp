@@ -22,9 +22,7 @@ ENGINE_COMPONENT(urlLink_platform);
 
 void urlLink_platform::link() { engine::service<engine::Host>().open_url(url_android); }
 
-void androidOnly::describe(Type<androidOnly>& type) {
-    type.field("bl_destroy", &androidOnly::bl_destroy);
-}
+void androidOnly::describe(Type<androidOnly>& type) { type.field("bl_destroy", &androidOnly::bl_destroy); }
 ENGINE_COMPONENT(androidOnly);
 
 void iosOnly::describe(Type<iosOnly>& type) { type.field("bl_destroy", &iosOnly::bl_destroy); }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "record/common.h"
 
 // Every build, the desktop's included, follows the Android edition.

@@ -32,7 +32,6 @@ public:
     /// listeners that were added while it ran.
     static inline OnButtonEvent OnButton;
 
-
     /// A notice with an OK button.
     void open(const std::string& message);
     void open(const std::string& message, const std::string& str0);

@@ -4,7 +4,6 @@
 
 #include "record/common.h"
 
-
 namespace murko {
 
 /// Shows a flag on its object's image.

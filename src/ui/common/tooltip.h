@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "record/common.h"
 
 namespace engine {
@@ -19,7 +18,6 @@ public:
     Ref<engine::Label> tx;
     float margin = 25;  ///< the box's size beyond the text's
 
-
     /// Does nothing for an empty text, or while another is shown.
     void open(const std::string& str);
     void close() { pop->set_active(false); }
@@ -31,7 +29,6 @@ private:
 
     void fitBox();
     void keepOnScreen();
-
 };
 
 }  // namespace murko

@@ -7,7 +7,6 @@
 
 namespace murko {
 
-
 void ui_manager::describe(Type<ui_manager>& type) {
     type.field("cam", &ui_manager::cam);
     type.field("pre_ef_uiGetCoinDestroy", &ui_manager::pre_ef_uiGetCoinDestroy);

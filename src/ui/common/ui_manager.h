@@ -1,8 +1,6 @@
 #pragma once
 
-
 #include "record/common.h"
-
 
 namespace murko {
 
@@ -15,9 +13,9 @@ public:
     Ref<engine::Camera> cam;
     Template pre_ef_uiGetCoinDestroy;
     float ef_uiGetCoin_destroyTime = 1.5f;
-    Ref<Object> gbj_ef_point;  ///< the point marker
-    float ef_point_hideTime = 1.5f;            ///< seconds
-    int ef_uiGetCoin_destroyCount = 0;         ///< pieces that have arrived since the last coin flight began
+    Ref<Object> gbj_ef_point;           ///< the point marker
+    float ef_point_hideTime = 1.5f;     ///< seconds
+    int ef_uiGetCoin_destroyCount = 0;  ///< pieces that have arrived since the last coin flight began
 
     /// The root's object: the parent for whatever must live on the screen. Null in a scene without one.
     static Object* box_ui() { return instance() ? &instance()->object() : nullptr; }

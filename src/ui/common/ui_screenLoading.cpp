@@ -4,9 +4,7 @@
 
 namespace murko {
 
-void ui_screenLoading::describe(Type<ui_screenLoading>& type) {
-    type.field("pop", &ui_screenLoading::pop);
-}
+void ui_screenLoading::describe(Type<ui_screenLoading>& type) { type.field("pop", &ui_screenLoading::pop); }
 ENGINE_COMPONENT(ui_screenLoading);
 
 void ui_screenLoading::on_create() {

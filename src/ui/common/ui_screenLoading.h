@@ -11,13 +11,11 @@ public:
 
     Ref<Object> pop;
 
-
     void show() { pop->set_active(true); }
     void hide() { pop->set_active(false); }
 
 private:
     void on_create() override;
-
 };
 
 }  // namespace murko

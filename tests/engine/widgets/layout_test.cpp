@@ -115,7 +115,8 @@ TEST_F(Widgets, AFittedLabelWrapsAtTheWidthItsColumnGivesIt) {
 TEST_F(Widgets, ImagesKeepTheirCornersAndFillByArea) {
     show("  i: {Widget: {size: [200, 100], pivot: 0}, Image: {}}");
     auto& image = the<Image>("i");
-    image.set_sprite(Asset<Sprite>(std::make_shared<Sprite>(Sprite{.size = {40, 40}, .borders = {10, 4, 10, 16}})));
+    image.set_sprite(
+        Asset<Sprite>(std::make_shared<Sprite>(Sprite{.size = {40, 40}, .borders = {10, 4, 10, 16}})));
     EXPECT_EQ(image.patches().count, 9u);
     EXPECT_EQ(image.patches().items[0].corners[2], (Vec2{10, 16}));
     EXPECT_EQ(image.patches().items[0].shares[2], (Vec2{0.25f, 0.4f}));
@@ -136,7 +137,8 @@ TEST_F(Widgets, ImagesKeepTheirCornersAndFillByArea) {
         float area = 0;
         Vec2 last;
         for (const auto& patch : image.patches()) {
-            area += std::abs(cross(patch.corners[2] - patch.corners[0], patch.corners[3] - patch.corners[1])) / 2;
+            area +=
+                std::abs(cross(patch.corners[2] - patch.corners[0], patch.corners[3] - patch.corners[1])) / 2;
             last = patch.corners[2];
         }
         EXPECT_NEAR(area, c.area, 1) << enum_name(c.towards);
