@@ -45,7 +45,8 @@ TEST_F(ConsoleTest, BackspaceShowsLiveLinesAndReadoutsEvenWhileTimeStands) {
 
     player().tap("bt_clear");
     EXPECT_EQ(console().fullLog(), "");
-    player().tap("bt_close");
+    player().back();
+    player().step();
     EXPECT_FALSE(player().visible("console"));
 }
 
