@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/storage/memory_folder.h"
 #include "engine/widgets/text_input.h"
+#include "platform/headless/offscreen_context.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/real_clock.h"
 #include "programs/process.h"
@@ -55,6 +56,8 @@ protected:
         return done();
     }
 
+    // Unloading the graphics driver makes its globals look leaked; drawing off screen keeps it loaded.
+    platform::Picture blank = platform::OffscreenContext({1, 1}).read();
     VirtualDisplay display;
     // The screen is 360x640, a half of the layout, between bars 220 wide.
     platform::Window window{"Lamp", {800, 640}};
