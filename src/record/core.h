@@ -212,6 +212,9 @@ private:
     void on_start() override;
     void checkIsTestDevice() const;
     void SceneManager_sceneLoaded(const std::string& name);
+    /// Points the scene's automatic save, if it has one, at that file.
+    static engine::AutoSaveManager* aimAutoSave(const std::string& file);
+    void load_account();
     Routine co_load_play();
 
     int _coin = 0;
@@ -224,6 +227,7 @@ private:
     int _selectedActCode = 0;
     en_scene _scene = en_scene::lobby;
     bool _flag_openRatePop = false;
+    bool _runLeft = false;  ///< a pause on the way out must not save the settled run again
 
     // Read on first use; below 0 until then.
     mutable int _accountLastWorld = -1;

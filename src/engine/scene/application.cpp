@@ -138,7 +138,9 @@ void Application::quit() {
     each_system(&System::on_commit);
 }
 
-void Application::load_scene(std::string name) { load_scene_in_background(std::move(name))->progress = 0.9f; }
+void Application::load_scene(std::string name) {
+    load_scene_in_background(std::move(name))->progress = SceneLoad::held_progress;
+}
 
 std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string name) {
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
@@ -150,8 +152,8 @@ void Application::advance_scene_load() {
     const std::shared_ptr<SceneLoad> load = _scene_load;
     try {
         if (load->progress > 0) Template::load("scene/" + load->scene).prototype();
-        if (load->progress < 0.9f) {
-            load->progress = std::min(load->progress + 0.1f, 0.9f);
+        if (load->progress < SceneLoad::held_progress) {
+            load->progress = std::min(load->progress + 0.1f, SceneLoad::held_progress);
         } else if (load->allow_activation) {
             _scene_load = nullptr;
             load->progress = 1;

@@ -52,9 +52,11 @@ public:
 
 /// A scene being loaded in the background.
 struct SceneLoad {
+    static constexpr float held_progress = 0.9f;
+
     std::string scene;
     bool allow_activation = true;
-    float progress = 0;  ///< stops at 0.9 while activation is held
+    float progress = 0;  ///< stops at `held_progress` while activation is held
     bool done = false;
 };
 

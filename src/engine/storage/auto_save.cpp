@@ -20,4 +20,13 @@ void AutoSaveManager::save() const { save_file(file).put(scene_key, archive_scen
 
 void AutoSaveManager::load() const { save_file(file).restore_objects(scene_key); }
 
+std::vector<std::string> AutoSaveManager::stored_templates(std::string_view file_name) {
+    std::vector<std::string> paths;
+    for (const Value& record : save_file(file_name).get<Value::List>(scene_key)) {
+        const Value* path = record.find("template");
+        if (path && path->is_text()) paths.push_back(path->as_text());
+    }
+    return paths;
+}
+
 }  // namespace engine

@@ -33,8 +33,11 @@ public:
     bool haveComplete_dailyQuest() const;
     bool haveComplete_normalQuest() const;
     bool haveCompleteQuest() const { return haveComplete_dailyQuest() || haveComplete_normalQuest(); }
-    /// Reached, and not yet claimed.
+    /// Empty once claimed.
+    std::optional<reward> milestoneReward(int index) const;
     bool canClaimMilestone(int index) const;
+    /// Pays it, and saves that with the payment. Does nothing unless it can be claimed.
+    void claimMilestone(int index);
 
     void setDailyQuest();
     void setNormalQuest();
@@ -48,6 +51,7 @@ private:
     void on_pause(bool paused) override;
     void on_quit() override { save(); }
     void load();
+    void saveDaily() const;
     void listen();
     /// Scores for the quests of that type whose parameters begin with `param`.
     void count(quest::en_type type, const engine::Value::List& param = {}, int amount = 1);

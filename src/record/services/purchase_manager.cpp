@@ -117,10 +117,15 @@ void purchase_manager::getPurchaseReward(const std::string& id) {
     for (const auto& seriesCode : core::instance()->ar_seriesCode) {
         if (id == engine::format("murko_fullsetpack_0{0}", ++number)) payFullSet(seriesCode);
     }
-    for (const auto& pack : gemPacks) {
-        if (id == pack.id) payGems(id, pack.gems);
-    }
+    if (const int gems = gemsOf(id)) payGems(id, gems);
     if (const auto cloud = cloud_manager::instance()) cloud->save();
+}
+
+int purchase_manager::gemsOf(std::string_view id) {
+    for (const auto& pack : gemPacks) {
+        if (id == pack.id) return pack.gems;
+    }
+    return 0;
 }
 
 std::vector<Ref<Object>> purchase_manager::getFullSeriesItemList(const std::string& seriesCode) {

@@ -23,6 +23,8 @@ public:
     std::string getLocalPrice(const std::string& id, bool consumable);
     void restorePurchases();
 
+    /// 0 for a product that is no pack of gems.
+    static int gemsOf(std::string_view id);
     /// Puts eight new items of the set into the bag, one for each worn slot.
     static std::vector<Ref<Object>> getFullSeriesItemList(const std::string& seriesCode);
 

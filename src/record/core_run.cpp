@@ -1,0 +1,125 @@
+// How a run is started, saved, continued and paid out.
+#include <algorithm>
+
+#include "engine/content/type.h"
+#include "engine/storage/auto_save.h"
+#include "engine/storage/save_file.h"
+#include "equipment/equip.h"
+#include "equipment/hero_equip.h"
+#include "record/core.h"
+#include "record/services/service_manager.h"
+#include "record/verse.h"
+#include "run/floor/map.h"
+#include "run/game.h"
+
+namespace murko {
+namespace {
+
+bool isWholeGrid(const map::grid& grid) {
+    const auto isWhole = [](const auto& column) { return column.size() == map::maxCy + 1; };
+    return grid.size() == map::maxCx + 1 && std::ranges::all_of(grid, isWhole);
+}
+
+/// Each stage pays half as much again as the one before.
+std::uint64_t scaledByStage(int experience, const data_play& run) {
+    const int stage = verse::getDiffR(run.currentWorld, run.currentDifficult, run.currentAct);
+    return engine::to_int<std::uint64_t>(static_cast<float>(experience) *
+                                         std::pow(1.5f, static_cast<float>(stage)));
+}
+
+}  // namespace
+
+int core::currentRealAct() { return data->currentAct + maxAct * (data->currentWorld - 1); }
+
+int core::play_coin() { return playFile().get("play_coin", 0); }
+
+void core::set_play_coin(int value) { playFile().set("play_coin", value); }
+
+int core::reward_accountExp() { return playFile().get("reward_accountExp", 0); }
+
+void core::set_reward_accountExp(int value) {
+    // This may be all that is saved of the run, and it is paid by the run's stage.
+    if (!playFile().has("data")) playFile().set("data", *data);
+    playFile().set("reward_accountExp", value);
+}
+
+void core::startGame(bool withCard) {
+    startGame(selectedHeroPre(), _selectedWorldCode, _selectedDifficultCode, _selectedActCode, withCard);
+}
+
+void core::startGame(Template heroPre, int world, int difficult, int act, bool withCard) {
+    removePlaySave(true);
+    save_lobby();
+    set_totalPlayCount(engine::saturating_add(totalPlayCount(), 1));
+    *data = {.seed = engine::rng().integer(0, 100'000),
+             .currentAct = act,
+             .currentDifficult = difficult,
+             .currentWorld = world};
+    start_hero = std::move(heroPre);
+    startCard = withCard;
+    loadScene("game");
+}
+
+bool core::canContinue() {
+    const auto isHero = [](const std::string& path) { return path.starts_with("hero/"); };
+    return isWholeGrid(playFile().get<map::grid>("map")) &&
+           std::ranges::any_of(engine::AutoSaveManager::stored_templates(path_saveFileName_play), isHero);
+}
+
+void core::continueGame() {
+    if (_scene != en_scene::lobby || !canContinue()) return;
+    bl_continueGame = true;
+    loadScene("game");
+}
+
+void core::exitPlayGame() {
+    save_play();
+    removePlaySave(true);
+    _runLeft = true;
+    loadScene("lobby");
+}
+
+void core::removePlaySave(bool bl_reportScore) {
+    if (const auto services = service_manager::instance(); services && bl_reportScore) {
+        services->reportScore_floor();
+        services->reportScore_combatPower();
+    }
+    const int gold = play_coin();
+    addCoin(gold);
+    AnalyticsReport("getGold", {{"dungeon", gold}});
+    if (!playFile().exists()) return;
+
+    getAccountExp(scaledByStage(reward_accountExp(), playFile().get("data", *data)));
+    playFile().remove();
+    if (const Ref<game> run = game::instance()) run->set_coin(std::max(0, run->coin() - gold));
+}
+
+void core::save_play() {
+    if (_runLeft) return;
+    engine::log("save_play");
+    set_play_coin(game::instance()->coin());
+    playFile().set("data", *data);
+    playFile().set("map", map::instance()->ar_mapDataBack);
+    if (const auto* manager = aimAutoSave(path_saveFileName_play)) manager->save();
+}
+
+void core::load_play() { start(co_load_play()); }
+
+Routine core::co_load_play() {
+    const Ref<map> floor = map::instance();
+    *data = playFile().get<data_play>("data");
+    if (const auto* manager = aimAutoSave(path_saveFileName_play)) manager->load();
+    floor->ar_mapDataBack = playFile().get<map::grid>("map");
+    for (Object* item : floor->box_item->children()) {
+        if (item->get<engine::SaveMarker>()) item->get_or_add<engine::AutoSave>();
+    }
+
+    // Meanwhile the game rebuilds the floor from that grid.
+    co_await engine::next_frame();
+    if (!floor) co_return;
+    for (Object* monster : engine::find_all_with_tag("enemy")) floor->registEnemy(*monster);
+    for (equip* skill : hero_equip::instance()->box_skill->get_all_below<equip>()) skill->hideSkin();
+    floor->checkVeil_fromHero();
+}
+
+}  // namespace murko

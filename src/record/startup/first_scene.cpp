@@ -1,0 +1,57 @@
+#include "record/startup/first_scene.h"
+
+#include "engine/content/type.h"
+#include "engine/draw/movie_player.h"
+
+namespace murko {
+namespace {
+
+void openLobby() { engine::app().load_scene("lobby"); }
+
+Routine co_openLobby(float delay) {
+    co_await engine::seconds(delay);
+    openLobby();
+}
+
+}  // namespace
+
+void firstScene::on_create() { openLobby(); }
+ENGINE_COMPONENT(firstScene);
+
+void firstSceneLoader::describe(Type<firstSceneLoader>& type) {
+    type.field("rt_bar", &firstSceneLoader::rt_bar);
+}
+ENGINE_COMPONENT(firstSceneLoader);
+
+Routine firstSceneLoader::co_load() {
+    const auto load = engine::app().load_scene_in_background("lobby");
+    load->allow_activation = false;
+    while (!load->done) {
+        rt_bar->set_local_scale({load->progress, 1, 1});
+        co_await engine::next_frame();
+        load->allow_activation = load->progress >= engine::SceneLoad::held_progress;
+    }
+}
+
+void splash_main::describe(Type<splash_main>& type) {
+    type.field("vp", &splash_main::vp);
+    type.field("splash1", &splash_main::splash1);
+}
+ENGINE_COMPONENT(splash_main);
+
+void splash_main::on_start() {
+    constexpr float longestSplash = 7.4f;
+    vp->play();
+    start(co_openLobby(longestSplash));
+}
+
+void splash_main::on_frame() {
+    constexpr double tail = 0.3;  // seconds of the movie that are not waited for
+    if (bl_flag || vp->playback_position() < vp->length - tail) return;
+    bl_flag = true;
+    engine::log("video end");
+    openLobby();
+    start(co_openLobby(1.4f));
+}
+
+}  // namespace murko
