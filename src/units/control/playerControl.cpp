@@ -1,0 +1,185 @@
+#include "units/control/playerControl.h"
+
+#include <algorithm>
+
+#include "engine/content/type.h"
+#include "engine/draw/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "record/verse.h"
+#include "run/floor/block.h"
+#include "run/game.h"
+#include "run/gameUtil.h"
+#include "units/camera/heroCam.h"
+#include "units/control/aimLine.h"
+#include "units/hero/hero.h"
+
+namespace murko {
+namespace {
+
+using engine::GestureState;
+
+constexpr float fullPull = 1.3f;
+constexpr float leastFuel = 0.01f;
+constexpr float turningPull = 0.05f;  // from here on the hero faces the shot
+constexpr float degreesPerUnit = -40;
+constexpr float maxAimZoom = 1.5f;
+constexpr float markHeight = -0.05f;
+constexpr float guideLengths[] = {7, 0.8f};
+
+engine::Input& input() { return engine::app().system<engine::Input>(); }
+
+bool shotOpens(const Object& object, const hero& shooter) {
+    const block* door = object.get<block>();
+    return door && door->isDoor && !(door->isBossDoor && game::bl_bossFighting()) && !shooter.bl_aimMode;
+}
+
+}  // namespace
+
+void playerControl::describe(Type<playerControl>& type) {
+    type.field("fx_pointer", &playerControl::fx_pointer);
+    type.field("aimLine", &playerControl::aimLine);
+    type.field("inputCamera", &playerControl::inputCamera);
+    type.field("minDist", &playerControl::minDist);
+    type.field("guideLine_reflLayer", &playerControl::guideLine_reflLayer);
+    type.field("guideLine_reflLayerPassEnemy", &playerControl::guideLine_reflLayerPassEnemy);
+    type.field("camMode", &playerControl::camMode);
+    type.field("canControlCam", &playerControl::canControlCam);
+}
+ENGINE_COMPONENT(playerControl);
+
+void playerControl::on_create() {
+    become_instance();
+    fx_pointer->set_active(false);
+}
+
+void playerControl::on_start() {
+    panGesture.min_touches = 2;
+    panGesture.on_report = [this](GestureState state) {
+        if (movesCamera(state)) heroCam::instance()->move(panGesture.delta());
+    };
+    scaleGesture.on_report = [this](GestureState state) {
+        if (movesCamera(state)) heroCam::instance()->zoom(scaleGesture.scale_multiplier());
+    };
+    longPressGesture.threshold_units =
+        static_cast<float>(engine::app().device().screen_size.x) * 0.025f / 720;
+    longPressGesture.on_report = [this](GestureState state) { longPressed(state); };
+    tapGesture.on_report = [this](GestureState state) { tapped(state); };
+
+    input().add(panGesture);
+    input().add(scaleGesture);
+    input().add(longPressGesture);
+    input().add(tapGesture);
+}
+
+bool playerControl::movesCamera(GestureState state) const {
+    return state == GestureState::executing && canControlCam;
+}
+
+void playerControl::longPressed(GestureState state) {
+    if (state == GestureState::began) endDrag();
+    if (!movesCamera(state)) return;
+    const Object& eye = heroCam::instance()->cam->object();
+    heroCam::instance()->move((eye.right() * panGesture.delta().x + eye.up() * panGesture.delta().y).xy());
+}
+
+void playerControl::tapped(GestureState state) {
+    OnTap.raise();
+    const Ref<hero> walker = hero::instance();
+    if (state != GestureState::ended || !walker) return;
+    if (!walker->canControl()) {
+        if (walker->bl_targetMove && walker->m_canControl) walker->endTargetMove();
+        return;
+    }
+    const engine::Ray ray = heroCam::instance()->cam->screen_ray(input().pointer_position());
+    if (ray.direction.z <= 0) return;
+    walker->startTargetMove((ray.origin - ray.direction * (ray.origin.z / ray.direction.z)).xy());
+}
+
+void playerControl::set_fx_pointer(Vec2 point) {
+    fx_pointer->set_position({point, markHeight});
+    fx_pointer->set_active(false);
+    fx_pointer->set_active(true);
+}
+
+Vec2 playerControl::worldMousePoint() const {
+    return inputCamera->screen_to_world(input().pointer_position()).xy();
+}
+
+void playerControl::on_pointer_down(const engine::Pointer&) {
+    if (!hero::instance() || !hero::instance()->canControl()) return;
+    startDragPos = worldMousePoint();
+    startDragAngle = heroCam::instance()->heading();
+    // Or a release before the next aim would fire the previous pull's shot.
+    shotMode = en_mode::cancel;
+    bl_dragHero = true;
+}
+
+void playerControl::on_pointer_up(const engine::Pointer&) {
+    const bool shoots = bl_dragHero && shotMode == en_mode::move && hero::instance()->canControl();
+    endDrag();
+    if (shoots) hero::instance()->startShot(shotDir, dragFuel);
+}
+
+void playerControl::endDrag() {
+    if (!std::exchange(bl_dragHero, false)) return;
+    heroCam::instance()->subZoom = 0;
+    heroCam::instance()->resetSubPos();
+}
+
+void playerControl::on_frame() {
+    if (!input().has_mouse() && input().touches().size() != 1) endDrag();
+    aimLine->visible(bl_dragHero);
+    if (bl_dragHero) aim(*hero::instance());
+}
+
+void playerControl::aim(hero& shooter) {
+    heroCam& rig = *heroCam::instance();
+    const Vec2 pull = startDragPos - worldMousePoint();
+    const bool fromAbove = camMode == en_camMode::top;
+    if (!fromAbove) rig.set_heading(startDragAngle + pull.x * degreesPerUnit);
+    const float dragAngle = rig.heading() + (fromAbove ? gameUtil::AngleTo({}, pull) : 90);
+    shotDir = verse::DegreeToVector2(dragAngle);
+
+    const float maxDist = shooter.buff_moveDist * fullPull;
+    const float pulled = fromAbove ? length(pull) : std::max(0.0f, pull.y);
+    const float dist = std::min(pulled, maxDist);
+
+    const bool shoots = pulled > maxDist || pulled >= minDist;
+    shotMode = shoots ? en_mode::move : en_mode::cancel;
+    // A shot without fuel would never end the turn.
+    dragFuel = std::max(dist / fullPull, leastFuel);
+
+    aimLine->setMode(shoots);
+    aimLine->setup(shooter.position().xy(), dragAngle, dist);
+    const float clearAhead = shoots ? drawGuide(shooter) : 0;
+    if (fromAbove) {
+        rig.subZoom = std::min(0.5f * length(pull), maxAimZoom);
+        rig.setSubPos(clearAhead >= 1 ? pull * 0.5f : Vec2{});
+    }
+    if (dist > turningPull) shooter.headTo(dragAngle);
+}
+
+float playerControl::drawGuide(const hero& shooter) {
+    const LayerMask layers = shooter.canPassEnemy ? guideLine_reflLayerPassEnemy : guideLine_reflLayer;
+    Vec2 from = shooter.position().xy();
+    Vec2 dragDir = shotDir;
+    float clearAhead = 0;
+    for (bool first = true; const float reach : guideLengths) {
+        const engine::Hit hit =
+            engine::physics().circle_cast(from + dragDir * 0.02f, hero::radius, dragDir, reach, layers);
+        const Vec2 to = hit ? hit.centroid : from + dragDir * reach;
+        gameUtil::DrawLine(from, to, markHeight, 0.02f, Color::white.with_alpha(0.3f), 0.02f);
+        if (!hit) break;
+        if (std::exchange(first, false)) {
+            hit.object->send("aimedInfo");
+            clearAhead = distance(from, hit.point);
+        }
+        if (shotOpens(*hit.object, shooter)) break;
+        from = to;
+        dragDir = reflect(dragDir, hit.normal);
+    }
+    return clearAhead;
+}
+
+}  // namespace murko
