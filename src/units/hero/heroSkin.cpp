@@ -15,7 +15,7 @@ constexpr const char* nothingWorn = "xxxxxxx";
 constexpr float headScale = 0.7f, coveredHeadScale = 0.55f;
 
 std::string lookCode(const std::string& code) {
-    const auto parts = engine::split(code, '/');
+    const auto parts = engine::split(code, "/");
     if (parts.size() > 2) return std::string(parts[2]);
     engine::log_warning("error : " + code);
     return code;
