@@ -42,6 +42,12 @@ public:
     Vec2 mp_cost_b{0, 0.2f};
     std::vector<std::string> ar_path_mainOption, ar_path_option;  ///< "name.N", below "equip/itemOption/"
 
+    bool isLoaded = false;     ///< those options have been attached
+    bool useAutoSave = false;  ///< it lies on the floor, and is saved with the run
+
+    Ref<Object> gbj_skin;         ///< its look in the world: the first child
+    Ref<engine::Image> img_icon;  ///< for an item that is itself a widget
+
     bool isBelonged() const { return belong >= 0; }
     bool canEquip() const;
     bool isEquipped() const;
@@ -67,6 +73,9 @@ public:
     int coolTime() const;
     float coolTime(int level) const;
     bool bl_haveMp() const;
+    bool bl_requireStat() const;
+    bool bl_requireStat2() const;
+    bool bl_requireWeaponType() const;
     bool bl_requireOk() const;
     bool bl_canSkill() const;
 
@@ -80,11 +89,19 @@ public:
     std::string updatedDesc(const lvRange* range = nullptr);
 
     engine::AudioSource& cAudio();
+    /// Happens by itself before the item's first frame, and only once.
     void setupAll_optionComponent();
+    void setup_optionComponent(const std::string& code);
     void use(hero& taker);
     void useSkill();
+    void OnSteminaTurn();
     void hideSkin();
     void setAutoSave(bool on);
+
+private:
+    void on_create() override;
+    void on_start() override;
+    void showIcon();
 };
 
 }  // namespace murko

@@ -22,11 +22,21 @@ public:
     /// -1 when all are taken.
     int getEmptySlot() const;
     void startingSetup();
+    /// A passive is copied, and may be a template's prototype. Any other item is taken over.
     void equip(Object& item);
     void copyGet_skill_direct(const Template& skill, int lv);
     void skill_changeToSlot(int n);
     void skill_changeCancel();
     void checkAll();
+
+private:
+    void on_create() override { become_instance(); }
+    void on_start() override;
+
+    void takeWear(Object& item);
+    void takeSkill(Object& item);
+    void takePassive(Object& item);
+    void fillSlot(int n, Object& skill);
 };
 
 }  // namespace murko

@@ -7,6 +7,9 @@
 
 namespace murko {
 
+class equip;
+class ui_slot_item;
+
 /// The gear bag, the selected hero's worn slots and the set bonuses.
 class inventory : public Component, public single<inventory> {
 public:
@@ -21,8 +24,14 @@ public:
 
     static int invenSlotCount();
     static int left_wear_inventory_slot_num();
+    static Template setBonus(const std::string& code, int pieces);
     /// Worn pieces by set code.
     static std::map<std::string, int> getAbleSeriesList();
+
+    /// The bag's items in the order in which they came.
+    static std::vector<murko::equip*> bagItems();
+    /// Whether `a` goes before `b`, by that order alone.
+    static bool sortsBefore(const murko::equip& a, const murko::equip& b, en_align order);
 
     void connectToUi();
     void check(bool bl_checkLook);
@@ -31,6 +40,18 @@ public:
     void unEquip(Object& item);
     void destroyItem(Object& item);
     void clearInven();
+
+private:
+    void on_create() override { become_lasting_instance(); }
+
+    void findWorn();
+    size_t slotFor(const murko::equip& item) const;
+    void redraw();
+    void wearChanged();
+    Routine co_afterRemoval(bool bl_checkLook);
+
+    // The widgets die with their scene, and this outlives it.
+    std::vector<Ref<ui_slot_item>> ar_wear_inventory_slot, ar_wear_equip_slot;
 };
 
 }  // namespace murko

@@ -75,6 +75,7 @@ Object& TemplateBuilder::build(const std::string& path) {
         app().world().discard(root);
         throw;
     }
+    root._source = Template::find(path);  // so that a duplicate of the prototype can be saved
     app().world().keep_prototype(root);
     return root;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "record/common.h"
+#include "run/pickups/item.h"
 
 namespace murko {
 
-/// A chest on the floor.
-class item_chest : public Component {
+/// Spills gear, a skill book, and gold or gems.
+class item_chest : public item {
 public:
+    static void describe(Type<item_chest>& type);
     static inline Event<> OnUse;
+
+    Template ef;  ///< the chest springing open
+
+    void use(hero& taker) override;
 };
 
 }  // namespace murko

@@ -20,6 +20,7 @@ public:
 
     // Optional.
     Ref<Object> gbj_cover, gbj_new;
+    Ref<Object> gbj_hint;  ///< shown while the slot is empty
     Ref<engine::Image> img_series;
     Ref<engine::Label> tx_desc;
 
@@ -41,7 +42,7 @@ protected:
     void on_disable() override;
 
 private:
-    void showEmpty();
+    void showEmpty(bool use_cover);
     void showWear();
     Ref<Object> autoLoadedItem() const;
 };
