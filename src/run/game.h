@@ -105,7 +105,7 @@ private:
     void playIntroStory();
     void beginNewRun();
     Routine co_tryNextTurn();
-    bool takesTurns(const Ref<Object>& entry) const;
+    static bool takesTurns(const Ref<Object>& entry);
     Routine co_loadMap();
     void arriveOnFloor();
     float stepSlowMotion();

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <map>
+
+#include "engine/draw/material.h"
 #include "record/common.h"
+
+namespace engine {
+class Mesh;
+}
 
 namespace murko {
 
@@ -17,6 +24,10 @@ public:
     bool isBossDoor = false;
     int maxHp = 1;  ///< hits, whatever their amount
 
+    std::vector<Ref<Object>> ar_doorSkin;  ///< by map::en_getConnectDir
+    std::vector<engine::Material> ar_mat;  ///< a door's look: closed, open
+    Template pre_ef_break;
+
     Cell cell;
     bool isDestroyed = false;
 
@@ -28,7 +39,30 @@ public:
     void revive();
 
 private:
+    void on_create() override;
+    void on_start() override;
+    void setOpen(bool open);
+    Routine co_setHeroToBossFightPos();
+
     int _hp = 1;
+    Ref<engine::Mesh> mr;
+    Ref<engine::Collider> coll;
+};
+
+/// Marks a cell in the map editor. In a run it removes its object.
+class block_start : public Component {
+    void on_start() override;
+};
+
+/// Gives a broken rock's chips the colour of the floor's rocks.
+class block_chips : public Component {
+public:
+    static void describe(Type<block_chips>& type);
+
+    std::map<std::string, Color> colors;  ///< by the floor's concept
+
+private:
+    void on_create() override;
 };
 
 }  // namespace murko

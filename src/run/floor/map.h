@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "engine/draw/tile_map.h"
 #include "record/common.h"
 #include "record/data_play.h"
 
+namespace engine {
+class NavGrid;
+}
+
 namespace murko {
 
+class veil;
+
 /// The floor: its grid of blocks, its fog, and everything that is placed on it.
+/// Its code is split by topic over the map_*.cpp files; docs/floors.md gives the overview.
 class map : public Component, public single<map> {
 public:
     using en_type = floor_type;
@@ -27,12 +36,31 @@ public:
     static Ref<map> instance() { return find_instance(); }
 
     bool bl_designMode = false;
-    Ref<Object> box_block, box_item, box_enemy;
+    bool bl_needScan = false;  ///< asks for scanAstar at the next turn change
+    Ref<Object> box_block, box_item, box_enemy, box_veil;
+    Ref<engine::NavGrid> Astar;
+    Ref<engine::TileMap> tilemap_block, tilemap_sdw;
+    Ref<engine::SpriteRenderer> sr_bottom;
+
+    std::vector<Template> ar_pre_block;  ///< by block code
+    std::vector<Template> ar_pre_incident;
+    engine::Tile pre_sdw;
+    Template pre_veil, pre_entrance, pre_exit, pre_trap_spear, pre_trap_bomb;
+    Template pre_heart, pre_energy, pre_chest, pre_barrel;
 
     grid ar_mapData;
     grid ar_mapDataBack;  ///< the codes as they were when the floor was built; saved with the run
     Cell cell_start, cell_end;
+    std::vector<Cell> ar_wall;     ///< the walls that face open floor
+    std::vector<Cell> ar_wallDir;  ///< for each of those, the way to it
     std::vector<Template> ar_pre_enemy;
+    std::vector<Ref<Object>> ar_gbj;  ///< the floor's barrels
+
+    /// The cell must be inside the grid.
+    int codeAt(Cell cell) const { return ar_mapData[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)]; }
+    /// The block that was placed there, while it exists.
+    Ref<Object> blockAt(Cell cell) const { return _cells.at(indexOf(cell)).block; }
+    static bool isContinueGame();
 
     static Vec2 cellToPos(Cell cell);
     /// Not clipped to the grid.
@@ -62,6 +90,7 @@ public:
                                            float exceptRange, bool onlyEmpty);
     std::vector<Cell> getNearWallEmptyCells();
 
+    /// These throw layout::error, and leave the present floor as it is, for a layout that cannot be built.
     grid loadMapDetail(const std::string& subPath, en_type type, bool canMirror,
                        const std::string& conceptCode, bool isSpecialMap);
     grid loadMapDetail(grid data, en_type type, const std::string& conceptCode, bool isSpecialMap);
@@ -70,6 +99,7 @@ public:
     void loadCampMap();
     void loadBossMap();
     void loadMapFromSave();
+    Template pre_currentBoss() const;
 
     // How deep the run is, for scaling levels and prices. These read the run record alone.
     static float diffR();
@@ -91,6 +121,7 @@ public:
     void checkEnemyVeil();
     /// True outside the grid.
     bool cellIsVeil(Cell cell) const;
+    bool cellIsVeil(Vec2 position) const { return cellIsVeil(posToCell(position)); }
 
     Object& spawnItem(const Template& pre, Cell cell);
     Object& dropWearItem(Vec2 position, Object& item);
@@ -99,9 +130,65 @@ public:
     Object& spawnEnemy(const std::string& path, Cell cell, float lv_offset, bool isBoss, bool isEventBoss);
     /// One of the floor's ordinary monsters; null when it has none.
     Object* spawnEnemy(Vec2 position, float lv_offset);
+    /// The same, somewhere far from the entrance; null as well when there is no room.
+    Object* spawnEnemy();
     /// An empty path means the act's present boss.
     std::vector<Object*> spawnBoss(const std::string& path, std::optional<Cell> cell, bool isEventBoss,
                                    const drop_codes& dropCodes = {});
+    /// False for a zero `dir`.
+    bool spawnTrapToBlock(Cell wall, Cell dir);
+
+private:
+    struct cell_state {
+        Ref<Object> block;
+        std::vector<Ref<Object>> attached;  ///< traps in the wall, told when the block goes
+        std::vector<Ref<Object>> placed;  ///< whatever was registered here, destroyed or not
+        Ref<veil> fog;
+        bool covered = true;
+        bool visited = false;  ///< by the sight, since the last full check
+    };
+
+    static constexpr size_t cellCount = size_t{maxCx + 1} * (maxCy + 1);
+    static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x * (maxCy + 1) + cell.y); }
+    cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
+    void setCode(Cell cell, int code);
+    bool isEmpty(Cell cell);
+
+    void on_create() override;
+    void on_start() override;
+    void on_disable() override;
+    void Game_OnTurnChanged();
+    void destroyFloor();
+    Routine co_removeBlock_setTile(Cell tilePos);
+
+    void loadResources();
+    void loadBossResources();
+    const std::string& currentBossPath() const;
+
+    void createVeils();
+    void coverAll();
+    void checkVeil_loop(Cell cell, bool forcedUnveil);
+
+    grid build(grid data, en_type type, const std::string& conceptCode, const std::string& name);
+    void listWalls();
+    void generateMap();
+    void generateBlock();
+    void furnish(en_type type);
+    void placeMonsters(en_type type);
+    void placeSewerBoss();
+    void placeTraps();
+    void placePickups(en_type type);
+    void placeIncidents(en_type type);
+    void placeBarrels(en_type type);
+    /// A random open cell with nothing on it, more than that many cells from the entrance.
+    std::optional<Cell> drawEmptyCell(float fromStart = -1);
+    std::vector<Cell> bossCells(int count);
+
+    std::array<cell_state, cellCount> _cells;
+    std::vector<engine::Tile> ar_pre_tile;  ///< by block code
+    std::vector<std::string> ar_path_boss;
+    Ref<Object> _ambience;
+    std::string _layoutName;
 };
 
 }  // namespace murko

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "run/floor/map.h"
+
+/// The files that floors are built from: one block code for each cell.
+namespace murko::layout {
+
+/// Says which layout cannot be built, and why.
+struct error : std::runtime_error {
+    error(const std::string& name, const std::string& cause)
+        : std::runtime_error("layout " + name + ": " + cause) {}
+};
+
+/// Open floor in every cell.
+map::grid blank();
+/// The resource at `path`, such as "map/normal/3". Throws error.
+map::grid load(const std::string& path);
+std::string to_xml(const map::grid& codes);
+/// Throws error unless the grid has the floor's size and holds block codes only.
+void check(const map::grid& codes, const std::string& name);
+map::grid mirrored(map::grid codes, bool flipColumns, bool flipRows);
+/// Column by column.
+std::vector<Cell> cellsOf(const map::grid& codes, int code);
+
+/// Calls `visit` with every cell, column by column.
+template <class Visit>
+void eachCell(Visit visit) {
+    for (int x = 0; x <= map::maxCx; ++x) {
+        for (int y = 0; y <= map::maxCy; ++y) visit(Cell{x, y});
+    }
+}
+
+template <class Grid>
+auto& at(Grid& codes, Cell cell) {
+    return codes[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
+}
+
+}  // namespace murko::layout

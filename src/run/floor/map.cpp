@@ -1,0 +1,169 @@
+// The grid itself: what stands on each cell, and what is registered there.
+#include "run/floor/map.h"
+
+#include "engine/content/type.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/nav/nav_grid.h"
+#include "record/core.h"
+#include "record/verse.h"
+#include "run/floor/block.h"
+#include "run/floor/layout.h"
+#include "run/game.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+constexpr Cell centre{map::cx, map::cy};
+
+void destroyChildren(const Object& parent) {
+    const std::vector<Object*> children = parent.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->destroy();
+}
+
+}  // namespace
+
+void map::describe(Type<map>& type) {
+    type.field("bl_designMode", &map::bl_designMode);
+    type.field("bl_needScan", &map::bl_needScan);
+    type.field("box_block", &map::box_block);
+    type.field("box_item", &map::box_item);
+    type.field("box_enemy", &map::box_enemy);
+    type.field("box_veil", &map::box_veil);
+    type.field("Astar", &map::Astar);
+    type.field("tilemap_block", &map::tilemap_block);
+    type.field("tilemap_sdw", &map::tilemap_sdw);
+    type.field("sr_bottom", &map::sr_bottom);
+    type.field("ar_pre_block", &map::ar_pre_block);
+    type.field("ar_pre_incident", &map::ar_pre_incident);
+    type.field("pre_sdw", &map::pre_sdw);
+    type.field("pre_veil", &map::pre_veil);
+    type.field("pre_entrance", &map::pre_entrance);
+    type.field("pre_exit", &map::pre_exit);
+    type.field("pre_trap_spear", &map::pre_trap_spear);
+    type.field("pre_trap_bomb", &map::pre_trap_bomb);
+    type.field("pre_heart", &map::pre_heart);
+    type.field("pre_energy", &map::pre_energy);
+    type.field("pre_chest", &map::pre_chest);
+    type.field("pre_barrel", &map::pre_barrel);
+}
+ENGINE_COMPONENT(map);
+
+void map::on_create() {
+    become_instance();
+    resetAll();
+    game::OnTurnChanged.add(*this, &map::Game_OnTurnChanged);
+}
+
+void map::on_start() {
+    if (bl_designMode) {
+        resetAll();
+        loadResources();
+    } else {
+        loadBossResources();
+        createVeils();
+    }
+}
+
+void map::on_disable() { game::OnTurnChanged.remove(*this); }
+
+void map::Game_OnTurnChanged() {
+    if (std::exchange(bl_needScan, false)) scanAstar();
+}
+
+void map::scanAstar() { Astar->rescan(); }
+
+Vec2 map::cellToPos(Cell cell) { return to_vec2(cell - centre) * Vec2{sx, sy}; }
+
+Cell map::posToCell(Vec2 position) {
+    return {engine::saturating_add(engine::round_to_int(position.x / sx), cx),
+            engine::saturating_add(engine::round_to_int(position.y / sy), cy)};
+}
+
+void map::setCode(Cell cell, int code) { layout::at(ar_mapData, cell) = code; }
+
+void map::registObj(Object& placed, Cell cell) {
+    if (verse::isValidCell(cell)) {
+        stateOf(cell).placed.emplace_back(&placed);
+    } else {
+        engine::log_error("registObj - invalidCell - " + placed.name());
+    }
+}
+
+void map::registObj(Object& placed) { registObj(placed, posToCell(placed.position().xy())); }
+
+void map::registEnemy(Object& monster) {
+    const Ref<game> run = game::instance();
+    monster.get<enemy>()->myTurnN = run->totalUnitN();
+    run->ar_turnUnit.emplace_back(&monster);
+    registObj(monster);
+}
+
+bool map::isEmpty(Cell cell) {
+    std::vector<Ref<Object>>& placed = stateOf(cell).placed;
+    if (!placed.empty()) std::erase_if(placed, [](const Ref<Object>& entry) { return !entry; });
+    return placed.empty();
+}
+
+Object* map::spawnBlock(int blockCode, Cell cell, bool changeData) {
+    if (blockCode == BLOCKCODE_NONE) return nullptr;
+    const auto index = static_cast<size_t>(blockCode);
+    Object& made = engine::instantiate(ar_pre_block.at(index), cellToPos(cell), {}, &*box_block);
+    registObj(made, cell);
+    stateOf(cell).block = &made;
+    if (block* piece = made.get<block>()) piece->cell = cell;
+
+    const engine::Tile& tile = ar_pre_tile.at(index);
+    tilemap_block->set_tile(cell - centre, tile);
+    if (tile || blockCode == BLOCKCODE_DOOR || blockCode == BLOCKCODE_BOSSDOOR) setSdw(cell, true);
+    if (changeData) setCode(cell, blockCode);
+    return &made;
+}
+
+void map::removeBlock(Cell cell, bool destroyObj, bool removeSdw) {
+    setCode(cell, BLOCKCODE_NONE);
+    start(co_removeBlock_setTile(cell - centre));
+    if (removeSdw) setSdw(cell, false);
+    const cell_state& state = stateOf(cell);
+    for (const Ref<Object>& trap : state.attached) {
+        if (trap) trap->send("OnBlockDestroy");
+    }
+    if (destroyObj && state.block) state.block->destroy();
+}
+
+Routine map::co_removeBlock_setTile(Cell tilePos) {
+    const Ref<Object> leaving = tilemap_block->object_at(tilePos);
+    co_await engine::end_of_frame();
+    // If it is gone already, another tile has taken its place.
+    if (leaving) tilemap_block->clear_tile(tilePos);
+}
+
+void map::setSdw(Cell cell, bool on) { tilemap_sdw->set_tile(cell - centre, on ? pre_sdw : engine::Tile{}); }
+
+void map::resetAll() {
+    ar_wall.clear();
+    ar_wallDir.clear();
+    // What a continued run finds here has just been restored.
+    if (bl_designMode || !core::instance() || !core::instance()->bl_continueGame) destroyFloor();
+    for (cell_state& state : _cells) {
+        state.block = {};
+        state.attached.clear();
+    }
+    ar_mapData = layout::blank();
+    coverAll();
+    tilemap_block->clear();
+    tilemap_sdw->clear();
+}
+
+void map::destroyFloor() {
+    for (const cell_state& state : _cells) {
+        if (state.block) state.block->destroy();
+    }
+    destroyChildren(*box_item);
+    destroyChildren(*box_enemy);
+    for (const char* tag : {"bullet", "trap", "mapObj"}) {
+        for (Object* stray : engine::find_all_with_tag(tag)) stray->destroy();
+    }
+}
+
+}  // namespace murko

@@ -1,0 +1,176 @@
+// From a layout to a floor with its blocks, entrance and exit.
+#include <algorithm>
+
+#include "engine/content/resources.h"
+#include "engine/draw/sprite_renderer.h"
+#include "record/core.h"
+#include "record/verse.h"
+#include "run/floor/layout.h"
+#include "run/floor/map.h"
+#include "run/game.h"
+#include "units/hero/hero.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+constexpr int normalLayouts = 9;
+constexpr float leastCellsToExit = 12;
+constexpr Vec2 groundSize{5.8f, 10.3f};
+
+/// 0 to 2. The test panel can go deeper than the act, where its last third goes on.
+int actThird() { return engine::clamp(game::currentSubAct() - 1, 0, core::bossNum - 1); }
+
+/// A random cell of that code. Where the layout has none, an open cell that `suits` gets the code.
+template <class Test>
+std::optional<Cell> fixCell(map::grid& codes, int code, Test suits) {
+    std::vector<Cell> cells = layout::cellsOf(codes, code);
+    if (cells.empty()) {
+        cells = layout::cellsOf(codes, map::BLOCKCODE_NONE);
+        std::erase_if(cells, std::not_fn(suits));
+    }
+    if (cells.empty()) return std::nullopt;
+    const Cell chosen = verse::getRandom(cells);
+    layout::at(codes, chosen) = code;
+    return chosen;
+}
+
+std::pair<Cell, Cell> fixStartAndEnd(map::grid& codes, const std::string& name) {
+    const auto start = fixCell(codes, map::BLOCKCODE_START, [](Cell) { return true; });
+    if (!start) throw layout::error(name, "there is no room for an entrance");
+    const auto end = fixCell(codes, map::BLOCKCODE_END,
+                             [&](Cell cell) { return length(to_vec2(cell - *start)) > leastCellsToExit; });
+    if (!end) throw layout::error(name, "there is no room for an exit");
+    return {*start, *end};
+}
+
+std::vector<Template> monstersOf(const std::string& conceptCode) {
+    const std::string folder = "object/enemy/" + conceptCode + "/mon";
+    if (!engine::parse_int(conceptCode)) return engine::resources().templates_in(folder);
+    std::vector<Template> monsters;
+    for (int n = actThird(); n < actThird() + 3; ++n) {
+        if (const Template pre = Template::load(engine::format("{0}/mon{1}", folder, n))) monsters.push_back(pre);
+    }
+    return monsters;
+}
+
+}  // namespace
+
+// Only while the run is being restored: the saved floor's number can come up again through the test panel.
+bool map::isContinueGame() { return core::instance()->bl_continueGame && game::instance()->bl_continueFloor(); }
+
+void map::loadRandomNormalMap() {
+    loadMapDetail(engine::format("normal/{0}", engine::rng().integer(0, normalLayouts)), en_type::normal, true,
+                  "", false);
+}
+
+void map::loadCampMap() { loadMap("camp", en_type::camp, false, ""); }
+
+void map::loadBossMap() {
+    const enemy* boss = pre_currentBoss().get<enemy>();
+    const std::string arena = boss && !boss->fixedMapPath.empty() ? boss->fixedMapPath : "default";
+    loadMapDetail("boss/" + arena, en_type::boss, true, "", false);
+}
+
+void map::loadMap(const std::string& name, en_type type, bool canMirror, const std::string& conceptCode) {
+    loadMapDetail("special/" + name, type, canMirror, conceptCode, true);
+}
+
+void map::loadMapFromSave() { loadMapDetail(ar_mapDataBack, core::data->type, core::data->conceptCode, false); }
+
+map::grid map::loadMapDetail(const std::string& subPath, en_type type, bool canMirror,
+                             const std::string& conceptCode, bool /*isSpecialMap*/) {
+    const std::string path = "map/" + subPath;
+    engine::log("load map : " + path);
+    grid data = layout::load(path);
+    if (canMirror) {
+        const bool flipColumns = engine::rng().integer(0, 2) == 1;
+        const bool flipRows = engine::rng().integer(0, 2) == 1;
+        data = layout::mirrored(std::move(data), flipColumns, flipRows);
+    }
+    return build(std::move(data), type, conceptCode, path);
+}
+
+map::grid map::loadMapDetail(grid data, en_type type, const std::string& conceptCode, bool /*isSpecialMap*/) {
+    const std::string name = "of the saved floor";
+    layout::check(data, name);
+    return build(std::move(data), type, conceptCode, name);
+}
+
+map::grid map::build(grid data, en_type type, const std::string& conceptCode, const std::string& name) {
+    if (!bl_designMode) {
+        std::tie(cell_start, cell_end) = fixStartAndEnd(data, name);
+        core::data->conceptCode = conceptCode.empty() ? std::to_string(core::currentRealAct()) : conceptCode;
+    }
+    core::data->type = type;
+    _layoutName = name;
+    resetAll();
+    ar_mapDataBack = ar_mapData = std::move(data);
+    listWalls();
+
+    if (!bl_designMode) hero::instance()->object().set_position(cellToPos(cell_start));
+    generateMap();
+    if (bl_designMode) return ar_mapData;
+
+    checkVeil_fromHero();
+    scanAstar();
+    if (type == en_type::camp) hero::instance()->removeAll_badBuff();
+    return ar_mapData;
+}
+
+void map::listWalls() {
+    for (const Cell wall : layout::cellsOf(ar_mapData, BLOCKCODE_HARD)) {
+        const Cell dir = getWallDir(wall);
+        if (dir == Cell{}) continue;
+        ar_wall.push_back(wall);
+        ar_wallDir.push_back(dir);
+    }
+}
+
+void map::generateMap() {
+    engine::log("#맵 생성 시작");
+    if (!bl_designMode) engine::log(engine::format("던전레벨 : {0}", dungeonLv()));
+    loadResources();
+    generateBlock();
+    if (bl_designMode) return;
+
+    spawnItem(pre_entrance, cell_start);
+    spawnItem(pre_exit, cell_end);
+    const Ref<game> run = game::instance();
+    run->ar_turnUnit = {&hero::instance()->object()};
+    if (!isContinueGame()) furnish(core::data->type);
+    run->resetTurn();
+}
+
+void map::generateBlock() {
+    layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
+}
+
+void map::loadResources() {
+    engine::log("map-loadResources");
+    const std::string tileset = "tileset/" + core::data->conceptCode;
+    engine::log(tileset + "/hard");
+    ar_pre_tile.assign(ar_pre_block.size(), {});
+    ar_pre_tile.at(BLOCKCODE_HARD) = engine::Tile::load(tileset + "/hard");
+    ar_pre_tile.at(BLOCKCODE_ROCK) = engine::Tile::load(tileset + "/rock");
+    sr_bottom->sprite = Asset<engine::Sprite>::load(tileset + "/bottom");
+    sr_bottom->size = groundSize;
+    if (bl_designMode) return;
+
+    if (_ambience) _ambience->destroy();
+    if (const Template ambience = Template::find(tileset + "/ambience"))
+        _ambience = &engine::instantiate(ambience, &object());
+    ar_pre_enemy = monstersOf(core::data->conceptCode);
+}
+
+void map::loadBossResources() {
+    ar_path_boss.clear();
+    for (int n = 0; n < core::bossNum; ++n)
+        ar_path_boss.push_back(engine::format("{0}/boss{1}", core::currentRealAct(), n));
+}
+
+const std::string& map::currentBossPath() const { return ar_path_boss.at(static_cast<size_t>(actThird())); }
+
+Template map::pre_currentBoss() const { return Template::load("object/enemy/" + currentBossPath()); }
+
+}  // namespace murko

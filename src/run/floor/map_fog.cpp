@@ -1,0 +1,83 @@
+// Sight spreads over open floor and stops at blocks. What it has revealed stays so until the next floor.
+#include "record/verse.h"
+#include "run/floor/map.h"
+#include "run/floor/veil.h"
+#include "units/hero/hero.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+bool letsSightThrough(int code) {
+    return code == map::BLOCKCODE_NONE || code == map::BLOCKCODE_START || code == map::BLOCKCODE_END ||
+           code == map::BLOCKCODE_BOSS;
+}
+
+}  // namespace
+
+void map::createVeils() {
+    // One cell more on every side, which nothing ever reveals.
+    for (int x = -1; x <= maxCx + 1; ++x) {
+        for (int y = -1; y <= maxCy + 1; ++y) {
+            const Cell cell{x, y};
+            const Object& made =
+                engine::instantiate(pre_veil, box_veil->position() + cellToPos(cell), {}, &*box_veil);
+            if (verse::isValidCell(cell)) stateOf(cell).fog = made.get<veil>();
+        }
+    }
+}
+
+void map::coverAll() {
+    for (cell_state& state : _cells) {
+        state.covered = true;
+        if (state.fog) state.fog->on();
+    }
+}
+
+bool map::cellIsVeil(Cell cell) const { return !verse::isValidCell(cell) || _cells[indexOf(cell)].covered; }
+
+void map::checkVeil_fromHero() {
+    engine::log("checkVeil_fromHero");
+    checkVeil(posToCell(hero::instance()->position().xy()), true);
+}
+
+void map::checkVeil(Cell cell, bool fullCheck) {
+    if (fullCheck) {
+        for (cell_state& state : _cells) state.visited = false;
+    }
+    checkVeil_loop(cell, true);
+    checkEnemyVeil();
+}
+
+void map::checkVeil_loop(Cell cell, bool forcedUnveil) {
+    if (!verse::isValidCell(cell) || (stateOf(cell).visited && !forcedUnveil)) return;
+    unveilCell(cell, true);
+    if (!forcedUnveil && !letsSightThrough(codeAt(cell))) return;
+    for (const Cell side : findNear4Cell(cell)) checkVeil_loop(side, false);
+    for (const Cell corner : findDiagonal4Cell(cell)) unveilCell(corner, false);
+}
+
+void map::unveilCell(Cell cell, bool check) {
+    if (!verse::isValidCell(cell)) return;
+    cell_state& state = stateOf(cell);
+    state.visited = state.visited || check;
+    if (std::exchange(state.covered, false)) {
+        if (state.fog) state.fog->off();
+        const Object* tile = tilemap_block->object_at(cell - Cell{cx, cy});
+        if (TileGbj* look = tile ? tile->get<TileGbj>() : nullptr) look->setVisible(true);
+    }
+    if (isEmpty(cell)) return;
+    // A copy, because a receiver may put something on the cell.
+    for (const Ref<Object>& placed : std::vector(state.placed)) {
+        if (placed) placed->send("unveil");
+    }
+}
+
+void map::checkEnemyVeil() {
+    for (const Object* found : engine::find_all_with_tag("enemy")) {
+        enemy* monster = found->get<enemy>();
+        if (monster && !cellIsVeil(found->position().xy())) monster->set_bl_veil(false);
+    }
+}
+
+}  // namespace murko

@@ -1,0 +1,70 @@
+#include "run/floor/veil.h"
+
+#include "engine/content/type.h"
+#include "engine/draw/sprite_renderer.h"
+#include "record/verse.h"
+#include "run/floor/map.h"
+
+namespace murko {
+namespace {
+
+/// Absent in the lobby, and without fog in the map editor.
+Ref<map> foggedFloor() {
+    const Ref<map> floor = map::instance();
+    return floor && !floor->bl_designMode ? floor : Ref<map>();
+}
+
+}  // namespace
+
+void veil::describe(Type<veil>& type) {
+    type.message("on", &veil::on);
+    type.message("off", &veil::off);
+}
+ENGINE_COMPONENT(veil);
+
+void veil::on_create() { sr = object().get_below<engine::SpriteRenderer>(); }
+void veil::on() { sr->set_enabled(true); }
+void veil::off() { sr->set_enabled(false); }
+
+void objVeil::describe(Type<objVeil>& type) {
+    type.field("skin", &objVeil::skin);
+    type.message("unveil", &objVeil::unveil);
+}
+ENGINE_COMPONENT(objVeil);
+
+void objVeil::on_start() {
+    const Ref<map> floor = foggedFloor();
+    const Cell cell = map::posToCell(position().xy());
+    if (!floor || !verse::isValidCell(cell) || !floor->cellIsVeil(cell)) return;
+    skin->set_active(false);
+    floor->registObj(object(), cell);
+}
+
+void TileGbj::describe(Type<TileGbj>& type) {
+    type.field("ar_scaleY", &TileGbj::ar_scaleY);
+    type.field("ar_scaleYChance", &TileGbj::ar_scaleYChance);
+    type.field("skin", &TileGbj::skin);
+}
+ENGINE_COMPONENT(TileGbj);
+
+void TileGbj::on_create() {
+    if (ar_scaleY.empty()) return;
+    const float height = ar_scaleY.at(static_cast<size_t>(verse::randomWeightIndex(ar_scaleYChance)));
+    object().set_local_scale(object().local_scale() * Vec3{1, 1, height});
+}
+
+void TileGbj::on_start() {
+    if (const Ref<map> floor = foggedFloor()) setVisible(!floor->cellIsVeil(position().xy()));
+}
+
+void register_item::describe(Type<register_item>& type) { type.saved("isLoaded", &register_item::isLoaded); }
+ENGINE_COMPONENT(register_item);
+
+void register_item::on_start() {
+    if (!std::exchange(isLoaded, true)) return;
+    // An item restored into a bag or a slot is on no cell.
+    const Ref<map> floor = foggedFloor();
+    if (floor && object().is_within(*floor->box_item)) floor->registObj(object());
+}
+
+}  // namespace murko
