@@ -46,8 +46,8 @@ void reportSettings() {
 
 /// Opens the next stage, if the run's was the furthest. True when it did.
 bool advanceProgress(core& record, const data_play& run) {
-    if (record.accountLastWorld() != run.currentWorld || record.accountLastDifficult() != run.currentDifficult ||
-        record.accountLastAct() != run.currentAct)
+    if (record.accountLastWorld() != run.currentWorld ||
+        record.accountLastDifficult() != run.currentDifficult || record.accountLastAct() != run.currentAct)
         return false;
 
     if (!game::bl_lastAct()) {

@@ -57,7 +57,9 @@ public:
     std::vector<Ref<Object>> ar_gbj;  ///< the floor's barrels
 
     /// The cell must be inside the grid.
-    int codeAt(Cell cell) const { return ar_mapData[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)]; }
+    int codeAt(Cell cell) const {
+        return ar_mapData[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
+    }
     /// The block that was placed there, while it exists.
     Ref<Object> blockAt(Cell cell) const { return _cells.at(indexOf(cell)).block; }
     static bool isContinueGame();
@@ -142,7 +144,7 @@ private:
     struct cell_state {
         Ref<Object> block;
         std::vector<Ref<Object>> attached;  ///< traps in the wall, told when the block goes
-        std::vector<Ref<Object>> placed;  ///< whatever was registered here, destroyed or not
+        std::vector<Ref<Object>> placed;    ///< whatever was registered here, destroyed or not
         Ref<veil> fog;
         bool covered = true;
         bool visited = false;  ///< by the sight, since the last full check

@@ -49,7 +49,8 @@ std::vector<Template> monstersOf(const std::string& conceptCode) {
     if (!engine::parse_int(conceptCode)) return engine::resources().templates_in(folder);
     std::vector<Template> monsters;
     for (int n = actThird(); n < actThird() + 3; ++n) {
-        if (const Template pre = Template::load(engine::format("{0}/mon{1}", folder, n))) monsters.push_back(pre);
+        if (const Template pre = Template::load(engine::format("{0}/mon{1}", folder, n)))
+            monsters.push_back(pre);
     }
     return monsters;
 }
@@ -57,11 +58,13 @@ std::vector<Template> monstersOf(const std::string& conceptCode) {
 }  // namespace
 
 // Only while the run is being restored: the saved floor's number can come up again through the test panel.
-bool map::isContinueGame() { return core::instance()->bl_continueGame && game::instance()->bl_continueFloor(); }
+bool map::isContinueGame() {
+    return core::instance()->bl_continueGame && game::instance()->bl_continueFloor();
+}
 
 void map::loadRandomNormalMap() {
-    loadMapDetail(engine::format("normal/{0}", engine::rng().integer(0, normalLayouts)), en_type::normal, true,
-                  "", false);
+    loadMapDetail(engine::format("normal/{0}", engine::rng().integer(0, normalLayouts)), en_type::normal,
+                  true, "", false);
 }
 
 void map::loadCampMap() { loadMap("camp", en_type::camp, false, ""); }
@@ -76,7 +79,9 @@ void map::loadMap(const std::string& name, en_type type, bool canMirror, const s
     loadMapDetail("special/" + name, type, canMirror, conceptCode, true);
 }
 
-void map::loadMapFromSave() { loadMapDetail(ar_mapDataBack, core::data->type, core::data->conceptCode, false); }
+void map::loadMapFromSave() {
+    loadMapDetail(ar_mapDataBack, core::data->type, core::data->conceptCode, false);
+}
 
 map::grid map::loadMapDetail(const std::string& subPath, en_type type, bool canMirror,
                              const std::string& conceptCode, bool /*isSpecialMap*/) {

@@ -51,8 +51,10 @@ void map::placeMonsters(en_type type) {
             break;
         case en_type::camp:
             if (verse::randBool(campVisitorChance)) {
-                const Vec2 beside = cellToPos(cell_start) + normalized(engine::rng().in_unit_circle()) * 0.75f;
-                spawnEnemy("3/mon/mon4", posToCell(gameUtil::findEnemySpawnPos(beside, 0.1f)), 3, false, false);
+                const Vec2 beside =
+                    cellToPos(cell_start) + normalized(engine::rng().in_unit_circle()) * 0.75f;
+                spawnEnemy("3/mon/mon4", posToCell(gameUtil::findEnemySpawnPos(beside, 0.1f)), 3, false,
+                           false);
             }
             break;
         case en_type::sewer:
@@ -106,7 +108,8 @@ void map::placePickups(en_type type) {
     }
 
     const bool afterTutorial = core::totalPlayCount() == 1 && game::realCurrentFloor() == 2;
-    if (afterTutorial && core::data->conceptCode == "1") gameUtil::spawnItem("card", cellToPos(cell_start), 0.1f);
+    if (afterTutorial && core::data->conceptCode == "1")
+        gameUtil::spawnItem("card", cellToPos(cell_start), 0.1f);
 
     if (type == en_type::tut) {
         const std::vector<Cell> marked = layout::cellsOf(ar_mapData, BLOCKCODE_C);
@@ -145,7 +148,8 @@ void map::placeBarrels(en_type type) {
     const std::vector<Cell> byWalls = getNearWallEmptyCells();
     const int alongWalls = std::min(camp ? campBarrels : wallBarrels, static_cast<int>(byWalls.size()));
     ar_gbj.clear();
-    for (int n = 0; n < alongWalls; ++n) ar_gbj.emplace_back(&spawnItem(pre_barrel, verse::getRandom(byWalls)));
+    for (int n = 0; n < alongWalls; ++n)
+        ar_gbj.emplace_back(&spawnItem(pre_barrel, verse::getRandom(byWalls)));
     for (int n = alongWalls; !camp && n < allBarrels; ++n) {
         if (const auto cell = drawEmptyCell()) ar_gbj.emplace_back(&spawnItem(pre_barrel, *cell));
     }

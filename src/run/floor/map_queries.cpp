@@ -45,7 +45,8 @@ std::vector<Cell> map::getCircle(Cell origin, float radius) {
     const int extent = engine::ceil_to_int(radius);
     for (int dy = -extent; dy <= extent; ++dy) {
         for (int dx = -extent; dx <= extent; ++dx) {
-            if (static_cast<float>(dx * dx + dy * dy) <= radius * radius) cells.push_back(origin + Cell{dx, dy});
+            if (static_cast<float>(dx * dx + dy * dy) <= radius * radius)
+                cells.push_back(origin + Cell{dx, dy});
         }
     }
     return cells;

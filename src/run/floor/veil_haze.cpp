@@ -52,9 +52,11 @@ veil_haze::lattice<Color> veil_haze::shades(const lattice<float>& thick) const {
     for (auto& column : shade) column.fill(color);
     for (size_t x = 1; x + 1 < columns; ++x) {
         for (size_t y = 1; y + 1 < rows; ++y) {
-            const float beside = std::max({thick[x - 1][y], thick[x + 1][y], thick[x][y - 1], thick[x][y + 1]});
+            const float beside =
+                std::max({thick[x - 1][y], thick[x + 1][y], thick[x][y - 1], thick[x][y + 1]});
             const auto fromRim = static_cast<float>(std::min({x, y, columns - 1 - x, rows - 1 - y}));
-            const float light = beside > 0 ? murk(cornerPos(x, y), time) * std::min(fromRim / margin, 1.0f) : 0;
+            const float light =
+                beside > 0 ? murk(cornerPos(x, y), time) * std::min(fromRim / margin, 1.0f) : 0;
             shade[x][y] = lerp(color, wisp, light).with_alpha(std::max(thick[x][y], beside * fringe));
         }
     }
@@ -71,7 +73,9 @@ void veil_haze::draw(engine::DrawList& list) {
         for (size_t y = 0; y + 1 < rows; ++y) {
             std::array quad{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)};
             const bool covered = floor->cellIsVeil(cellOf(x, y));
-            const auto shows = [&](const engine::Corner& c) { return covered ? c.color != color : c.color.a > 0; };
+            const auto shows = [&](const engine::Corner& c) {
+                return covered ? c.color != color : c.color.a > 0;
+            };
             if (std::ranges::none_of(quad, shows)) continue;
             // Split along the diagonal that rounds the fog's corners off.
             if (std::abs(quad[0].color.a - quad[2].color.a) > std::abs(quad[1].color.a - quad[3].color.a))

@@ -28,7 +28,9 @@ private:
     using lattice = std::array<std::array<T, rows>, columns>;
 
     /// The cell that has this corner at its bottom left.
-    static Cell cellOf(size_t x, size_t y) { return {static_cast<int>(x) - margin, static_cast<int>(y) - margin}; }
+    static Cell cellOf(size_t x, size_t y) {
+        return {static_cast<int>(x) - margin, static_cast<int>(y) - margin};
+    }
     static Vec2 cornerPos(size_t x, size_t y);
     lattice<float> thickness(const map& floor);
     lattice<Color> shades(const lattice<float>& thick) const;
