@@ -31,7 +31,7 @@ void pop_message::open(const std::string& message, const std::string& str0) {
     ar_tx_bt[0]->set_text(str0);
     ar_bt[0]->set_active(true);
     ar_bt[1]->set_active(false);
-    _backAnswers = true;
+    _backButton = 0;
     fitBox();
 }
 
@@ -51,7 +51,7 @@ Routine pop_message::OnClick(int n) {
 }
 
 void pop_message::back() {
-    if (_backAnswers) start(OnClick(0));
+    if (_backButton) start(OnClick(*_backButton));
 }
 
 void pop_message::fitBox() {

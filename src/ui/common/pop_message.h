@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "record/common.h"
 
@@ -37,7 +38,9 @@ public:
     void open(const std::string& message, const std::string& str0);
     void open(const std::string& message, const std::string& str0, const std::string& str1);
     /// Back normally presses button 0. Call this after `open` where that answer would throw something away.
-    void requireAnswer() { _backAnswers = false; }
+    void requireAnswer() { _backButton.reset(); }
+    /// The same, where the harmless answer is another button.
+    void backPresses(int n) { _backButton = n; }
     void close();
 
     Routine OnClick(int n);
@@ -49,7 +52,7 @@ private:
     void back();
     void fitBox();
 
-    bool _backAnswers = true;
+    std::optional<int> _backButton = 0;
 };
 
 }  // namespace murko
