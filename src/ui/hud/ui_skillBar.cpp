@@ -87,7 +87,8 @@ void ui_slot_skillBar::showLevel(int lv) {
         tx_lv->set_text(engine::format("{0}+", equip->reinforceLv));
         img_frame->set_enabled(true);
         if (const int grade = equip->grade_int(); grade > 0) {
-            img_frame->set_color(core::instance()->ar_itemGradeColor_frame.at(static_cast<size_t>(grade - 1)));
+            img_frame->set_color(
+                core::instance()->ar_itemGradeColor_frame.at(static_cast<size_t>(grade - 1)));
         }
     } else if (itemType == skill || itemType == passive) {
         if (itemType == skill) lv_bg->set_active(true);

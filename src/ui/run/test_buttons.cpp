@@ -154,7 +154,8 @@ private:
         float sum = 0;
         for (int i = 1; i < floor; ++i) sum += skillFactor * (i % 10 == 0 ? 2 : i % 5 == 4 ? 0.5f : 1);
         const int lv = engine::round_to_int(sum * 0.4f + map::dStartSkillFactor());
-        for (const Object* skill : hero_equip::instance()->box_skill->children()) skill->get<equip>()->lv = lv;
+        for (const Object* skill : hero_equip::instance()->box_skill->children())
+            skill->get<equip>()->lv = lv;
         ui_skillBar::instance()->updateEquipAll();
     }
 };

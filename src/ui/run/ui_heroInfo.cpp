@@ -24,7 +24,9 @@ std::string line(std::string_view key, const T& value, float share) {
     return line(key, format("{0} {1}", value, bonus(share)));
 }
 
-std::string percent(float share, std::string_view pattern) { return format_number(share * 100, pattern) + "%"; }
+std::string percent(float share, std::string_view pattern) {
+    return format_number(share * 100, pattern) + "%";
+}
 
 std::string rank(const hero& h) {
     const float progress = static_cast<float>(h.exp() - h.minExp) / static_cast<float>(h.maxExp - h.minExp);

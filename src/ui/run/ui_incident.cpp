@@ -26,7 +26,8 @@ void ui_incident::on_create() {
 }
 
 void ui_incident::open(Object& gbj, const std::string& str_content,
-                       const std::vector<std::string>& ar_str_select, const std::vector<bool>& ar_selectAble) {
+                       const std::vector<std::string>& ar_str_select,
+                       const std::vector<bool>& ar_selectAble) {
     current_incidentObject = gbj;
     tx_content->set_text(str_content);
     rt_bg->set_height((static_cast<float>(ar_str_select.size()) - 3) * 64 + 500);
