@@ -43,6 +43,14 @@ public:
 
 protected:
     void on_create() override;
+
+private:
+    /// The first buff of that code, or null.
+    buff* findBuff(std::string_view code) const;
+    bool resists(const buff& new_buff) const;
+    /// The buff that a new one removes as it lands, or null.
+    buff* displacedBy(const buff& new_buff) const;
+    void countDown(buff& counted);
 };
 
 }  // namespace murko

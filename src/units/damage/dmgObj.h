@@ -25,6 +25,10 @@ public:
 
 protected:
     void on_start() override;
+    /// The layers of the units that its team hurts.
+    LayerMask victimLayers() const;
+    /// Makes a copy of the template where it is, and hands its blow and team on to that. `pre` may be empty.
+    void leaveBehind(const Template& pre) const;
 
     murko::dmg _dmg;
 };
