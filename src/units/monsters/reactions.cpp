@@ -7,7 +7,7 @@
 namespace murko::nse {
 
 void react_dmg::describe(Type<react_dmg>& type) {
-    type.base<react>();
+    type.base<enemy_part>();
     describeAttack(type);
 }
 

@@ -1,5 +1,6 @@
 #include "units/monsters/verb.h"
 
+#include "engine/anim/animator.h"
 #include "engine/content/type.h"
 #include "run/gameUtil.h"
 #include "units/hero/hero.h"
@@ -15,6 +16,8 @@ void enemy_part::describe(Type<enemy_part>& type) {
     type.message("Enemy_OnHeadTo", &enemy_part::Enemy_OnHeadTo);
 }
 
+unitPathFollower& enemy_part::astarAi() const { return *enemy->astarAi; }
+engine::Animator& enemy_part::ani() const { return *enemy->ani; }
 Vec2 enemy_part::heroPos() { return hero::instance()->position().xy(); }
 
 void verb::describe(Type<verb>& type) {

@@ -25,8 +25,8 @@ protected:
     virtual void Enemy_OnVisible(bool /*shown*/) {}
     virtual void Enemy_OnHeadTo(Vec2 /*direction*/) {}
 
-    unitPathFollower& astarAi() const { return *enemy->astarAi; }
-    engine::Animator& ani() const { return *enemy->ani; }
+    unitPathFollower& astarAi() const;
+    engine::Animator& ani() const;
     static Vec2 heroPos();
     Vec2 toHero() const { return heroPos() - position().xy(); }
     float distToHero() const { return length(toHero()); }
