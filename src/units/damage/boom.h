@@ -10,8 +10,8 @@ public:
     static void describe(Type<boom>& type);
 
     bool bl_dmgToUnit = true;  ///< also hits the units that its team hurts
-    float radius = 0;  ///< world units
-    LayerMask layer_physics;  ///< what gives shelter
+    float radius = 0;          ///< world units
+    LayerMask layer_physics;   ///< what gives shelter
     LayerMask layer_attack;
     float hitDelay = 0;  ///< seconds
     float camShake = 2;

@@ -50,7 +50,8 @@ void bullet::describe(Type<bullet>& type) {
 ENGINE_COMPONENT(bullet);
 
 void bullet::on_create() {
-    destroyTimer = bl_destroyTimer ? engine::rng().real(destroyTimeRange.x, destroyTimeRange.y) : longestFlight;
+    destroyTimer =
+        bl_destroyTimer ? engine::rng().real(destroyTimeRange.x, destroyTimeRange.y) : longestFlight;
 }
 
 void bullet::setup(const murko::dmg& hit, int side, Vec2 direction, Ref<Object> target) {
@@ -118,7 +119,8 @@ void bullet::leaveTail() {
     if (ef_tail_timer > 0) return;
     ef_tail_timer += ef_tail_delay;
     if (pre_ef_tail) {
-        Object& puff = engine::instantiate(pre_ef_tail, position(), Quat::about_z(engine::rng().real(0, 360)));
+        Object& puff =
+            engine::instantiate(pre_ef_tail, position(), Quat::about_z(engine::rng().real(0, 360)));
         puff.set_local_scale(Vec3::all(ef_tail_scale));
     }
     leaveBehind(pre_spawn_tail);

@@ -17,8 +17,8 @@ public:
 
     bool bl_direct = false;  ///< hits its target at once, without flying
     bool affectDmg = true;
-    float radius = 0.045f;  ///< world units
-    float speed = 6;        ///< a step is 0.02 of this, and there are 60 to the second
+    float radius = 0.045f;    ///< world units
+    float speed = 6;          ///< a step is 0.02 of this, and there are 60 to the second
     LayerMask layer_physics;  ///< what it meets; setup sets it by team
 
     bool bl_reflection = true;

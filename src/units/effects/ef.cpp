@@ -16,7 +16,7 @@ void ef::on_start() {
     if (timeDestroy) object().destroy_after(destroyTime);
 }
 
-void ef_active::describe(Type<ef_active>& type) {     type.field("destroyTime", &ef_active::destroyTime); }
+void ef_active::describe(Type<ef_active>& type) { type.field("destroyTime", &ef_active::destroyTime); }
 ENGINE_COMPONENT(ef_active);
 
 Routine ef_active::co_hide() {

@@ -17,7 +17,8 @@ constexpr float spotInterval = 0.04f, waveInterval = 0.1f;
 
 bool isOpen(Cell cell) {
     if (!verse::isValidCell(cell)) return false;
-    return map::instance()->ar_mapData[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)] == map::BLOCKCODE_NONE;
+    return map::instance()->ar_mapData[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)] ==
+           map::BLOCKCODE_NONE;
 }
 
 }  // namespace

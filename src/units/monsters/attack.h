@@ -39,22 +39,22 @@ protected:
 
     template <class T>
     static void describeAttack(Type<T>& type) {
-    type.field("pre_bullet", &attack::pre_bullet);
-    type.field("shotNum", &attack::shotNum);
-    type.field("aniCode", &attack::aniCode);
-    type.field("aniDelayToDmg", &attack::aniDelayToDmg);
-    type.field("shotDelay", &attack::shotDelay);
-    type.field("bulletStartDist", &attack::bulletStartDist);
-    type.field("pre_ef_shot", &attack::pre_ef_shot);
-    type.field("ef_shot_scale", &attack::ef_shot_scale);
-    type.field("ef_shot_angle", &attack::ef_shot_angle);
-    type.field("dmgType", &attack::dmgType);
-    type.field("dmgAmount_b", &attack::dmgAmount_b);
-    type.field("affactHardBlock", &attack::affactHardBlock);
-    type.field("dmgCamShake", &attack::dmgCamShake);
-    type.field("pre_buff", &attack::pre_buff);
-    type.field("buffPer", &attack::buffPer);
-    type.field("buff_turn", &attack::buff_turn);
+        type.field("pre_bullet", &attack::pre_bullet);
+        type.field("shotNum", &attack::shotNum);
+        type.field("aniCode", &attack::aniCode);
+        type.field("aniDelayToDmg", &attack::aniDelayToDmg);
+        type.field("shotDelay", &attack::shotDelay);
+        type.field("bulletStartDist", &attack::bulletStartDist);
+        type.field("pre_ef_shot", &attack::pre_ef_shot);
+        type.field("ef_shot_scale", &attack::ef_shot_scale);
+        type.field("ef_shot_angle", &attack::ef_shot_angle);
+        type.field("dmgType", &attack::dmgType);
+        type.field("dmgAmount_b", &attack::dmgAmount_b);
+        type.field("affactHardBlock", &attack::affactHardBlock);
+        type.field("dmgCamShake", &attack::dmgCamShake);
+        type.field("pre_buff", &attack::pre_buff);
+        type.field("buffPer", &attack::buffPer);
+        type.field("buff_turn", &attack::buff_turn);
     }
 
     bullet& fire(Vec2 direction) const;

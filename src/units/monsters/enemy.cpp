@@ -199,7 +199,8 @@ void enemy::setSkinScale(float factor) {
 
 void enemy::checkScale() {
     skinScale *= _tscale;
-    for (Object* part : {tr_skin.get(), &sr_sdw->object()}) part->set_local_scale(part->local_scale() * _tscale);
+    for (Object* part : {tr_skin.get(), &sr_sdw->object()})
+        part->set_local_scale(part->local_scale() * _tscale);
     if (hpBar) hpBar->object().set_local_position(hpBar->object().local_position() * Vec3{1, 1, _tscale});
 }
 

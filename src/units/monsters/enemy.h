@@ -38,7 +38,7 @@ public:
     int myTurnN = 1;
     std::optional<std::vector<std::string>> ar_itemDropCode;  ///< pickups that replace the random loot
     int itemDropParter = -1;                                  ///< of a group, only the last to die drops
-    int physicalProtect = 0, magicalProtect = 0;  ///< blows of that type that it shrugs off
+    int physicalProtect = 0, magicalProtect = 0;              ///< blows of that type that it shrugs off
 
     Ref<Object> tr_skin;
     Ref<ui_enemyHpBar> hpBar;

@@ -108,7 +108,8 @@ void enemy::reflectDmg(const dmg& hit, float amount) {
 
 void enemy::set_rage(int value) {
     const int rise = value - std::exchange(_rage, value);
-    if (rise > 0) gameUtil::spawnItems(std::vector<std::string>(static_cast<size_t>(rise), "meat"), position().xy());
+    if (rise > 0)
+        gameUtil::spawnItems(std::vector<std::string>(static_cast<size_t>(rise), "meat"), position().xy());
 }
 
 void enemy::forcedDeath() {

@@ -130,7 +130,8 @@ void verb_fixShot::on_create() {
     verb_telegraph::on_create();
     multiShotNum = std::max(multiShotNum, 1);
     ar_display = {gbj_display};
-    for (int i = 1; i < multiShotNum; ++i) ar_display.emplace_back(engine::duplicate(*gbj_display, &object()));
+    for (int i = 1; i < multiShotNum; ++i)
+        ar_display.emplace_back(engine::duplicate(*gbj_display, &object()));
     showMarks(false);
 }
 
