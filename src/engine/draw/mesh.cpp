@@ -33,6 +33,7 @@ Material Mesh::look() const {
 void SkinnedMesh::describe(Type<SkinnedMesh>& type) {
     type.base<Mesh>();
     type.field("bones", &SkinnedMesh::_bones);
+    type.field("bone_space", &SkinnedMesh::bone_space);
 }
 ENGINE_COMPONENT(SkinnedMesh);
 
@@ -43,8 +44,9 @@ void SkinnedMesh::set_bones(std::vector<Ref<Object>> bones) {
 
 void SkinnedMesh::note_rest_poses() {
     for (size_t i = _mesh_to_bone.size(); i < _bones.size(); ++i) {
-        _mesh_to_bone.push_back(
-            _bones[i] ? _bones[i]->world_matrix().affine_inverse() * object().world_matrix() : Mat4{});
+        _mesh_to_bone.push_back(_bones[i] && !bone_space
+                                    ? _bones[i]->world_matrix().affine_inverse() * object().world_matrix()
+                                    : Mat4{});
     }
 }
 

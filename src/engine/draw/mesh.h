@@ -33,6 +33,9 @@ class SkinnedMesh final : public Mesh {
 public:
     static void describe(Type<SkinnedMesh>& type);
 
+    /// Each shape is written in its bone's own space, so the pose that the mesh wakes up in does not matter.
+    bool bone_space = false;
+
     const std::vector<Ref<Object>>& bones() const { return _bones; }
     /// The first list given fixes each place's rest pose. What follows a missing bone stays at rest.
     void set_bones(std::vector<Ref<Object>> bones);
