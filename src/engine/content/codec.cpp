@@ -44,7 +44,7 @@ static float real(const Value& from) {
 static Value shortest(float number) {
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, number).ptr;
-    return parse_number({text, end}).value_or(0);
+    return parse_number({text, end}).value_or(number);
 }
 
 static Value list_of(std::initializer_list<float> numbers) {

@@ -63,7 +63,7 @@ TEST_F(SaveFiles, ValuesComeBackAsTheyWereSet) {
     main().set("prizes", prizes);
     main().set("grid", grid);
     main().set("not UTF-8", "a\xff");
-    main().set("not finite", std::numeric_limits<double>::infinity());
+    main().set("not finite", std::numeric_limits<float>::infinity());
     frames();
     reopen();
 
