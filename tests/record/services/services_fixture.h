@@ -22,7 +22,7 @@ children:
   core: {extends: object/core}
   inventory: {extends: object/inventory}
   itemGenerator: {extends: object/itemGenerator}
-  quests: {extends: object/quest_manager}
+  quests: {tag: restartRemove, quest_manager: {}}
   services: {extends: object/services}
   ui:
     extends: ui/kit/screen
