@@ -158,7 +158,7 @@ TEST_F(Services, TheSupportMailIsEscaped) {
 TEST_F(Services, ThePlayerIsToldOfADamagedSave) {
     device->files = {{"murkoSd.json", R"({"coin": 12)"}, {"murkoSd.json.bak", R"({"coin": 11})"}};
     launch(device);
-    EXPECT_THAT(player().text("alert/message"), HasSubstr("backup has been loaded"));
+    EXPECT_THAT(message(), HasSubstr("backup has been loaded"));
     EXPECT_EQ(record().coin(), 11);
 }
 
