@@ -34,7 +34,9 @@ children:
 
     /// With no device given, on a new one.
     playtest::Driver& launch(Device device = std::make_shared<engine::MemoryFolder>()) {
-        const auto prepare = [](engine::Application& app) { app.resources().add_file("scene/lobby.yaml", lobby); };
+        const auto prepare = [](engine::Application& app) {
+            app.resources().add_file("scene/lobby.yaml", lobby);
+        };
         start({.data = std::move(device), .cloud = cloud, .scene = "lobby", .prepare = prepare}).step(5);
         return player();
     }
@@ -45,7 +47,9 @@ children:
     }
     bool loading() { return player().visible("loading/pop"); }
     /// Empty while the message box is closed.
-    std::string message() { return player().visible("message/pop") ? player().text("message/pop/box/tx") : ""; }
+    std::string message() {
+        return player().visible("message/pop") ? player().text("message/pop/box/tx") : "";
+    }
     void answer(int button) {
         player().tap("message/pop/box/buttons/bt_" + std::to_string(button));
         player().step(10);
