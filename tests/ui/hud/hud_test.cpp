@@ -1,0 +1,161 @@
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "equipment/hero_equip.h"
+#include "run/pickups/item_chest.h"
+#include "support/run_fixture.h"
+#include "ui/common/androidEscape.h"
+#include "ui/common/ui_manager.h"
+#include "ui/hud/ui_enemyHpBar.h"
+#include "ui/hud/ui_skillBar.h"
+#include "units/buff.h"
+#include "units/camera/heroCam.h"
+#include "units/hero/hero.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+using Hud = test::RunTest;
+
+const std::string first_slot = "main/skillBar/box_slot_skill/bt_slot_skillBar (0)";
+
+float fill(const std::string& path) { return ui_manager::getGbj(path)->get<engine::Image>()->fill(); }
+std::string words(const std::string& path) { return ui_manager::getGbj(path)->get<engine::Label>()->text(); }
+
+TEST_F(Hud, TheGapBehindLostHealthHoldsASecondThenClosesAtHalfABarASecond) {
+    playtest::Driver& player = start_run();
+    player.wait_seconds(4);
+    hero& h = *hero::instance();
+    h.maxHp = 120;
+    h.setHp(30);
+    player.wait_seconds(0.9f);
+    EXPECT_EQ(words("main/info/hp/tx"), "30/120");
+    EXPECT_FLOAT_EQ(fill("main/info/hp/bar"), 0.25f);
+    EXPECT_FLOAT_EQ(fill("main/info/bt_hero/red"), 0.75f);
+    EXPECT_FLOAT_EQ(fill("main/info/hp/gap"), 1);
+    player.wait_seconds(1.1f);
+    EXPECT_NEAR(fill("main/info/hp/gap"), 0.5f, 0.03f);
+    player.wait_seconds(1);
+    EXPECT_FLOAT_EQ(fill("main/info/hp/gap"), 0.25f);
+}
+
+TEST_F(Hud, WarnsOfHungerFromAFifthOfTheStamina) {
+    playtest::Driver& player = start_run();
+    hero::instance()->maxStemina = 50;
+    const struct {
+        int stamina;
+        std::string begins;
+    } cases[] = {{11, ""}, {10, "<color=orange>"}, {0, "<color=red>"}};
+    for (const auto& c : cases) {
+        hero::instance()->set_stemina(c.stamina);
+        player.step();
+        const std::string status = words("main/info/status");
+        EXPECT_EQ(status.substr(0, status.find('>') + 1), c.begins) << c.stamina;
+    }
+}
+
+TEST_F(Hud, CountsFloorsThroughTheActsAndShowsGoldAndChests) {
+    playtest::Driver& player = start_run({.act = 2});
+    build_bare_floor(open_floor());
+    game::instance()->set_coin(42);
+    for (const float x : {1.0f, 2.0f}) engine::instantiate(Template::load("object/item/chest"), {x, 1, 0});
+    player.wait_seconds(1.1f);
+    EXPECT_EQ(words("main/info/floor/tx"), "<sprite name=floor_s> 16 / 30");
+    EXPECT_EQ(words("main/info/coin/tx"), "<sprite name=gold_s> 42");
+    EXPECT_EQ(words("main/info/tx_chest"), "<sprite name=chest_s> 2");
+}
+
+TEST_F(Hud, BuffIconsAppearOneAFrameAndLeaveTogether) {
+    playtest::Driver& player = start_run();
+    for (const std::string code : {"rage", "haste", "guard"}) {
+        buff& effect = Object::create(code).add<buff>();
+        effect.code = code;
+        effect.turn = 3;
+        hero::instance()->add_buff(effect, {});
+    }
+    const auto shown = [] { return ui_manager::getGbj("main/info/buffs")->get_all_below<engine::Image>().size(); };
+    for (const size_t expected : {1u, 2u, 3u, 3u}) {
+        player.step();
+        EXPECT_EQ(shown(), expected);
+    }
+    hero::instance()->remove_allBuff();
+    player.step();
+    EXPECT_EQ(shown(), 0u);
+}
+
+TEST_F(Hud, ASlainMonstersBarDrainsAfterAPauseAndThenHides) {
+    playtest::Driver& player = start_run();
+    const Ref<enemy> monster = game::instance()->ar_turnUnit.at(1)->get<enemy>();
+    monster->set_bl_veil(false);
+    const Ref<ui_enemyHpBar> bar = monster->hpBar;
+    monster->forcedDeath();
+    player.wait_seconds(0.6f);
+    EXPECT_EQ(bar->img_bar->fill(), 0);
+    EXPECT_EQ(bar->img_barGap->fill(), 1);
+    EXPECT_TRUE(bar->skin->active());
+    player.wait_seconds(0.3f);
+    EXPECT_NEAR(bar->img_barGap->fill(), 0.55f, 0.08f);
+    player.wait_seconds(1);
+    EXPECT_TRUE(!bar || !bar->skin->active());
+}
+
+TEST_F(Hud, ASkillIsUsedByATapOnlyWhenItIsReadyAndPaidFor) {
+    playtest::Driver& player = start_run();
+    hero& h = *hero::instance();
+    equip& skill = *hero_equip::instance()->ar_skillSlot[0]->get<equip>();
+    const int uses = h.leftSkillUseCount;
+
+    h.set_mp(skill.mp_cost() - 1);
+    player.tap(first_slot);
+    EXPECT_TRUE(ui_manager::isOpen(first_slot + "/noMp"));
+
+    h.set_mp(h.maxMp);
+    skill.requireStatPoint = 999;
+    player.tap(first_slot);
+    EXPECT_TRUE(ui_manager::isOpen(first_slot + "/locked"));
+    EXPECT_FALSE(ui_manager::isOpen(first_slot + "/noMp"));
+
+    skill.requireStatPoint = 0;
+    skill.coolTime_b = {4, 0};
+    skill.coolTimer = 1;
+    player.tap(first_slot);
+    EXPECT_FLOAT_EQ(fill(first_slot + "/cool"), 0.25f);
+    EXPECT_EQ(h.leftSkillUseCount, uses);
+
+    skill.coolTimer = 0;
+    player.tap(first_slot);
+    EXPECT_EQ(h.leftSkillUseCount, uses - 1);
+    EXPECT_FLOAT_EQ(fill(first_slot + "/cool"), 1);
+}
+
+TEST_F(Hud, EachButtonOpensItsScreenAndBackClosesIt) {
+    playtest::Driver& player = start_run();
+    EXPECT_EQ(androidEscapeBase::ar_focus->size(), 2u);
+    const std::pair<std::string, std::string> cases[] = {
+        {"bt_hero", "heroInfo"}, {"bt_cards", "cards"}, {"bt_skillDesc", "skillDesc"}, {"bt_option", "option"}};
+    for (const auto& [button, screen] : cases) {
+        player.tap(button);
+        player.wait_seconds(0.3f);
+        EXPECT_TRUE(ui_manager::isOpen(screen)) << screen;
+        EXPECT_EQ(player.text(screen + "/box").find("#none"), std::string::npos) << screen;
+        player.back();
+        EXPECT_FALSE(ui_manager::isOpen(screen)) << screen;
+        EXPECT_FALSE(ui_manager::isOpen("option")) << screen;
+    }
+    player.back();
+    EXPECT_TRUE(ui_manager::isOpen("option"));
+}
+
+TEST_F(Hud, TheCameraButtonsZoomAndTurn) {
+    playtest::Driver& player = start_run();
+    const heroCam& rig = *heroCam::instance();
+    const Vec3 heading = rig.object().up();
+    player.tap("bt_cam");
+    player.tap("bt_turn");
+    player.wait_seconds(1);
+    EXPECT_GT(rig.r_orth(), 1.1f);
+    EXPECT_NEAR(dot(heading, rig.object().up()), 0.707f, 0.02f);
+}
+
+}  // namespace
+}  // namespace murko
