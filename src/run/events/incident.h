@@ -8,7 +8,7 @@ namespace murko {
 class incident : public Component {
 public:
     /// Asked of its template while a floor is furnished.
-    virtual bool can_appear() const;
+    virtual bool can_appear() const { return true; }
 };
 
 }  // namespace murko

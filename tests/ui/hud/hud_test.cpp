@@ -73,7 +73,9 @@ TEST_F(Hud, BuffIconsAppearOneAFrameAndLeaveTogether) {
         effect.turn = 3;
         hero::instance()->add_buff(effect, {});
     }
-    const auto shown = [] { return ui_manager::getGbj("main/info/buffs")->get_all_below<engine::Image>().size(); };
+    const auto shown = [] {
+        return ui_manager::getGbj("main/info/buffs")->get_all_below<engine::Image>().size();
+    };
     for (const size_t expected : {1u, 2u, 3u, 3u}) {
         player.step();
         EXPECT_EQ(shown(), expected);
@@ -131,8 +133,10 @@ TEST_F(Hud, ASkillIsUsedByATapOnlyWhenItIsReadyAndPaidFor) {
 TEST_F(Hud, EachButtonOpensItsScreenAndBackClosesIt) {
     playtest::Driver& player = start_run();
     EXPECT_EQ(androidEscapeBase::ar_focus->size(), 2u);
-    const std::pair<std::string, std::string> cases[] = {
-        {"bt_hero", "heroInfo"}, {"bt_cards", "cards"}, {"bt_skillDesc", "skillDesc"}, {"bt_option", "option"}};
+    const std::pair<std::string, std::string> cases[] = {{"bt_hero", "heroInfo"},
+                                                         {"bt_cards", "cards"},
+                                                         {"bt_skillDesc", "skillDesc"},
+                                                         {"bt_option", "option"}};
     for (const auto& [button, screen] : cases) {
         player.tap(button);
         player.wait_seconds(0.3f);

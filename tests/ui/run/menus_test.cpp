@@ -80,7 +80,8 @@ TEST_F(RunMenus, TheFirstDeathOffersOnlyItsRewardWhichBackTakesToo) {
     core::set_totalPlayCount(1);
     die();
     EXPECT_TRUE(player.can_tap("firstDeath/bt_reward"));
-    for (const char* other : {"bt_toTown", "bt_revive_dia", "bt_revive_ads"}) EXPECT_FALSE(player.visible(other));
+    for (const char* other : {"bt_toTown", "bt_revive_dia", "bt_revive_ads"})
+        EXPECT_FALSE(player.visible(other));
     player.back();
     EXPECT_TRUE(core::instance()->bl_firstDeathReward);
     wait_for_lobby();

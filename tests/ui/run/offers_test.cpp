@@ -114,7 +114,8 @@ TEST_F(Offers, TheDescriptionsPageThroughFilledSlotsOnly) {
     const std::pair<std::string, size_t> steps[] = {{"prev", 2}, {"next", 0}, {"next", 1}};
     for (const auto& [arrow, slot] : steps) {
         tap("skillDesc/box/content/bt_" + arrow);
-        EXPECT_NE(player.text("skillDesc/box/content/sheet").find(skill(slot).cName()), std::string::npos) << slot;
+        EXPECT_NE(player.text("skillDesc/box/content/sheet").find(skill(slot).cName()), std::string::npos)
+            << slot;
     }
 }
 
@@ -122,7 +123,8 @@ TEST_F(Offers, PassivesAreDifferentAddUpAndSurviveARestart) {
     playtest::Driver& player = start_run();
     const auto levels = [] {
         int sum = 0;
-        for (const Ref<Object>& passive : hero_equip::instance()->ar_passiveSlot) sum += passive->get<equip>()->lv;
+        for (const Ref<Object>& passive : hero_equip::instance()->ar_passiveSlot)
+            sum += passive->get<equip>()->lv;
         return sum;
     };
     const auto level_up = [&] {
