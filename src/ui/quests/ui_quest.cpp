@@ -72,7 +72,9 @@ void ui_quest::on_enable() {
 void ui_quest::makeRows() {
     const quest_manager& quests = *quest_manager::instance();
     const auto needed = std::max(std::ssize(quests.ar_dailyQuest), std::ssize(quests.ar_normalQuest));
-    while (box_list->child_count() < needed) engine::instantiate(pre_list, &*box_list);
+    for (int n = box_list->child_count(); n < needed; ++n) {
+        engine::instantiate(pre_list, &*box_list).set_name(engine::format("{0} ({1})", pre_list.name(), n));
+    }
 }
 
 void ui_quest::setTab(en_tab tab) {

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/storage.h"
+#include "engine/widgets/label.h"
+#include "record/strings/localStr.h"
+#include "run/floor/map.h"
+#include "run/game.h"
+#include "support/record_fixture.h"
+#include "units/damage/dmg.h"
+#include "units/hero/hero.h"
+
+namespace murko {
+namespace {
+
+class RunLife : public test::RecordTest {
+protected:
+    /// At a level where experience only adds up.
+    void SetUp() override { arrive(R"({"coin": 0, "accountLv": 40})"); }
+
+    void waitForFloor() {
+        wait_for_scene("game");
+        player().step(30);
+    }
+    /// Into stage 8, which pays experience 25.6 times over.
+    void startRunAndEarn(int gold, int experience) {
+        record().startGame(record().selectedHeroPre(), 1, 2, 3, false);
+        waitForFloor();
+        earn(gold, experience);
+    }
+    static void earn(int gold, int experience) {
+        game::instance()->set_coin(game::instance()->coin() + gold);
+        core::set_reward_accountExp(core::reward_accountExp() + experience);
+    }
+    void leave() {
+        game::instance()->exitToLobby();
+        wait_for_scene("lobby");
+    }
+};
+
+TEST_F(RunLife, TheWayThereAndBackLeadsThroughTheLoadingSceneAndPaysTheRun) {
+    std::vector<std::string> scenes;
+    engine::app().scene_loaded.add(record(), [&](const std::string& name) { scenes.push_back(name); });
+    startRunAndEarn(300, 100);
+    EXPECT_EQ(core::totalPlayCount(), 6);
+    leave();
+    EXPECT_THAT(scenes, testing::ElementsAre("sceneLoad", "game", "sceneLoad", "lobby"));
+    EXPECT_EQ(record().coin(), 300);
+    EXPECT_EQ(record().accountExp(), 2562u);
+    EXPECT_FALSE(core::playFile().exists());
+}
+
+TEST_F(RunLife, TheFirstTipShowsFourTimesAndThenNoMore) {
+    for (int visit = 0; visit < 6; ++visit) {
+        record().loadScene("lobby");
+        wait_for_scene("sceneLoad");
+        const std::string tip = engine::find_named("ui")->find("tip/tx")->get<engine::Label>()->text();
+        EXPECT_NE(tip, "#none");
+        EXPECT_EQ(tip == localStr::getStr("loadingTip0"), visit < 4) << visit;
+        wait_for_scene("lobby");
+    }
+}
+
+TEST_F(RunLife, AContinuedRunHasItsFloorItsMonstersAndItsGold) {
+    startRunAndEarn(300, 100);
+    const map::grid floor = map::instance()->ar_mapDataBack;
+    const size_t monsters = engine::find_all_with_tag("enemy").size();
+    ASSERT_GT(monsters, 0u);
+    player().restart();
+    record().continueGame();
+    waitForFloor();
+    EXPECT_EQ(game::currentDiffR(), 8);
+    EXPECT_EQ(game::instance()->coin(), 300);
+    EXPECT_EQ(map::instance()->ar_mapDataBack, floor);
+    EXPECT_EQ(engine::find_all_with_tag("hero").size(), 1u);
+    EXPECT_EQ(game::instance()->ar_turnUnit.size(), monsters + 1);
+    EXPECT_EQ(record().coin(), 0);
+}
+
+TEST_F(RunLife, ARunDeclinedAfterARestartIsPaidAtItsOwnStage) {
+    startRunAndEarn(300, 100);
+    player().restart();
+    record().removePlaySave(true);
+    EXPECT_EQ(record().coin(), 300);
+    EXPECT_EQ(record().accountExp(), 2562u);
+}
+
+TEST_F(RunLife, ARunSavedWithoutItsFloorOrItsHeroIsPaidAndNotOffered) {
+    startRunAndEarn(300, 100);
+    player().step();
+    player().kill_and_restart();
+    EXPECT_FALSE(core::playFile().exists());
+    EXPECT_EQ(record().accountExp(), 2562u);
+
+    startRunAndEarn(300, 0);
+    hero::instance()->object().destroy();
+    record().save_play();
+    engine::storage().commit();
+    player().kill_and_restart();
+    EXPECT_FALSE(core::playFile().exists());
+    EXPECT_EQ(record().coin(), 300);
+}
+
+TEST_F(RunLife, WhatAPausePaidToADeadHeroIsNotPaidAgain) {
+    startRunAndEarn(300, 100);
+    dmg blow;
+    blow.type = dmg::en_type::direct;
+    blow.amount = 1e6f;
+    player().wait_until(
+        [&] {
+            hero::instance()->getDmg(blow);
+            return hero::instance()->bl_death();
+        },
+        "the hero's death");
+    player().pause();
+    player().pause();
+    EXPECT_EQ(record().coin(), 300);
+    EXPECT_EQ(game::instance()->coin(), 0);
+
+    hero::instance()->revive(1);
+    earn(20, 10);
+    leave();
+    EXPECT_EQ(record().coin(), 320);
+    EXPECT_EQ(record().accountExp(), 2562u + 256u);
+}
+
+TEST_F(RunLife, QuittingOnTheWayOutDoesNotBringTheRunBack) {
+    startRunAndEarn(300, 0);
+    game::instance()->exitToLobby();
+    player().restart();
+    EXPECT_FALSE(core::playFile().exists());
+    EXPECT_EQ(record().coin(), 300);
+}
+
+}  // namespace
+}  // namespace murko
