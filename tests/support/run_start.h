@@ -35,14 +35,18 @@ inline void enter_run(playtest::Driver& player, const RunOptions& options = {}) 
     player.step();
 }
 
-/// Quits, starts again and continues the saved run.
-inline void restart_and_continue(playtest::Driver& player) {
+/// From the lobby of a new start to the saved floor.
+inline void continue_run(playtest::Driver& player) {
     using namespace murko;
-    player.restart();
     player.wait_until([] { return bool(core::instance()); }, "the lobby");
     player.step(2);
     core::instance()->continueGame();
     wait_for_floor(player);
+}
+
+inline void restart_and_continue(playtest::Driver& player) {
+    player.restart();
+    continue_run(player);
 }
 
 }  // namespace test

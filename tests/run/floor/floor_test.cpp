@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/draw/mesh.h"
+#include "engine/physics/physics.h"
+#include "run/floor/block.h"
+#include "run/floor/veil.h"
+#include "run/gameUtil.h"
+#include "support/run_fixture.h"
+#include "units/hero/hero.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+class Floor : public test::RunTest {
+protected:
+    void SetUp() override {
+        start_run();
+        floor = map::instance();
+    }
+
+    /// A wall right across row 25, with `gap` at (11, 25).
+    static map::grid divided(int gap) {
+        map::grid codes = open_floor();
+        for (auto& column : codes) column[25] = map::BLOCKCODE_HARD;
+        codes[11][25] = gap;
+        return codes;
+    }
+
+    block& blockAt(Cell cell) const { return *floor->blockAt(cell)->get<block>(); }
+    Object* tileAt(Cell cell) const { return floor->tilemap_block->object_at(cell - Cell{11, 20}); }
+    bool tileShows(Cell cell) const { return tileAt(cell)->get<TileGbj>()->skin->active(); }
+    static bool solidAt(Cell cell) {
+        return engine::physics().any_in_circle(map::cellToPos(cell), 0.05f, gameUtil::layer_block);
+    }
+    static Cell cellOf(const Object& object) { return map::posToCell(object.position().xy()); }
+    static Cell heroCell() { return cellOf(hero::instance()->object()); }
+
+    std::vector<Object*> placed(const Template& pre) const {
+        std::vector<Object*> copies = floor->object().tree();
+        std::erase_if(copies, [&](const Object* object) { return object->source() != pre; });
+        return copies;
+    }
+
+    Ref<map> floor;
+};
+
+TEST_F(Floor, SightStopsAtADoorUntilItOpens) {
+    map::grid codes = divided(map::BLOCKCODE_DOOR);
+    codes[5][30] = map::BLOCKCODE_ROCK;
+    build_bare_floor(codes);
+    const Ref<enemy> monster = floor->spawnEnemy(map::cellToPos({3, 38}), 1)->get<enemy>();
+    const Object& barrel = floor->spawnItem(floor->pre_barrel, {15, 30});
+    player().step(2);
+    EXPECT_FALSE(floor->cellIsVeil(Cell{11, 25}));
+    EXPECT_TRUE(floor->cellIsVeil(Cell{11, 26}));
+    EXPECT_TRUE(floor->cellIsVeil(Cell{-1, 20}));
+    EXPECT_TRUE(tileShows({3, 25}));
+    EXPECT_FALSE(tileShows({5, 30}));
+    EXPECT_TRUE(monster->bl_veil());
+    EXPECT_FALSE(barrel.get_below<engine::Mesh>());
+
+    blockAt({11, 25}).getDmg({.amount = 99, .affectHardBlock = true});
+    EXPECT_TRUE(solidAt({11, 25}));
+    blockAt({11, 25}).destroy();
+    EXPECT_FALSE(solidAt({11, 25}));
+    EXPECT_TRUE(floor->blockAt({11, 25}));
+    EXPECT_TRUE(tileShows({5, 30}));
+    EXPECT_FALSE(monster->bl_veil());
+    EXPECT_TRUE(barrel.get_below<engine::Mesh>());
+}
+
+TEST_F(Floor, SightTouchesACornerWithoutSpreadingThroughIt) {
+    map::grid codes = divided(map::BLOCKCODE_NONE);
+    codes[11][24] = map::BLOCKCODE_HARD;
+    build_bare_floor(codes);
+    EXPECT_FALSE(floor->cellIsVeil(Cell{11, 25}));
+    EXPECT_TRUE(floor->cellIsVeil(Cell{11, 26}));
+}
+
+TEST_F(Floor, BlocksCountHitsAndAWallOnlyThoseMeantForIt) {
+    build_bare_floor(divided(map::BLOCKCODE_ROCK));
+    int broken = 0;
+    block::onDestroy.add(*floor, [&] { ++broken; });
+    block& rock = blockAt({11, 25});
+    rock.maxHp = 2;
+    rock.set_hp(2);
+    rock.getDmg({});
+    rock.getDmg({.amount = 999});
+    blockAt({3, 25}).getDmg({.amount = 999});
+    EXPECT_EQ(broken, 0);
+
+    rock.getDmg({.amountPer = 0.1f});
+    rock.destroy();
+    blockAt({3, 25}).object().send("getDmg", dmg{.amount = 1, .affectHardBlock = true});
+    EXPECT_EQ(broken, 2);
+    player().step();
+    EXPECT_EQ(floor->codeAt({11, 25}), map::BLOCKCODE_NONE);
+    EXPECT_EQ(floor->ar_mapDataBack[11][25], map::BLOCKCODE_ROCK);
+    EXPECT_FALSE(tileAt({11, 25}));
+    EXPECT_FALSE(solidAt({3, 25}));
+    block::onDestroy.clear();
+}
+
+TEST_F(Floor, ABlockPutWhereOneWasJustRemovedKeepsItsTile) {
+    build_bare_floor(divided(map::BLOCKCODE_ROCK));
+    floor->removeBlock({11, 25}, true, true);
+    floor->spawnBlock(map::BLOCKCODE_HARD, {11, 25}, true);
+    player().step(2);
+    EXPECT_TRUE(tileAt({11, 25}));
+}
+
+TEST_F(Floor, BothTrapsOfAWallGoWithIt) {
+    build_bare_floor(divided(map::BLOCKCODE_ROCK));
+    floor->spawnTrapToBlock({3, 25}, {0, -1});
+    floor->spawnTrapToBlock({3, 25}, {0, -1});
+    ASSERT_EQ(placed(floor->pre_trap_spear).size(), 2u);
+    blockAt({3, 25}).destroy();
+    player().step(2);
+    EXPECT_THAT(placed(floor->pre_trap_spear), testing::IsEmpty());
+}
+
+TEST_F(Floor, TheBossDoorShutsBehindTheHeroWhileTheBossLives) {
+    game::set_offsetCurrentFloor(5);
+    floor->loadMapDetail("boss/default", floor_type::boss, false, "", false);
+    player().step(2);
+    EXPECT_TRUE(game::bl_bossAlive());
+    EXPECT_FALSE(game::bl_bossFighting());
+
+    Object& body = hero::instance()->object();
+    body.set_position(map::cellToPos({11, 10}));
+    blockAt({11, 11}).destroy();
+    EXPECT_EQ(heroCell(), (Cell{11, 12}));
+    EXPECT_TRUE(game::bl_bossFighting());
+
+    body.set_position(map::cellToPos({11, 9}));  // bounced straight back out
+    player().wait_seconds(0.3f);
+    EXPECT_EQ(heroCell(), (Cell{11, 12}));
+    EXPECT_TRUE(solidAt({11, 11}));
+
+    for (Object* boss : engine::find_all_with_tag("enemy")) boss->destroy();
+    hero::instance()->dir = {0, -1};
+    blockAt({11, 11}).destroy();
+    player().wait_seconds(0.3f);
+    EXPECT_EQ(heroCell(), (Cell{11, 10}));
+    EXPECT_FALSE(solidAt({11, 11}));
+}
+
+TEST_F(Floor, ANormalFloorIsFurnishedByItsRules) {
+    for (int round = 0; round < 20; ++round) {
+        floor->loadRandomNormalMap();
+        const auto away = [&](const Template& pre) {
+            return length(to_vec2(cellOf(*placed(pre).at(0)) - floor->cell_start));
+        };
+        EXPECT_EQ(game::instance()->totalUnitN(), 9);
+        EXPECT_EQ(game::instance()->ar_turnUnit[2]->get<enemy>()->myTurnN, 2);
+        EXPECT_EQ(heroCell(), floor->cell_start);
+        EXPECT_EQ(placed(floor->pre_barrel).size(), 60u);
+        EXPECT_EQ(placed(floor->pre_trap_bomb).size() + placed(floor->pre_trap_spear).size(), 3u);
+        EXPECT_GT(away(floor->pre_heart), 6);
+        EXPECT_GT(away(floor->pre_energy), 6);
+        EXPECT_GT(away(floor->pre_chest), 12);
+        player().step();
+    }
+}
+
+TEST_F(Floor, TheCampAndTheTutorialHaveTheirOwnFurniture) {
+    floor->loadCampMap();
+    EXPECT_EQ(cellOf(*floor->box_item->find("inci_shop")), (Cell{9, 22}));
+    EXPECT_EQ(placed(floor->pre_barrel).size(), 12u);
+    EXPECT_THAT(placed(floor->pre_chest), testing::IsEmpty());
+    EXPECT_THAT(placed(floor->pre_trap_spear), testing::IsEmpty());
+
+    floor->loadMap("tut", floor_type::tut, false, "");
+    EXPECT_EQ(cellOf(*placed(floor->pre_chest).at(0)), (Cell{14, 26}));
+    ASSERT_EQ(game::instance()->totalUnitN(), 3);
+    EXPECT_EQ(game::instance()->ar_turnUnit[2]->name(), "monTut1");
+}
+
+TEST_F(Floor, BossesTakeTheirMarksAndAGroupSharesItsLoot) {
+    map::grid codes = open_floor();
+    codes[8][30] = codes[11][30] = codes[14][30] = map::BLOCKCODE_BOSS;
+    build_bare_floor(codes);
+    floor->pre_currentBoss().get<enemy>()->bossCount = 2;
+    const std::vector<Object*> pair = floor->spawnBoss("", std::nullopt, false);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(cellOf(*pair[0]), (Cell{8, 30}));
+    EXPECT_EQ(cellOf(*pair[1]), (Cell{14, 30}));
+    EXPECT_GE(pair[0]->get<enemy>()->itemDropParter, 0);
+    EXPECT_EQ(pair[0]->get<enemy>()->itemDropParter, pair[1]->get<enemy>()->itemDropParter);
+
+    codes[14][30] = map::BLOCKCODE_NONE;
+    build_bare_floor(codes);
+    EXPECT_EQ(floor->spawnBoss("", std::nullopt, false).size(), 2u);
+    EXPECT_THAT(player().take_errors().at(0).message, testing::HasSubstr("too few boss cells"));
+}
+
+TEST_F(Floor, WhatFindsNoRoomIsLeftOutAndAFloorWithoutAnExitIsRefused) {
+    map::grid closet(23, std::vector<int>(41, map::BLOCKCODE_HARD));
+    closet[5][5] = map::BLOCKCODE_START;
+    closet[5][6] = map::BLOCKCODE_NONE;
+    const map::grid before = floor->ar_mapData;
+    EXPECT_THROW(floor->loadMapDetail(closet, floor_type::normal, "", false), layout::error);
+    EXPECT_EQ(floor->ar_mapData, before);
+
+    closet[5][6] = map::BLOCKCODE_END;
+    floor->loadMapDetail(closet, floor_type::normal, "", false);
+    player().step();
+    EXPECT_EQ(floor->box_item->child_count(), 2);
+    EXPECT_EQ(floor->box_enemy->child_count(), 0);
+
+    floor->loadMapDetail(layout::blank(), floor_type::normal, "", false);
+    EXPECT_GT(length(to_vec2(floor->cell_end - floor->cell_start)), 12);
+    EXPECT_EQ(layout::at(floor->ar_mapDataBack, floor->cell_end), map::BLOCKCODE_END);
+}
+
+TEST_F(Floor, DropsLandBesideWhatIsInTheWayButNeverBeyondAWall) {
+    build_bare_floor(divided(map::BLOCKCODE_ROCK));
+    const Vec2 source = map::cellToPos({11, 24});
+    gameUtil::spawnItems(std::vector<std::string>(12, "meat"), source);
+    EXPECT_EQ(placed(gameUtil::getItemPre("meat")).size(), 1u);
+    player().step(12);
+    const std::vector<Object*> drops = placed(gameUtil::getItemPre("meat"));
+    ASSERT_EQ(drops.size(), 12u);
+    for (const Object* drop : drops) {
+        EXPECT_LT(cellOf(*drop).y, 25);
+        if (drop != drops[0]) EXPECT_GT(distance(drop->position().xy(), source), 0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace murko

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/storage.h"
+#include "support/run_fixture.h"
+#include "ui/common/ui_manager.h"
+#include "units/hero/hero.h"
+#include "units/monsters/enemy.h"
+
+namespace murko {
+namespace {
+
+class RunControl : public test::RunTest {
+protected:
+    static Ref<game> run() { return game::instance(); }
+
+    std::vector<float> timeScales(int frames) {
+        std::vector<float> scales;
+        while (frames-- > 0) {
+            player().step();
+            scales.push_back(engine::time().scale);
+        }
+        return scales;
+    }
+
+    /// Ends the hero's turn, and lists whose turns follow until it is the hero's again.
+    std::vector<int> playRound() {
+        std::vector<int> turns;
+        const Ref<Object> listener = &Object::create("listener");
+        game::OnTurnChanged.add(*listener, [&] { turns.push_back(run()->turnN); });
+        hero::instance()->endTurn();
+        player().wait_until([&] { return !turns.empty() && turns.back() == 0; }, "the hero's turn");
+        listener->destroy();
+        return turns;
+    }
+};
+
+TEST_F(RunControl, TheTurnGoesRoundTheLivingAndBackToTheHero) {
+    start_run();
+    ASSERT_EQ(run()->totalUnitN(), 9);
+    run()->ar_turnUnit[2]->destroy();
+    run()->ar_turnUnit[8]->get<enemy>()->set_bl_death(true);
+    EXPECT_THAT(playRound(), testing::ElementsAre(1, 3, 4, 5, 6, 7, 0));
+    EXPECT_TRUE(hero::instance()->canControl());
+}
+
+TEST_F(RunControl, TheTurnWaitsForBulletsAndAFreezeAndThenPassesOnce) {
+    start_run();
+    build_bare_floor(open_floor());
+    int cycles = 0;
+    game::OnTurnCycle.add(*run(), [&] { ++cycles; });
+    Object& bullet = Object::create("arrow");
+    bullet.set_tag("bullet");
+    run()->tryNextTurn();
+    player().step(10);
+    run()->tryNextTurn();
+    run()->turnFreezeByFrame(10);
+    bullet.set_tag("Finish");
+    player().step(9);
+    EXPECT_EQ(cycles, 0);
+    player().step(10);
+    EXPECT_EQ(cycles, 1);
+    game::OnTurnCycle.remove(*run());
+}
+
+TEST_F(RunControl, SlowMotionEasesOutAndGivesWayToMenusAndPauses) {
+    start_run();
+    run()->startSlowMotion(20, 0.3f);
+    EXPECT_THAT(timeScales(16), testing::Each(0.3f));
+    run()->menuTimeScale = 0.1f;
+    EXPECT_THAT(timeScales(9), testing::Each(0.1f));
+    run()->bl_pause = true;
+    EXPECT_THAT(timeScales(9), testing::Each(0.0f));
+    run()->bl_pause = false;
+    run()->menuTimeScale.reset();
+    EXPECT_THAT(timeScales(6),
+                testing::Pointwise(testing::FloatNear(1e-5f), {0.44f, 0.58f, 0.72f, 0.86f, 1.0f, 1.0f}));
+}
+
+TEST_F(RunControl, TheHeroOpensEveryFloorOfTheAct) {
+    start_run();
+    std::string kinds;
+    while (!game::bl_lastFloor()) {
+        run()->stageClear();
+        player().step(10);
+        EXPECT_EQ(run()->turnN, 0);
+        EXPECT_TRUE(hero::instance()->tr_skin_anchor->active());
+        EXPECT_EQ(game::bl_bossAlive(), game::bl_bossFloor());
+        kinds += engine::enum_name(core::data->type)[0];
+        game::set_bossIsDeathSave(true);
+        engine::prefs().set("noAds", 1);
+    }
+    EXPECT_EQ(kinds, "nncbnnncbnnncb");
+    EXPECT_EQ(core::reward_accountExp(), 700);
+    EXPECT_EQ(core::recordRealFloor(), 15);
+}
+
+TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {
+    start_run();
+    run()->moveToFloor(0);
+    run()->moveToFloor(31);
+    EXPECT_EQ(game::offsetCurrentFloor(), 1);
+    run()->moveToFloor(30);
+    EXPECT_EQ(run()->ar_turnUnit.at(1)->source().path(), "object/enemy/1/boss2");
+    EXPECT_EQ(map::instance()->ar_pre_enemy.back().path(), "object/enemy/1/mon/mon4");
+}
+
+TEST_F(RunControl, AContinuedRunHasTheNewFloorAndNothingOfTheOld) {
+    start_run();
+    run()->set_coin(120'000);
+    run()->stageClear();
+    const map::grid codes = map::instance()->ar_mapData;
+    player().step();
+    const int items = map::instance()->box_item->child_count();
+
+    // Only the save made by the floor change is on the disk.
+    player().kill_and_restart();
+    test::continue_run(player());
+    EXPECT_EQ(game::offsetCurrentFloor(), 2);
+    EXPECT_EQ(run()->coin(), 99'999);
+    EXPECT_EQ(map::instance()->ar_mapData, codes);
+    EXPECT_EQ(map::instance()->box_item->child_count(), items);
+    EXPECT_FALSE(storyCut::instance()->isActive());
+    EXPECT_THAT(playRound(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 0));
+
+    run()->moveToFloor(2);
+    EXPECT_EQ(run()->totalUnitN(), 9) << "the same floor number, built anew, is furnished";
+}
+
+TEST_F(RunControl, ABossFightThatWasLeftCanBeEnteredAgain) {
+    start_run();
+    run()->moveToFloor(5);
+    player().step(2);
+    map::instance()->checkVeil(layout::cellsOf(map::instance()->ar_mapData, map::BLOCKCODE_BOSS).at(0), false);
+    ASSERT_TRUE(game::bl_bossFighting());
+    test::restart_and_continue(player());
+    EXPECT_TRUE(game::bl_bossAlive());
+    EXPECT_FALSE(game::bl_bossFighting()) << "the boss door does not open during a fight";
+}
+
+TEST_F(RunControl, OnlyClearingTheFurthestStageOpensTheNext) {
+    using Stage = std::array<int, 3>;
+    const struct {
+        Stage furthest, cleared, after;
+    } cases[] = {{{1, 0, 1}, {1, 0, 1}, {1, 0, 2}},
+                 {{1, 0, 3}, {1, 0, 3}, {1, 1, 1}},
+                 {{1, 2, 3}, {1, 2, 3}, {2, 0, 1}},
+                 {{1, 1, 2}, {1, 0, 2}, {1, 1, 2}}};
+    start_run();
+    const Ref<core> record = core::instance();
+    for (const auto& c : cases) {
+        record->set_accountLastWorld(c.furthest[0]);
+        record->set_accountLastDifficult(c.furthest[1]);
+        record->set_accountLastAct(c.furthest[2]);
+        *core::data = {.currentAct = c.cleared[2], .currentDifficult = c.cleared[1], .currentWorld = c.cleared[0]};
+        run()->actClear();
+        EXPECT_EQ((Stage{record->accountLastWorld(), record->accountLastDifficult(), record->accountLastAct()}),
+                  c.after);
+        EXPECT_TRUE(storyCut::instance()->isActive());
+        storyCut::instance()->next();
+    }
+}
+
+TEST_F(RunControl, TheIntroPlaysOnceForEachHero) {
+    start_run();
+    for (const auto& [heroCode, plays] : {std::pair{1, false}, {0, true}}) {
+        run()->exitToLobby();
+        player().wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+        core::instance()->selectHero(heroCode);
+        core::instance()->startGame();
+        test::wait_for_floor(player());
+        EXPECT_EQ(storyCut::instance()->isActive(), plays);
+    }
+}
+
+TEST_F(RunControl, APauseSavesAndOpensTheOptionsExceptInACamp) {
+    start_run();
+    player().pause();
+    EXPECT_TRUE(core::canContinue());
+    EXPECT_TRUE(ui_manager::isOpen("option"));
+    EXPECT_THAT(timeScales(3), testing::Each(0.1f));
+
+    ui_manager::close("option");
+    game::set_offsetCurrentFloor(4);
+    player().pause();
+    EXPECT_FALSE(ui_manager::isOpen("option"));
+}
+
+TEST_F(RunControl, GoldSettledByAPauseAfterDeathIsNotPaidAgain) {
+    start_run();
+    const int before = core::instance()->coin();
+    run()->set_coin(300);
+    hero::instance()->set_bl_death(true);
+    player().pause();
+    EXPECT_EQ(core::instance()->coin(), before + 300);
+    EXPECT_FALSE(core::canContinue());
+
+    run()->set_coin(run()->coin() + 20);
+    run()->exitToLobby();
+    EXPECT_EQ(core::instance()->coin(), before + 320);
+}
+
+}  // namespace
+}  // namespace murko
