@@ -87,8 +87,8 @@ TEST_F(Layouts, TheCampAndTheTutorialFitWhatTheCodePutsThere) {
 
     const map::grid tut = layout::load("map/special/tut");
     const auto only = [&](int code) { return layout::cellsOf(tut, code).at(0); };
-    const map::grid firstRoom =
-        flood(tut, only(map::BLOCKCODE_START), {map::BLOCKCODE_HARD, map::BLOCKCODE_ROCK, map::BLOCKCODE_DOOR});
+    const map::grid firstRoom = flood(tut, only(map::BLOCKCODE_START),
+                                      {map::BLOCKCODE_HARD, map::BLOCKCODE_ROCK, map::BLOCKCODE_DOOR});
     EXPECT_TRUE(firstRoom[7][2]);
     EXPECT_TRUE(layout::at(firstRoom, only(map::BLOCKCODE_A)));
     EXPECT_FALSE(layout::at(firstRoom, only(map::BLOCKCODE_B)));

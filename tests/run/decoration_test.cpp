@@ -31,8 +31,8 @@ children:
 }
 
 TEST_F(Decoration, OneSkinIsKept) {
-    const Object& rock =
-        spawn("{randomSkin: {ar_skin: [a, b, c], ar_skinChance: [0, 1, 0]}, children: {a: {}, b: {}, c: {}}}");
+    const Object& rock = spawn(
+        "{randomSkin: {ar_skin: [a, b, c], ar_skinChance: [0, 1, 0]}, children: {a: {}, b: {}, c: {}}}");
     frames();
     ASSERT_EQ(rock.child_count(), 1);
     EXPECT_EQ(rock.child(0).name(), "b");

@@ -130,7 +130,8 @@ TEST_F(RunControl, ABossFightThatWasLeftCanBeEnteredAgain) {
     start_run();
     run()->moveToFloor(5);
     player().step(2);
-    map::instance()->checkVeil(layout::cellsOf(map::instance()->ar_mapData, map::BLOCKCODE_BOSS).at(0), false);
+    map::instance()->checkVeil(layout::cellsOf(map::instance()->ar_mapData, map::BLOCKCODE_BOSS).at(0),
+                               false);
     ASSERT_TRUE(game::bl_bossFighting());
     test::restart_and_continue(player());
     EXPECT_TRUE(game::bl_bossAlive());
@@ -151,10 +152,12 @@ TEST_F(RunControl, OnlyClearingTheFurthestStageOpensTheNext) {
         record->set_accountLastWorld(c.furthest[0]);
         record->set_accountLastDifficult(c.furthest[1]);
         record->set_accountLastAct(c.furthest[2]);
-        *core::data = {.currentAct = c.cleared[2], .currentDifficult = c.cleared[1], .currentWorld = c.cleared[0]};
+        *core::data = {
+            .currentAct = c.cleared[2], .currentDifficult = c.cleared[1], .currentWorld = c.cleared[0]};
         run()->actClear();
-        EXPECT_EQ((Stage{record->accountLastWorld(), record->accountLastDifficult(), record->accountLastAct()}),
-                  c.after);
+        EXPECT_EQ(
+            (Stage{record->accountLastWorld(), record->accountLastDifficult(), record->accountLastAct()}),
+            c.after);
         EXPECT_TRUE(storyCut::instance()->isActive());
         storyCut::instance()->next();
     }

@@ -13,7 +13,8 @@ TEST(Grid, PositionsRoundHalvesToTheEvenCell) {
     const struct {
         Vec2 pos;
         Cell cell;
-    } cases[] = {{{0.125f, 0}, {11, 20}}, {{0.375f, 0}, {13, 20}}, {{-3, 0}, {-1, 20}}, {{-2.75f, -5}, {0, 0}}};
+    } cases[] = {
+        {{0.125f, 0}, {11, 20}}, {{0.375f, 0}, {13, 20}}, {{-3, 0}, {-1, 20}}, {{-2.75f, -5}, {0, 0}}};
     for (const auto& c : cases) EXPECT_EQ(map::posToCell(c.pos), c.cell) << c.pos;
     EXPECT_EQ(map::cellToPos({22, 0}), (Vec2{2.75f, -5}));
 }
