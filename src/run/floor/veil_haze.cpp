@@ -8,12 +8,13 @@
 namespace murko {
 namespace {
 
-/// 0 to 1: slow, curling bands, with about half the floor at 0.
+/// 0 to 1: slow, curling bands, with a third of the floor at 0.
 float murk(Vec2 at, float time) {
     const float curl = std::sin(at.y * 1.7f + time * 0.31f) + std::sin(at.x * 1.3f - time * 0.23f);
     const float bands = std::sin(at.x * 1.9f + curl * 1.2f + time * 0.17f) * 0.6f +
                         std::sin(at.y * 1.4f - at.x * 0.8f + curl * 0.7f - time * 0.13f) * 0.4f;
-    return bands > 0 ? bands * bands : 0;
+    const float light = engine::clamp01((bands + 0.25f) / 1.25f);
+    return light * light * (3 - 2 * light);
 }
 
 }  // namespace

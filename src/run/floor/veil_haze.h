@@ -22,7 +22,7 @@ public:
 
 private:
     /// A value for each corner of the cells, a margin around the grid included.
-    static constexpr int margin = 3;
+    static constexpr int margin = 10;
     static constexpr size_t columns = map::maxCx + 2 + 2 * margin, rows = map::maxCy + 2 + 2 * margin;
     template <class T>
     using lattice = std::array<std::array<T, rows>, columns>;
