@@ -57,6 +57,7 @@ void Layout::describe(Type<Layout>& type) {
 void LineLayout::describe(Type<LineLayout>& type) {
     type.base<Layout>();
     type.field("stretch", &LineLayout::stretch);
+    type.field("min_length", &LineLayout::min_length);
     type.field("share", &LineLayout::share);
 }
 ENGINE_COMPONENT(RowLayout);
@@ -80,7 +81,11 @@ void LineLayout::arrange(Widget& box, const std::vector<Widget*>& items) {
         length += item->size().*along;
     }
     line.*along = length;
-    if (fit) box.set_size(line + padding.total());
+    if (fit) {
+        Vec2 size = line + padding.total();
+        size.*along = std::max(size.*along, min_length);
+        box.set_size(size);
+    }
 
     Rect rest = aligned(line, padding.inside(box.rect()), align);
     for (Widget* item : items) {

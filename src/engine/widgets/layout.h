@@ -30,6 +30,7 @@ public:
     static void describe(Type<LineLayout>& type);
 
     bool stretch = false;  ///< children take the line's whole breadth
+    float min_length = 0;  ///< `fit` makes the Widget no shorter than this
     bool share = false;    ///< children divide the line's length evenly
 
 protected:
