@@ -90,14 +90,18 @@ TEST_F(Hud, ASlainMonstersBarDrainsAfterAPauseAndThenHides) {
     const Ref<enemy> monster = game::instance()->ar_turnUnit.at(1)->get<enemy>();
     monster->set_bl_veil(false);
     const Ref<ui_enemyHpBar> bar = monster->hpBar;
+    // A kill slows time for a moment, and the bar with it.
+    const auto wait_to = [&, death = engine::time().elapsed](double seconds) {
+        player.wait_until([&] { return engine::time().elapsed >= death + seconds; }, "the time");
+    };
     monster->forcedDeath();
-    player.wait_seconds(0.6f);
+    wait_to(0.6);
     EXPECT_EQ(bar->img_bar->fill(), 0);
     EXPECT_EQ(bar->img_barGap->fill(), 1);
     EXPECT_TRUE(bar->skin->active());
-    player.wait_seconds(0.3f);
+    wait_to(0.9);
     EXPECT_NEAR(bar->img_barGap->fill(), 0.55f, 0.08f);
-    player.wait_seconds(1);
+    wait_to(1.9);
     EXPECT_TRUE(!bar || !bar->skin->active());
 }
 
