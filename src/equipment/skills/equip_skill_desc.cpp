@@ -1,0 +1,85 @@
+// The pieces from which every kind of skill writes its description.
+#include "equipment/skills/equip_skill.h"
+#include "record/core.h"
+#include "record/verse.h"
+#include "run/gameUtil.h"
+#include "units/buff.h"
+
+namespace murko {
+
+using engine::format;
+using verse::Translate;
+
+std::string equip_skill::highlighted(const std::string& text) { return "<color=#ff00ffff>" + text + "</color>"; }
+
+std::string equip_skill::nameDesc(const Template& pre) {
+    const info* named = pre.get<info>();
+    return named ? highlighted(named->localName()) : std::string();
+}
+
+std::string equip_skill::maxTimesDesc(int times) { return " " + format(Translate("equip_maxTimes"), times); }
+
+std::string equip_skill::dmgDesc(const lvRange* range) const { return gameUtil::getSkillDmgDesc(*this, range, 1); }
+
+std::string equip_skill::countDesc(Vec2 pair, const lvRange* range) const {
+    return highlighted(relativeFloatDesc(pair, range));
+}
+
+template <class Print>
+std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, Print print) const {
+    const auto at = [&](int level) { return print(gameUtil::valueToFloatByLv(pair, level)); };
+    if (!range || pair.y == 0) return at(relativeLv());
+    return format("{0}{1} {2} {3}{4}", core::str_changeL, at(relativeLv1(*range)), core::str_changeIcon,
+                  at(relativeLv2(*range)), core::str_changeR);
+}
+
+std::string equip_skill::relativeIntDesc(Vec2 pair, const lvRange* range) const {
+    return relativeDesc(pair, range, [](float value) { return engine::to_text(engine::floor_to_int(value)); });
+}
+
+std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range) const {
+    return relativeDesc(pair, range, [](float value) { return engine::format_number(value, "0.#"); });
+}
+
+std::string equip_skill::relativePercentDesc(Vec2 pair, const lvRange* range, bool usePlus,
+                                             std::string_view rule, bool usePerMark) const {
+    return relativeDesc(pair, range,
+                        [&](float value) { return verse::toStringPercent(value, usePlus, rule, usePerMark); });
+}
+
+std::string equip_skill::addSubDesc(std::string text, const lvRange* range) const {
+    if (affectPer() < 1) text = "[" + verse::toStringPercent(affectPer(), false, "F0", true) + "] " + text;
+    if (bl_stack) text += "\n" + Translate("equip_stack");
+    if (bl_enemyHitCombo) text += "\n" + Translate("equip_enemyHitCombo");
+    if (canPassEnemy) text += "\n" + Translate("equip_canPassEnemy");
+    if (useDefaultBuffDesc) text += buffDesc(range);
+    return text;
+}
+
+std::string equip_skill::buffLevelDesc(const lvRange* range) const {
+    if (range && buffLv_b < 0) return Translate("lv") + " " + relativeIntDesc({1, 1}, range) + " ";
+    return (buffLv() > 1 ? format("{0} {1} ", Translate("lv"), buffLv()) : "") + " ";
+}
+
+std::string equip_skill::buffDesc_noDetail(const lvRange* range) const {
+    const buff* given = pre_buff.get<buff>();
+    if (!given) return {};
+    const std::string key = std::string(buffPer() >= 1 ? "equip_buff" : "equip_buff_per") +
+                            (buff_turn_b.x <= 0 ? "0" : "");
+    std::string text = "\n" + format(Translate(key), highlighted(buffLevelDesc(range) + given->localName()),
+                                     relativeFloatDesc(buff_turn_b, range),
+                                     relativePercentDesc(buffPer_b, range, false, "F1", false));
+    if (given->skipTurn) {
+        // A boss shrugs off two such buffs in three.
+        text += " " + format(Translate("equip_buff_perBoss"), engine::format_number(buffPer() * 33.33f, "F0"));
+    }
+    return text;
+}
+
+std::string equip_skill::buffDesc(const lvRange* range) const {
+    const buff* given = pre_buff.get<buff>();
+    if (!given || !showBuffDetailDesc()) return buffDesc_noDetail(range);
+    return buffDesc_noDetail(range) + "\n" + given->localName() + " : " + Translate(pre_buff.name() + "_i");
+}
+
+}  // namespace murko
