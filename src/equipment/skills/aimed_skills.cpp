@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
 #include "run/gameUtil.h"
 #include "units/damage/bullet.h"
 #include "units/hero/hero.h"
 
 namespace murko {
-
-namespace {
-
-Vec2 turned(Vec2 direction, float degrees) {
-    const Vec3 result = Quat::from_euler({0, 0, degrees}) * Vec3{direction.x, direction.y, 0};
-    return {result.x, result.y};
-}
-
-}  // namespace
 
 void aimed_skill::describe(Type<aimed_skill>& type) {
     type.base<bullet_skill>();
@@ -85,8 +77,8 @@ Routine equip_aim_multiBullet::co_fire(Vec2 direction, float fuel) {
     const int pairs = hasMiddle ? count / 2 : std::max(count / 2, 1);
     for (int pair = 0; pair < pairs; ++pair) {
         const float angle = (static_cast<float>(pair) + (hasMiddle ? 1 : 0.5f)) * multiAngle;
-        fireAsShot(from, turned(direction, angle), fuel);
-        fireAsShot(from, turned(direction, -angle), fuel);
+        fireAsShot(from, engine::rotated(direction, angle), fuel);
+        fireAsShot(from, engine::rotated(direction, -angle), fuel);
     }
     co_return;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
 #include "record/verse.h"
 #include "run/gameUtil.h"
@@ -76,8 +77,8 @@ void equip_hit_dmg::OnHitEnemy(const hit_event& hit) {
 }
 
 std::string equip_hit_dmg::updatedDesc(const lvRange* range) {
-    return addSubDesc(format(gameUtil::getOptionDesc("equip_hit_dmg"), dmgDesc(range)) + maxTimesDesc(maxHitCount),
-                      range);
+    return addSubDesc(
+        format(gameUtil::getOptionDesc("equip_hit_dmg"), dmgDesc(range)) + maxTimesDesc(maxHitCount), range);
 }
 
 void equip_hitCombo_heal::describe(Type<equip_hitCombo_heal>& type) {
@@ -134,9 +135,9 @@ std::string equip_hitCombo_heal::updatedDesc(const lvRange* range) {
     };
     if (healHpPer() > 0) list("stat_maxHp", healHpPer_b);
     if (healMpPer() > 0) list("stat_maxMp", healMpPer_b);
-    return addSubDesc(
-        format(gameUtil::getOptionDesc("equip_hitCombo_heal"), highlighted(gains)) + maxTimesDesc(maxHitCount),
-        range);
+    return addSubDesc(format(gameUtil::getOptionDesc("equip_hitCombo_heal"), highlighted(gains)) +
+                          maxTimesDesc(maxHitCount),
+                      range);
 }
 
 void equip_getHit_bullet::describe(Type<equip_getHit_bullet>& type) {
@@ -167,8 +168,8 @@ void equip_getHit_bullet::OnGetHit(const hit_event& hit) {
 
 std::string equip_getHit_bullet::updatedDesc(const lvRange* range) {
     const std::string limit = maxCount > 0 ? maxTimesDesc(maxCount) : "";
-    return addSubDesc(bulletDesc(format("equip_getHit_bullet_{0}", bulletDirType), bulletNum_b, range) + limit,
-                      range);
+    return addSubDesc(
+        bulletDesc(format("equip_getHit_bullet_{0}", bulletDirType), bulletNum_b, range) + limit, range);
 }
 
 }  // namespace murko

@@ -1,5 +1,6 @@
 #include "equipment/skills/end_skills.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
 #include "record/verse.h"
 #include "run/floor/map.h"
@@ -225,9 +226,10 @@ void equip_end_areaAtk::showSwing(Vec2 at, float angle) const {
 }
 
 std::string equip_end_areaAtk::updatedDesc(const lvRange* range) {
-    return addSubDesc(format(gameUtil::getOptionDesc("equip_end_areaAtk"), verse::Translate(pre_detector.name()),
-                             dmgDesc(range), countDesc(shotNum_b, range)),
-                      range);
+    return addSubDesc(
+        format(gameUtil::getOptionDesc("equip_end_areaAtk"), verse::Translate(pre_detector.name()),
+               dmgDesc(range), countDesc(shotNum_b, range)),
+        range);
 }
 
 void equip_end_aoe::describe(Type<equip_end_aoe>& type) {

@@ -55,7 +55,7 @@ void equip_skill::describe(Type<equip_skill>& type) {
 ENGINE_COMPONENT(equip_skill);
 
 void equip_skill::on_create() {
-    engine::app().scene_loaded.add(*this, [this](auto&&...) { leaveScene(); });
+    engine::app().scene_loaded.add(*this, [this](const std::string&) { leaveScene(); });
 }
 
 void equip_skill::leaveScene() {
@@ -161,7 +161,8 @@ dmg equip_skill::dmg() const {
                    .type = dmgType,
                    .camShake = dmgCamShake,
                    .affectHardBlock = bl_dmgAffectHardBlock || player.bl_deathFireMode};
-    const bool mayBeCritical = dmgType == murko::dmg::en_type::physical || dmgType == murko::dmg::en_type::direct;
+    const bool mayBeCritical =
+        dmgType == murko::dmg::en_type::physical || dmgType == murko::dmg::en_type::direct;
     hit.isCritical = mayBeCritical && verse::randBool(player.criticalChance);
     hit.amount = static_cast<float>(gameUtil::floatToFInt(amount * player.dmgMultiply));
     hit.buff = drawBuff();

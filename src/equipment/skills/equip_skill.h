@@ -32,7 +32,8 @@ public:
 
     murko::dmg::en_type dmgType = murko::dmg::en_type::physical;
     Vec2 dmgAmount_b{0, 0.3f};
-    float dmgRatioPower_b = -1;  ///< share of the hero's damage added per point of base; negative: by item kind
+    float dmgRatioPower_b =
+        -1;  ///< share of the hero's damage added per point of base; negative: by item kind
     bool bl_dmgAffectHardBlock = false;
 
     Template pre_buff;

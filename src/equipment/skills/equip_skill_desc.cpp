@@ -10,7 +10,9 @@ namespace murko {
 using engine::format;
 using verse::Translate;
 
-std::string equip_skill::highlighted(const std::string& text) { return "<color=#ff00ffff>" + text + "</color>"; }
+std::string equip_skill::highlighted(const std::string& text) {
+    return "<color=#ff00ffff>" + text + "</color>";
+}
 
 std::string equip_skill::nameDesc(const Template& pre) {
     const info* named = pre.get<info>();
@@ -19,7 +21,9 @@ std::string equip_skill::nameDesc(const Template& pre) {
 
 std::string equip_skill::maxTimesDesc(int times) { return " " + format(Translate("equip_maxTimes"), times); }
 
-std::string equip_skill::dmgDesc(const lvRange* range) const { return gameUtil::getSkillDmgDesc(*this, range, 1); }
+std::string equip_skill::dmgDesc(const lvRange* range) const {
+    return gameUtil::getSkillDmgDesc(*this, range, 1);
+}
 
 std::string equip_skill::countDesc(Vec2 pair, const lvRange* range) const {
     return highlighted(relativeFloatDesc(pair, range));
@@ -34,7 +38,8 @@ std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, Print pri
 }
 
 std::string equip_skill::relativeIntDesc(Vec2 pair, const lvRange* range) const {
-    return relativeDesc(pair, range, [](float value) { return engine::to_text(engine::floor_to_int(value)); });
+    return relativeDesc(pair, range,
+                        [](float value) { return engine::to_text(engine::floor_to_int(value)); });
 }
 
 std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range) const {
@@ -43,8 +48,8 @@ std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range) cons
 
 std::string equip_skill::relativePercentDesc(Vec2 pair, const lvRange* range, bool usePlus,
                                              std::string_view rule, bool usePerMark) const {
-    return relativeDesc(pair, range,
-                        [&](float value) { return verse::toStringPercent(value, usePlus, rule, usePerMark); });
+    return relativeDesc(
+        pair, range, [&](float value) { return verse::toStringPercent(value, usePlus, rule, usePerMark); });
 }
 
 std::string equip_skill::addSubDesc(std::string text, const lvRange* range) const {
@@ -64,14 +69,15 @@ std::string equip_skill::buffLevelDesc(const lvRange* range) const {
 std::string equip_skill::buffDesc_noDetail(const lvRange* range) const {
     const buff* given = pre_buff.get<buff>();
     if (!given) return {};
-    const std::string key = std::string(buffPer() >= 1 ? "equip_buff" : "equip_buff_per") +
-                            (buff_turn_b.x <= 0 ? "0" : "");
+    const std::string key =
+        std::string(buffPer() >= 1 ? "equip_buff" : "equip_buff_per") + (buff_turn_b.x <= 0 ? "0" : "");
     std::string text = "\n" + format(Translate(key), highlighted(buffLevelDesc(range) + given->localName()),
                                      relativeFloatDesc(buff_turn_b, range),
                                      relativePercentDesc(buffPer_b, range, false, "F1", false));
     if (given->skipTurn) {
         // A boss shrugs off two such buffs in three.
-        text += " " + format(Translate("equip_buff_perBoss"), engine::format_number(buffPer() * 33.33f, "F0"));
+        text +=
+            " " + format(Translate("equip_buff_perBoss"), engine::format_number(buffPer() * 33.33f, "F0"));
     }
     return text;
 }

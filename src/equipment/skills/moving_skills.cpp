@@ -1,6 +1,7 @@
 #include "equipment/skills/moving_skills.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
 #include "record/verse.h"
 #include "run/gameUtil.h"
@@ -77,7 +78,8 @@ Routine equip_moving_areaAtk::co_strike(launcher source) {
     const Vec2 from = source.position();
     _zone.open(from, hero()->angle(), finalHitrange());
     co_await engine::next_frame();
-    for (const Ref<Object>& victim : _zone.occupants()) fire(from, floorPos(*victim) - source.position(), victim);
+    for (const Ref<Object>& victim : _zone.occupants())
+        fire(from, floorPos(*victim) - source.position(), victim);
     _zone.close();
 }
 
@@ -105,12 +107,13 @@ void equip_moving_areaAtk::poseHero() {
         heroAngle += heroRotateSpeed;
         player.headTo(heroAngle);
     }
-    if (!heroAniName.empty()) player.ani()->play(heroAniName + engine::to_text(player.weaponTypeN), heroAniTimePer);
+    if (!heroAniName.empty())
+        player.ani()->play(heroAniName + engine::to_text(player.weaponTypeN), heroAniTimePer);
 }
 
 std::string equip_moving_areaAtk::updatedDesc(const lvRange* range) {
-    return addSubDesc(format(gameUtil::getOptionDesc("equip_moving_areaAtk"), verse::Translate(pre_detector.name()),
-                             dmgDesc(range)),
+    return addSubDesc(format(gameUtil::getOptionDesc("equip_moving_areaAtk"),
+                             verse::Translate(pre_detector.name()), dmgDesc(range)),
                       range);
 }
 
@@ -130,7 +133,9 @@ void equip_moving_bullet::strike(Object& mover) {
         case dmgObj::en_dmgObj_type::bullet: shoot(at); break;
         case dmgObj::en_dmgObj_type::boom:
         case dmgObj::en_dmgObj_type::trap:
-            engine::instantiate(pre_bullet, verse::ToVector3(at)).get<dmgObj>()->setup(dmg(), dmgObj::hurts_monsters);
+            engine::instantiate(pre_bullet, verse::ToVector3(at))
+                .get<dmgObj>()
+                ->setup(dmg(), dmgObj::hurts_monsters);
             break;
         case dmgObj::en_dmgObj_type::aoe: break;
     }

@@ -45,7 +45,8 @@ void equip_farSight::useSkill() {
 Routine equip_farSight::co_reveal(Cell origin) {
     for (int cells = 1; cells <= radius; ++cells) {
         map& floor = *map::instance();
-        for (const Cell cell : map::getCircle(origin, static_cast<float>(cells))) floor.unveilCell(cell, false);
+        for (const Cell cell : map::getCircle(origin, static_cast<float>(cells)))
+            floor.unveilCell(cell, false);
         floor.checkEnemyVeil();
         co_await engine::seconds(0.2f);
     }
@@ -114,7 +115,8 @@ void equip_form::stopActive() {
 
 std::string equip_form::updatedDesc(const lvRange* range) {
     return addSubDesc(
-        format(gameUtil::getOptionDesc("equip_form"), nameDesc(pre_form()), countDesc(turnDuration_b, range)), range);
+        format(gameUtil::getOptionDesc("equip_form"), nameDesc(pre_form()), countDesc(turnDuration_b, range)),
+        range);
 }
 
 void equip_hpLower_getStats::describe(Type<equip_hpLower_getStats>& type) {

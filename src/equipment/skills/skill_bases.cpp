@@ -87,7 +87,8 @@ std::vector<Ref<Object>> strike_zone::occupants() const { return gbj_detector->g
 
 std::vector<Ref<Object>> visibleMonsters(Vec2 from, float radius) {
     std::vector<Ref<Object>> seen;
-    for (const engine::Collider* body : engine::physics().overlap_circle(from, radius, gameUtil::layer_enemy)) {
+    for (const engine::Collider* body :
+         engine::physics().overlap_circle(from, radius, gameUtil::layer_enemy)) {
         const enemy* monster = body->get<enemy>();
         if (!monster || monster->bl_death()) continue;
         if (engine::physics().linecast(from, floorPos(body->object()), gameUtil::layer_block)) continue;
@@ -108,6 +109,6 @@ Ref<Object> nearestVisibleMonster(Vec2 from, float radius) {
     return nearest;
 }
 
-Vec2 randomDirection() { return engine::rng().in_unit_circle().normalized(); }
+Vec2 randomDirection() { return engine::normalized(engine::rng().in_unit_circle()); }
 
 }  // namespace murko

@@ -83,6 +83,6 @@ private:
 std::vector<Ref<Object>> visibleMonsters(Vec2 from, float radius);
 Ref<Object> nearestVisibleMonster(Vec2 from, float radius);
 Vec2 randomDirection();
-inline Vec2 floorPos(const Object& object) { return {object.position().x, object.position().y}; }
+inline Vec2 floorPos(const Object& object) { return object.position().xy(); }
 
 }  // namespace murko
