@@ -40,7 +40,8 @@ TEST_F(HeroShot, AFullTankLastsAHundredStepsAndGlidesOut) {
 
 TEST_F(HeroShot, TakesTheSamePathAt30And60FramesASecond) {
     const auto paths = [this](int fps) {
-        start_plain(layout::load("map/normal/0"), {.fps = fps});
+        start_plain(open_floor(), {.fps = fps});
+        build_bare_floor(layout::load("map/normal/0"));
         std::vector<std::vector<Vec2>> shots;
         for (const Vec2 direction : {Vec2{0.8f, 0.6f}, Vec2{-0.28f, 0.96f}, Vec2{0.6f, -0.8f}}) {
             shots.push_back(fly(direction, 1));
