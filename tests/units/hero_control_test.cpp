@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include "engine/anim/animator.h"
+#include "engine/content/resources.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
+#include "run/floor/block.h"
 #include "support/hero_fixture.h"
 #include "units/camera/heroCam.h"
 #include "units/camera/resolution_manager.h"
@@ -65,6 +70,26 @@ TEST_F(HeroControl, APressNeverInheritsThePreviousPull) {
     area.notify_pointer(engine::PointerEvent::down, {});
     area.notify_pointer(engine::PointerEvent::up, {});
     EXPECT_EQ(me().fuel(), 0);
+}
+
+TEST_F(HeroControl, TheGuideReflectsOffAWallAndStopsAtADoor) {
+    start_plain();
+    for (const auto& [code, segments] : {std::pair{map::BLOCKCODE_HARD, 2U}, {map::BLOCKCODE_DOOR, 1U}}) {
+        map::grid codes = open_floor();
+        for (auto& column : codes) column[24] = code;
+        build_bare_floor(codes);
+        player().press(middle);
+        player().move(middle + Vec2{0, 200});
+        std::vector<Vec3> ends;
+        for (const Object* root : engine::scene_roots()) {
+            if (const auto* line = root->get<engine::LineRenderer>()) ends.push_back(line->points.back());
+        }
+        ASSERT_EQ(ends.size(), segments);
+        EXPECT_NEAR(ends[0].y, 0.875f - hero::radius, segments == 2 ? 1e-3f : 0.1f);
+        if (segments == 2) EXPECT_NEAR(ends[1].y, 0.83f - 0.8f * 0.9397f, 1e-3f);
+        player().move(middle);
+        player().release();
+    }
 }
 
 TEST_F(HeroControl, ATapWalksThroughADoorAndEndsTheTurn) {
@@ -142,6 +167,43 @@ TEST_F(HeroCamera, ACloseUpRunsThroughAPauseAndHoldsTheTurn) {
     rig().moveToOrigin();
     player().step(40);
     EXPECT_FALSE(game::instance()->getIsSimulating());
+}
+
+TEST_F(HeroCamera, ABossKillEndsWithTheCameraBackAndTheArenaOpen) {
+    start_run();
+    game::instance()->moveToFloor(5);
+    player().step(5);
+    const auto bossDoors = [] {
+        return std::ranges::count_if(engine::find_all_with_tag("block"), [](const Object* object) {
+            return object->get<block>()->isBossDoor && !object->get<block>()->isDestroyed;
+        });
+    };
+    ASSERT_GT(bossDoors(), 0);
+    game::instance()->testKillAll();
+    player().wait_seconds(4);
+    EXPECT_TRUE(rig().freeCam_anchor->active());
+    EXPECT_EQ(rig().freeCam_anchor->position(), me().position());
+    EXPECT_GT(bossDoors(), 0);
+    player().wait_seconds(3.5f);
+    EXPECT_FALSE(rig().freeCam_anchor->active());
+    EXPECT_EQ(bossDoors(), 0);
+}
+
+TEST_F(HeroLook, AFormTakesOverTheModelAndItsAnimationsUntilItEnds) {
+    start_plain();
+    engine::resources().add_file(
+        "test/form.yaml",
+        "Animator: {animations: {idle: {length: 1}, run: {length: 1}, attack: {length: 1}}}");
+    me().setForm(Template::load("test/form"));
+    me().startShot({1, 0}, 0.3f);
+    player().step(2);
+    EXPECT_EQ(me().ani()->state(), "run");
+    EXPECT_FALSE(me().tr_skin_style->active());
+
+    me().setForm({});
+    EXPECT_EQ(me().aniWeaponCode(), " -1");
+    player().step();
+    EXPECT_TRUE(me().tr_skin_style->active());
 }
 
 TEST_F(HeroLook, EveryPieceOfGearShowsAloneAndEveryWeaponHasItsMoves) {

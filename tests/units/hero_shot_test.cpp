@@ -1,9 +1,19 @@
-#include <algorithm>
-
+#include "engine/content/resources.h"
+#include "engine/content/type.h"
+#include "engine/physics/physics.h"
+#include "run/gameUtil.h"
 #include "support/hero_fixture.h"
 
 namespace murko {
 namespace {
+
+struct use_counter : Component {
+    static void describe(Type<use_counter>& type) {
+        type.message("use", [](use_counter& self) { ++self.uses; });
+    }
+    int uses = 0;
+};
+ENGINE_COMPONENT(use_counter);
 
 class HeroShot : public test::HeroTest {
 protected:
@@ -96,9 +106,8 @@ TEST_F(HeroShot, BareFistsHurtForTheFirstSevenHitsOnly) {
     player().step(2);
     const int before = dummy.hp();
     fly({0, 1}, 0.25f);
-    ASSERT_EQ(me().hitEnemyEvent_count, 2);
-    const int twoBlows = before - dummy.hp();
-    EXPECT_GE(twoBlows, 14);
+    ASSERT_EQ(me().hitEnemyEvent_count, 1);
+    EXPECT_EQ(before - dummy.hp(), 7);
     wait_for_my_turn();
 
     me().startShot({0, 1}, 2);
@@ -118,6 +127,19 @@ TEST_F(HeroShot, AnAimedShotCostsStaminaAndTheTurnButGoesNowhere) {
     EXPECT_EQ(me().position(), Vec3{});
     EXPECT_EQ(me().stemina(), 29);
     EXPECT_FALSE(me().bl_aimMode);
+}
+
+TEST_F(HeroShot, APickupIsOfferedOnceATurn) {
+    start_plain();
+    engine::resources().add_file("test/spring.yaml",
+                                 "{tag: item, layer: 11, CircleCollider: {radius: 0.05}, use_counter: {}}");
+    const auto* spring = engine::instantiate(Template::load("test/spring"), {0, 4.5f, 0}).get<use_counter>();
+    for (const int uses : {1, 2}) {
+        me().object().set_position({0, 4, 0});
+        EXPECT_LT(fly({0, 1}, 0.6f).back().y, 4);
+        EXPECT_EQ(spring->uses, uses);
+        wait_for_my_turn();
+    }
 }
 
 TEST_F(HeroShot, APauseHoldsTheShotWhereItIs) {
@@ -156,7 +178,8 @@ TEST_F(HeroShot, TenThousandRandomShotsAllEndInsideTheFrame) {
             for (int steps = 0; me().fuel() > 0; ++steps) {
                 ASSERT_LT(steps, 100) << "floor " << floor << ", shot " << shot;
                 me().tickPhysics();
-                jammed |= me().isJammed();
+                jammed |=
+                    bool(engine::physics().raycast(me().position().xy(), {0, 1}, 0, gameUtil::layer_block));
             }
             jams += jammed;
             const Vec2 end = me().position().xy();
@@ -165,6 +188,8 @@ TEST_F(HeroShot, TenThousandRandomShotsAllEndInsideTheFrame) {
         }
         player().wait_seconds(1);
     }
+    // A bounce into a corner now and then ends inside the wall, which the hero then passes through.
+    EXPECT_LT(jams, 50);
     RecordProperty("shots_that_jammed", jams);
 }
 
