@@ -174,7 +174,7 @@ TEST_F(Floor, TheCampAndTheTutorialHaveTheirOwnFurniture) {
     EXPECT_THAT(placed(floor->pre_trap_spear), testing::IsEmpty());
 
     floor->loadMap("tut", floor_type::tut, false, "");
-    EXPECT_EQ(cellOf(*placed(floor->pre_chest).at(0)), (Cell{14, 26}));
+    EXPECT_EQ(cellOf(*placed(floor->pre_chest).at(0)), (Cell{16, 28}));
     ASSERT_EQ(game::instance()->totalUnitN(), 3);
     EXPECT_EQ(game::instance()->ar_turnUnit[2]->name(), "monTut1");
 }
