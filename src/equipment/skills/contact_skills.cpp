@@ -40,7 +40,7 @@ float equip_hit_bullet::bulletNumF() const { return gameUtil::valueToFloatByLv(b
 
 std::string equip_hit_bullet::updatedDesc(const lvRange* range) {
     const std::string limit = maxHitCount > 0 ? maxTimesDesc(maxHitCount) : "";
-    return addSubDesc(bulletDesc("equip_hit_bullet", bulletNum_b, range) + limit, range);
+    return addSubDesc(bulletDesc("equip_hit_bullet", bulletNum_b, range, read_at::ownLv) + limit, range);
 }
 
 void equip_hit_randomPosBullet::describe(Type<equip_hit_randomPosBullet>& type) {
@@ -131,7 +131,8 @@ std::string equip_hitCombo_heal::updatedDesc(const lvRange* range) {
     std::string gains;
     const auto list = [&](std::string_view stat, Vec2 share) {
         if (!gains.empty()) gains += "<color=#FFFFFF>, </color>";
-        gains += verse::Translate(stat) + " " + relativePercentDesc(share, range, false, "F1", false);
+        gains += verse::Translate(stat) + " " +
+                 relativePercentDesc(share, range, false, "F1", false, read_at::ownLv);
     };
     if (healHpPer() > 0) list("stat_maxHp", healHpPer_b);
     if (healMpPer() > 0) list("stat_maxMp", healMpPer_b);

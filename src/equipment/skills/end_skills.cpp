@@ -156,9 +156,10 @@ Routine equip_end_randomPosBullet::co_fire(launcher source) {
 }
 
 std::string equip_end_randomPosBullet::updatedDesc(const lvRange* range) {
-    return addSubDesc(format(gameUtil::getOptionDesc("equip_end_randomPosBullet"), nameDesc(pre_bullet),
-                             dmgDesc(range), countDesc(bulletNum_b, range), countDesc(shotNum_b, range)),
-                      range);
+    return addSubDesc(
+        format(gameUtil::getOptionDesc("equip_end_randomPosBullet"), nameDesc(pre_bullet), dmgDesc(range),
+               countDesc(bulletNum_b, range), countDesc(shotNum_b, range, read_at::ownLv)),
+        range);
 }
 
 void equip_end_areaAtk::describe(Type<equip_end_areaAtk>& type) {

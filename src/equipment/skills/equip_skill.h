@@ -77,6 +77,9 @@ public:
     Vec2 finalHitrange() const;
 
 protected:
+    /// The level at which a kind reads a pair, which its description has to follow.
+    enum class read_at { relativeLv, ownLv };
+
     /// Where auras and swings are drawn: about the hero's chest.
     static constexpr float effect_z = -0.15f;
 
@@ -121,11 +124,11 @@ protected:
     static std::string nameDesc(const Template& pre);
     static std::string maxTimesDesc(int times);
     std::string dmgDesc(const lvRange* range) const;
-    std::string countDesc(Vec2 pair, const lvRange* range) const;
+    std::string countDesc(Vec2 pair, const lvRange* range, read_at level = read_at::relativeLv) const;
     std::string relativeIntDesc(Vec2 pair, const lvRange* range) const;
-    std::string relativeFloatDesc(Vec2 pair, const lvRange* range) const;
+    std::string relativeFloatDesc(Vec2 pair, const lvRange* range, read_at level = read_at::relativeLv) const;
     std::string relativePercentDesc(Vec2 pair, const lvRange* range, bool usePlus, std::string_view rule,
-                                    bool usePerMark) const;
+                                    bool usePerMark, read_at level) const;
     /// Adds the chance, the flags and the buff to a kind's own text.
     std::string addSubDesc(std::string text, const lvRange* range) const;
     std::string buffDesc(const lvRange* range) const;
@@ -136,7 +139,7 @@ private:
     bool showBuffDetailDesc() const { return equip() && !onWear(); }
     float chanceAt(Vec2 pair) const;
     template <class Print>
-    std::string relativeDesc(Vec2 pair, const lvRange* range, Print print) const;
+    std::string relativeDesc(Vec2 pair, const lvRange* range, read_at level, Print print) const;
     std::string buffLevelDesc(const lvRange* range) const;
 
     Ref<Object> _owner;

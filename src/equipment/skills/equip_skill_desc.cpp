@@ -25,31 +25,33 @@ std::string equip_skill::dmgDesc(const lvRange* range) const {
     return gameUtil::getSkillDmgDesc(*this, range, 1);
 }
 
-std::string equip_skill::countDesc(Vec2 pair, const lvRange* range) const {
-    return highlighted(relativeFloatDesc(pair, range));
+std::string equip_skill::countDesc(Vec2 pair, const lvRange* range, read_at level) const {
+    return highlighted(relativeFloatDesc(pair, range, level));
 }
 
 template <class Print>
-std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, Print print) const {
-    const auto at = [&](int level) { return print(gameUtil::valueToFloatByLv(pair, level)); };
-    if (!range || pair.y == 0) return at(relativeLv());
-    return format("{0}{1} {2} {3}{4}", core::str_changeL, at(relativeLv1(*range)), core::str_changeIcon,
-                  at(relativeLv2(*range)), core::str_changeR);
+std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, read_at level, Print print) const {
+    const bool own = level == read_at::ownLv;
+    const auto at = [&](int n) { return print(gameUtil::valueToFloatByLv(pair, n)); };
+    if (!range || pair.y == 0 || (own && onWear())) return at(own ? ownLv() : relativeLv());
+    return format("{0}{1} {2} {3}{4}", core::str_changeL, at(own ? lv1(*range) : relativeLv1(*range)),
+                  core::str_changeIcon, at(own ? lv2(*range) : relativeLv2(*range)), core::str_changeR);
 }
 
 std::string equip_skill::relativeIntDesc(Vec2 pair, const lvRange* range) const {
-    return relativeDesc(pair, range,
+    return relativeDesc(pair, range, read_at::relativeLv,
                         [](float value) { return engine::to_text(engine::floor_to_int(value)); });
 }
 
-std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range) const {
-    return relativeDesc(pair, range, [](float value) { return engine::format_number(value, "0.#"); });
+std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range, read_at level) const {
+    return relativeDesc(pair, range, level, [](float value) { return engine::format_number(value, "0.#"); });
 }
 
 std::string equip_skill::relativePercentDesc(Vec2 pair, const lvRange* range, bool usePlus,
-                                             std::string_view rule, bool usePerMark) const {
-    return relativeDesc(
-        pair, range, [&](float value) { return verse::toStringPercent(value, usePlus, rule, usePerMark); });
+                                             std::string_view rule, bool usePerMark, read_at level) const {
+    return relativeDesc(pair, range, level, [&](float value) {
+        return verse::toStringPercent(value, usePlus, rule, usePerMark);
+    });
 }
 
 std::string equip_skill::addSubDesc(std::string text, const lvRange* range) const {
@@ -71,9 +73,12 @@ std::string equip_skill::buffDesc_noDetail(const lvRange* range) const {
     if (!given) return {};
     const std::string key =
         std::string(buffPer() >= 1 ? "equip_buff" : "equip_buff_per") + (buff_turn_b.x <= 0 ? "0" : "");
-    std::string text = "\n" + format(Translate(key), highlighted(buffLevelDesc(range) + given->localName()),
-                                     relativeFloatDesc(buff_turn_b, range),
-                                     relativePercentDesc(buffPer_b, range, false, "F1", false));
+    // A chance grows by adding; this is the scaled pair with the same values.
+    const Vec2 chance{buffPer_b.x, buffPer_b.x > 0 ? buffPer_b.y / buffPer_b.x : 0};
+    std::string text =
+        "\n" + format(Translate(key), highlighted(buffLevelDesc(range) + given->localName()),
+                      relativeFloatDesc(buff_turn_b, range),
+                      relativePercentDesc(chance, range, false, "F1", false, read_at::relativeLv));
     if (given->skipTurn) {
         // A boss shrugs off two such buffs in three.
         text +=

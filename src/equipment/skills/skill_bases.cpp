@@ -48,9 +48,10 @@ bullet& bullet_skill::fire(Vec2 from, Vec2 direction, Ref<Object> target) const 
     return *shot;
 }
 
-std::string bullet_skill::bulletDesc(std::string_view key, Vec2 count, const lvRange* range) const {
+std::string bullet_skill::bulletDesc(std::string_view key, Vec2 count, const lvRange* range,
+                                     read_at level) const {
     return engine::format(gameUtil::getOptionDesc(key), nameDesc(pre_bullet), dmgDesc(range),
-                          countDesc(count, range));
+                          countDesc(count, range, level));
 }
 
 bool launcher::isHero() const { return _source && _source->get<hero>(); }

@@ -44,7 +44,8 @@ protected:
 
     bullet& fire(Vec2 from, Vec2 direction, Ref<Object> target = {}) const;
     /// The text of `key`, filled with the bullet's name, the damage and a count.
-    std::string bulletDesc(std::string_view key, Vec2 count, const lvRange* range) const;
+    std::string bulletDesc(std::string_view key, Vec2 count, const lvRange* range,
+                           read_at level = read_at::relativeLv) const;
 };
 
 /// Whoever set a skill off. A bullet may be gone before the skill is through, which then goes on from
