@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/text/world_text.h"
 #include "equipment/hero_equip.h"
+#include "equipment/skills/equip_skill.h"
 #include "record/strings/localStr.h"
 #include "support/engine_fixture.h"
 #include "support/run_fixture.h"
@@ -69,6 +70,26 @@ TEST_F(Toolbox, ADamageNumberIsHeadedByWhatMadeItLarge) {
     EXPECT_EQ(shown({.isCritical = true}, 7, true), "<size=1.5>" + back + " " + critical + "</size>\n7");
     EXPECT_EQ(shown({.type = dmg::en_type::deathFire}, 7, true), "7");
     EXPECT_EQ(shown({}, 0, true), "nothing");
+}
+
+TEST_F(Toolbox, ASkillsDamageIsDescribedWithItsShareOfTheHerosPower) {
+    start_run();
+    const struct {
+        dmg::en_type type;
+        float ratio;
+        const char* text;
+    } cases[] = {
+        {dmg::en_type::physical, 0, "(25 physical damage)"},
+        {dmg::en_type::physical, 0.02f, "<color=#ffa500ff>25 + Physical damage 50.0%</color> physical damage"},
+        {dmg::en_type::direct, 0.02f, "25 direct damage"},
+        {dmg::en_type::hungry, 0, ""}};
+    equip_skill& skill = Object::create("skill").add<equip_skill>();
+    skill.dmgAmount_b = {12.5f, 0};
+    for (const auto& c : cases) {
+        skill.dmgType = c.type;
+        skill.dmgRatioPower_b = c.ratio;
+        EXPECT_EQ(gameUtil::getSkillDmgDesc(skill, nullptr, 2), c.text);
+    }
 }
 
 }  // namespace
