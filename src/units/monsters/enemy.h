@@ -147,6 +147,7 @@ private:
     bool _isBoss = false, _isEventBoss = false, _alert = false, _bl_veil = true;
     int _lv = 1, _hp = 0, _maxHp = 0, _rage = 0, _maxPhysicalProtect = 0, _maxMagicalProtect = 0;
     float _tscale = 1;
+    bool _holdsTurn = false;  ///< false from the moment it passes the turn, which changes some frames later
     bool isLoaded = false;
     Vec3 spos;  ///< where it first stood, and stands again in a continued run
 };

@@ -22,11 +22,12 @@ nse::verb* better(nse::verb* best, nse::verb* rival) {
 bool enemy::bl_myTurn() const { return game::instance()->currentTurnUnit().get() == &object(); }
 
 void enemy::Game_OnTurnChanged() {
-    if (bl_myTurn()) start(co_action());
+    _holdsTurn = bl_myTurn();
+    if (_holdsTurn) start(co_action());
 }
 
 void enemy::passTurn() {
-    if (bl_myTurn()) game::instance()->tryNextTurn();
+    if (std::exchange(_holdsTurn, false) && bl_myTurn()) game::instance()->tryNextTurn();
 }
 
 Routine enemy::co_action() {
