@@ -12,7 +12,9 @@ namespace test {
 class ArenaTest : public RunTest {
 protected:
     void SetUp() override {
-        start_run({.act = 2});
+        start_run();
+        // Past the floors on which monsters are weakened.
+        murko::core::data->offsetFloor = 11;
         clear_arena();
     }
 

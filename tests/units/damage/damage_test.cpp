@@ -12,7 +12,8 @@ class Damage : public test::ArenaTest {
 protected:
     template <class T>
     T& make(const std::string& base, const std::string& more, Vec2 at) {
-        return *engine::instantiate(write_template("extends: object/bullet/" + base + "\n" + more), Vec3(at)).get<T>();
+        return *engine::instantiate(write_template("extends: object/bullet/" + base + "\n" + more), Vec3(at))
+                    .get<T>();
     }
     /// Flies a bullet of 10 damage to the right from (0, 1), until its end.
     bullet& fly(const std::string& fields) {
@@ -62,7 +63,8 @@ TEST_F(Damage, APiercingBulletHurtsEachMonsterOnceUntilItIsUsedUp) {
 TEST_F(Damage, EveryBulletEnds) {
     fly("bl_destroyTimer: false");
     // Fifty steps that shrink from 0.02 to nothing.
-    EXPECT_NEAR(fly("speed: 1, bl_fuel: true, bl_speedByFuel: true, reduceFuelPerTick: 0.02").position().x, 0.51f, 0.01f);
+    EXPECT_NEAR(fly("speed: 1, bl_fuel: true, bl_speedByFuel: true, reduceFuelPerTick: 0.02").position().x,
+                0.51f, 0.01f);
     make<bullet>("direct", "", {});
     play_rounds();
 }

@@ -60,10 +60,8 @@ TEST_F(Behaviour, MovesEndAtTheirOwnDistance) {
         float to;
     } cases[] = {
         {"walk", 2, "", 0.96f},  // 31 frames of 0.0336
-        {"walk", 1, "", 0.55f},
-        {"melee", 2, "enemy: {moveSpeed_b: 0}", 2},
-        {"aim", 1.2f, "", 1.9f},
-        {"aim", 2.4f, "", 1.9f},
+        {"walk", 1, "", 0.55f},    {"melee", 2, "enemy: {moveSpeed_b: 0}", 2},
+        {"aim", 1.2f, "", 1.9f},   {"aim", 2.4f, "", 1.9f},
         {"blink", 0.3f, "", 1.9f},
     };
     for (const auto& c : cases) {
@@ -121,7 +119,8 @@ TEST_F(Behaviour, ARushCarriesTheMonsterDownItsLaneOnTheFloor) {
 }
 
 TEST_F(Behaviour, MarkedSpotsAreStruckAndNeverOutliveTheirMonster) {
-    enemy& monster = place_monster({"rain"}, {1, 0}, "nse.verb_multiAreaAtk: {shotNum: 4, readyTurn: 2, coolTime: 0}");
+    enemy& monster =
+        place_monster({"rain"}, {1, 0}, "nse.verb_multiAreaAtk: {shotNum: 4, readyTurn: 2, coolTime: 0}");
     play_rounds(2);
     EXPECT_EQ(marks(), 8);
     the_hero().object().set_position(monster.get<nse::verb_spots>()->ar_target.back());
@@ -142,16 +141,18 @@ TEST_F(Behaviour, MarkedSpotsAreStruckAndNeverOutliveTheirMonster) {
 }
 
 TEST_F(Behaviour, SummonedMonstersJoinTheTurnsUpToTheUseLimit) {
-    place_monster({"summon"}, {1, 0},
-                  "nse.verb_multiRadialAtk#2: {pre_bullet: object/enemy/1/risen, coolTime: 0, maxCastCount: 1}");
+    place_monster(
+        {"summon"}, {1, 0},
+        "nse.verb_multiRadialAtk#2: {pre_bullet: object/enemy/1/risen, coolTime: 0, maxCastCount: 1}");
     play_rounds(6);
     EXPECT_EQ(game::instance()->totalUnitN(), 4);
     EXPECT_GT(hero_loss(), 0);
 }
 
 TEST_F(Behaviour, HealsWaitForNeedAndAreBlockedByBlight) {
-    enemy& monster = place_monster({"heal", "ward"}, {1, 0},
-                                   "enemy: {maxMagicalProtect_b: [3, 0]}\nnse.verb_heal: {coolTime: 0, maxCastCount: 0}");
+    enemy& monster =
+        place_monster({"heal", "ward"}, {1, 0},
+                      "enemy: {maxMagicalProtect_b: [3, 0]}\nnse.verb_heal: {coolTime: 0, maxCastCount: 0}");
     monster.set_hp(51);
     play_rounds();
     EXPECT_EQ(monster.hp(), 51);

@@ -20,7 +20,8 @@ protected:
     }
     static std::string buffs(const unit& bearer) {
         std::string list;
-        for (const Ref<buff>& carried : bearer.ar_buff) list += carried->code + std::to_string(carried->turn) + " ";
+        for (const Ref<buff>& carried : bearer.ar_buff)
+            list += carried->code + std::to_string(carried->turn) + " ";
         return list;
     }
     static int pickups(const std::string& name) {
@@ -59,7 +60,10 @@ TEST_F(Monster, BlowsAreWeighedByShieldsCriticalsAndSide) {
         {{.attacker = byHero, .amount = 10, .type = magical, .dir = front, .isCritical = true}, 20, 2, 0},
         {{.attacker = byHero, .amount = 10, .type = magical, .dir = back}, 15, 2, 0},
         {{.attacker = byHero, .amount = 10, .type = magical, .dir = rotated(back, 61)}, 10, 2, 0},
-        {{.attacker = byHero, .amount = 10, .type = magical, .dir = rotated(back, 59), .isCritical = true}, 35, 2, 0},
+        {{.attacker = byHero, .amount = 10, .type = magical, .dir = rotated(back, 59), .isCritical = true},
+         35,
+         2,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -114,7 +118,7 @@ TEST_F(Monster, DeathRewardsTheHeroAndLeavesLootButNoBody) {
 }
 
 TEST_F(Monster, BossesShedMeatAndOnlyTheLastOfAGroupEndsTheFight) {
-    core::data->offsetFloor = 5;
+    core::data->offsetFloor = 15;
     core::data->type = floor_type::boss;
     std::vector<Ref<enemy>> twins;
     for (const float x : {1.0f, -1.0f}) {
@@ -201,7 +205,8 @@ TEST_F(Monster, AContinuedRunBringsItBackAsItWas) {
 }
 
 TEST_F(Bestiary, EveryMonsterHasANameAndAnimationsFightsAndDies) {
-    for (const Template& kind : engine::resources().templates_in("object/enemy", engine::Resources::Depth::recursive)) {
+    for (const Template& kind :
+         engine::resources().templates_in("object/enemy", engine::Resources::Depth::recursive)) {
         if (kind.name() == "base" || kind.name() == "boss") continue;
         SCOPED_TRACE(kind.path());
         clear_arena();
