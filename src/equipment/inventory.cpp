@@ -78,9 +78,15 @@ bool inventory::sortsBefore(const murko::equip& a, const murko::equip& b, en_ali
 
 void inventory::connectToUi() {
     if (const auto screen = ui_inventory_wear::instance()) {
-        ar_wear_inventory_slot = slotsIn(*screen->ui_box_wear_inventory);
-        ar_wear_equip_slot = slotsIn(*screen->ui_box_wear_equip);
+        connectToUi(*screen->ui_box_wear_inventory, *screen->ui_box_wear_equip);
+    } else {
+        check(false);
     }
+}
+
+void inventory::connectToUi(const Object& bagSlots, const Object& wornSlots) {
+    ar_wear_inventory_slot = slotsIn(bagSlots);
+    ar_wear_equip_slot = slotsIn(wornSlots);
     check(false);
 }
 

@@ -33,7 +33,9 @@ public:
     /// Whether `a` goes before `b`, by that order alone.
     static bool sortsBefore(const murko::equip& a, const murko::equip& b, en_align order);
 
+    /// To the equipment screen, or to the item slots that are the children of these two.
     void connectToUi();
+    void connectToUi(const Object& bagSlots, const Object& wornSlots);
     void check(bool bl_checkLook);
     void checkSeries();
     void equip(Object& item);
