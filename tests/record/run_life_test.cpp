@@ -6,6 +6,7 @@
 #include "run/floor/map.h"
 #include "run/game.h"
 #include "support/record_fixture.h"
+#include "support/run_start.h"
 #include "units/damage/dmg.h"
 #include "units/hero/hero.h"
 
@@ -17,14 +18,9 @@ protected:
     /// At a level where experience only adds up.
     void SetUp() override { arrive(R"({"coin": 0, "accountLv": 40})"); }
 
-    void waitForFloor() {
-        wait_for_scene("game");
-        player().step(30);
-    }
-    /// Into stage 8, which pays experience 25.6 times over.
+    /// Into stage 6, which pays experience 11.39 times over.
     void startRunAndEarn(int gold, int experience) {
-        record().startGame(record().selectedHeroPre(), 1, 2, 3, false);
-        waitForFloor();
+        test::enter_run(player(), {.difficult = 2});
         earn(gold, experience);
     }
     static void earn(int gold, int experience) {
@@ -45,7 +41,7 @@ TEST_F(RunLife, TheWayThereAndBackLeadsThroughTheLoadingSceneAndPaysTheRun) {
     leave();
     EXPECT_THAT(scenes, testing::ElementsAre("sceneLoad", "game", "sceneLoad", "lobby"));
     EXPECT_EQ(record().coin(), 300);
-    EXPECT_EQ(record().accountExp(), 2562u);
+    EXPECT_EQ(record().accountExp(), 1139u);
     EXPECT_FALSE(core::playFile().exists());
 }
 
@@ -65,10 +61,8 @@ TEST_F(RunLife, AContinuedRunHasItsFloorItsMonstersAndItsGold) {
     const map::grid floor = map::instance()->ar_mapDataBack;
     const size_t monsters = engine::find_all_with_tag("enemy").size();
     ASSERT_GT(monsters, 0u);
-    player().restart();
-    record().continueGame();
-    waitForFloor();
-    EXPECT_EQ(game::currentDiffR(), 8);
+    test::restart_and_continue(player());
+    EXPECT_EQ(game::currentDiffR(), 6);
     EXPECT_EQ(game::instance()->coin(), 300);
     EXPECT_EQ(map::instance()->ar_mapDataBack, floor);
     EXPECT_EQ(engine::find_all_with_tag("hero").size(), 1u);
@@ -81,7 +75,7 @@ TEST_F(RunLife, ARunDeclinedAfterARestartIsPaidAtItsOwnStage) {
     player().restart();
     record().removePlaySave(true);
     EXPECT_EQ(record().coin(), 300);
-    EXPECT_EQ(record().accountExp(), 2562u);
+    EXPECT_EQ(record().accountExp(), 1139u);
 }
 
 TEST_F(RunLife, ARunSavedWithoutItsFloorOrItsHeroIsPaidAndNotOffered) {
@@ -89,7 +83,7 @@ TEST_F(RunLife, ARunSavedWithoutItsFloorOrItsHeroIsPaidAndNotOffered) {
     player().step();
     player().kill_and_restart();
     EXPECT_FALSE(core::playFile().exists());
-    EXPECT_EQ(record().accountExp(), 2562u);
+    EXPECT_EQ(record().accountExp(), 1139u);
 
     startRunAndEarn(300, 0);
     hero::instance()->object().destroy();
@@ -120,7 +114,7 @@ TEST_F(RunLife, WhatAPausePaidToADeadHeroIsNotPaidAgain) {
     earn(20, 10);
     leave();
     EXPECT_EQ(record().coin(), 320);
-    EXPECT_EQ(record().accountExp(), 2562u + 256u);
+    EXPECT_EQ(record().accountExp(), 1139u + 113u);
 }
 
 TEST_F(RunLife, QuittingOnTheWayOutDoesNotBringTheRunBack) {

@@ -9,6 +9,7 @@
 #include "run/game.h"
 #include "run/pickups/item_chest.h"
 #include "support/record_fixture.h"
+#include "support/run_start.h"
 #include "ui/common/ui_manager.h"
 #include "ui/quests/alarm.h"
 #include "ui/quests/ui_list_quest.h"
@@ -83,9 +84,7 @@ TEST_F(Quests, EachEventCountsForTheQuestsThatAskForIt) {
 
 TEST_F(Quests, ABossCountsForTheRunsHeroAndFloor) {
     arrive();
-    record().startGame();
-    wait_for_scene("game");
-    player().step(10);
+    test::enter_run(player());
     game::set_offsetCurrentFloor(10);
     enemy::OnBossClear.raise();
     EXPECT_THAT(complete(quests().ar_normalQuest), ElementsAre(14));
