@@ -54,13 +54,13 @@ TEST_F(Hud, WarnsOfHungerFromAFifthOfTheStamina) {
     }
 }
 
-TEST_F(Hud, CountsFloorsThroughTheActsAndShowsGoldAndChests) {
-    playtest::Driver& player = start_run({.act = 2});
+TEST_F(Hud, CountsFloorsThroughTheStagesAndShowsGoldAndChests) {
+    playtest::Driver& player = start_run({.difficult = 1});
     build_bare_floor(open_floor());
     game::instance()->set_coin(42);
     for (const float x : {1.0f, 2.0f}) engine::instantiate(Template::load("object/item/chest"), {x, 1, 0});
     player.wait_seconds(1.1f);
-    EXPECT_EQ(words("main/info/floor/tx"), "<sprite name=floor_s> 16 / 30");
+    EXPECT_EQ(words("main/info/floor/tx"), "<sprite name=floor_s> 46 / 60");
     EXPECT_EQ(words("main/info/coin/tx"), "<sprite name=gold_s> 42");
     EXPECT_EQ(words("main/info/tx_chest"), "<sprite name=chest_s> 2");
 }
