@@ -45,7 +45,7 @@ void rune_list::lvUp() {
     core::instance()->updateRuneLv();
 }
 
-void rune_list::popDesc() { tooltip::instance()->open(equip().updatedDesc()); }
+void rune_list::popDesc() { tooltip::instance()->open(std::string(engine::trimmed(equip().updatedDesc()))); }
 
 void rune_list::on_frame() {
     tx_lv->set_text(engine::to_text(lv()));
