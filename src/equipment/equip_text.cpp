@@ -1,8 +1,7 @@
 // The names and the description of an item.
-#include <algorithm>
-
 #include "equipment/equip.h"
 #include "equipment/equip_option.h"
+#include "equipment/skills/self_skills.h"
 #include "record/core.h"
 #include "record/strings/localStr.h"
 #include "units/obj.h"
@@ -12,11 +11,6 @@ namespace {
 
 using Kind = equip::en_equipType;
 using engine::format;
-
-bool isSelfBuff(const Object& item) {
-    return std::ranges::any_of(
-        item.components(), [](const Component* part) { return part->type_info().name == "equip_self_buff"; });
-}
 
 std::string ownerLine(const equip& item) {
     if (item.equipType != Kind::wear || !item.isBelonged()) return {};
@@ -84,7 +78,7 @@ std::string equip::str_grade() const {
 std::string equip::cName() const {
     if (!namePath.empty()) return localStr::getStr(namePath);
     if (equipType == Kind::rune) return {};
-    const bool buff = equipType == Kind::skill && isSelfBuff(object());
+    const bool buff = equipType == Kind::skill && get<equip_self_buff>();
     return localStr::getStr((buff ? "buff" : engine::enum_name(equipType)) + "_" + object().name());
 }
 
