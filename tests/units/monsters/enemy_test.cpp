@@ -4,7 +4,7 @@
 #include "engine/storage/auto_save.h"
 #include "support/arena_fixture.h"
 #include "units/buff.h"
-#include "units/monsters/verb.h"
+#include "units/monsters/attack.h"
 
 namespace murko {
 namespace {
@@ -217,11 +217,12 @@ TEST_F(Bestiary, EveryMonsterHasANameAndAnimationsFightsAndDies) {
             monster.ani->play(state);
             player().step();
         }
-        for (int round = 0; round < 30 && (round < 10 || hero_loss() == 0); ++round) {
-            // A stunned hero would pass its turns by itself.
-            the_hero().ar_immune = {"stun", "ice"};
-            play_rounds();
-        }
+        // A stunned hero would pass its turns by itself.
+        the_hero().ar_immune = {"stun", "ice"};
+        const std::vector<nse::verb_dmg*> attacks = monster.object().get_all<nse::verb_dmg>();
+        const auto unused = [&] { return std::ranges::find(attacks, 0, &nse::verb_dmg::castCount); };
+        for (int round = 0; round < 40 && (unused() != attacks.end() || hero_loss() == 0); ++round) play_rounds();
+        if (unused() != attacks.end()) ADD_FAILURE() << (*unused())->type_info().name << " never gets a turn";
         EXPECT_GT(hero_loss(), 0) << "it is harmless";
         monster.forcedDeath();
         play_rounds();
