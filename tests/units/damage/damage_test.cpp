@@ -116,5 +116,22 @@ TEST_F(Damage, AFloatingTextRisesFadesAndGoes) {
     EXPECT_FALSE(text);
 }
 
+TEST_F(Damage, EffectsKeepTheirTimes) {
+    const auto show = [this](const char* yaml) { return Ref<Object>(engine::instantiate(write_template(yaml))); };
+    const Ref<Object> brief = show("ef: {destroyTime: 0.5}"), lasting = show("ef: {timeDestroy: false}");
+    const Ref<Object> reused = show("ef_active: {destroyTime: 0.5}");
+    const Ref<Object> sliding = show("ef_move_time: {time: 0.5, tpos: [2, 0, 0]}");
+    player().step(16);
+    EXPECT_NEAR(sliding->position().x, 1, 0.01f);
+    player().step(60);
+    EXPECT_FALSE(brief);
+    EXPECT_TRUE(lasting);
+    EXPECT_EQ(sliding->position().x, 2);
+    EXPECT_FALSE(reused->active());
+    reused->set_active(true);
+    player().step(40);
+    EXPECT_FALSE(reused->active());
+}
+
 }  // namespace
 }  // namespace murko

@@ -190,6 +190,7 @@ TEST_F(Monster, BuffsBurnItStunItAndMayKillItOnItsTurn) {
 TEST_F(Monster, AContinuedRunBringsItBackAsItWas) {
     enemy& before = place(Template::load("object/enemy/1/mon/mon1"), {1, 0});
     before.setSkinScale(0.5f);
+    const float size = before.tr_skin->local_scale().x;
     before.set_hp(9);
     give(before, "fire", 2);
     game::instance()->save();
@@ -199,7 +200,7 @@ TEST_F(Monster, AContinuedRunBringsItBackAsItWas) {
     const enemy& after = *game::instance()->ar_turnUnit[1]->get<enemy>();
     EXPECT_EQ(after.hp(), 9);
     EXPECT_EQ(after.physicalProtect, 1);
-    EXPECT_EQ(after.tr_skin->local_scale().x, 0.5f);
+    EXPECT_EQ(after.tr_skin->local_scale().x, size);
     ASSERT_EQ(buffs(after), "fire2 ");
     EXPECT_TRUE(after.ar_buff[0]->gbj_ef);
 }
