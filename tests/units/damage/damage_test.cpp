@@ -117,7 +117,9 @@ TEST_F(Damage, AFloatingTextRisesFadesAndGoes) {
 }
 
 TEST_F(Damage, EffectsKeepTheirTimes) {
-    const auto show = [this](const char* yaml) { return Ref<Object>(engine::instantiate(write_template(yaml))); };
+    const auto show = [this](const char* yaml) {
+        return Ref<Object>(engine::instantiate(write_template(yaml)));
+    };
     const Ref<Object> brief = show("ef: {destroyTime: 0.5}"), lasting = show("ef: {timeDestroy: false}");
     const Ref<Object> reused = show("ef_active: {destroyTime: 0.5}");
     const Ref<Object> sliding = show("ef_move_time: {time: 0.5, tpos: [2, 0, 0]}");

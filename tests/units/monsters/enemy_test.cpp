@@ -222,7 +222,8 @@ TEST_F(Bestiary, EveryMonsterHasANameAndAnimationsFightsAndDies) {
         the_hero().ar_immune = {"stun", "ice"};
         const std::vector<nse::verb_dmg*> attacks = monster.object().get_all<nse::verb_dmg>();
         const auto unused = [&] { return std::ranges::find(attacks, 0, &nse::verb_dmg::castCount); };
-        for (int round = 0; round < 40 && (unused() != attacks.end() || hero_loss() == 0); ++round) play_rounds();
+        for (int round = 0; round < 40 && (unused() != attacks.end() || hero_loss() == 0); ++round)
+            play_rounds();
         if (unused() != attacks.end()) ADD_FAILURE() << (*unused())->type_info().name << " never gets a turn";
         EXPECT_GT(hero_loss(), 0) << "it is harmless";
         monster.forcedDeath();
