@@ -98,7 +98,6 @@ protected:
             const equip_skill* skill = pre.get<equip_skill>();
             if (skill && skill->dmgAmount_b.x > 0) EXPECT_GT(with.harm, 0);
             EXPECT_FALSE(with == without);
-            if (getenv("SHOW")) printf("%-36s %d\n", pre.path().c_str(), with.harm); //DEBUG
         }
     }
 
@@ -153,7 +152,6 @@ TEST_F(Arsenal, EveryDescriptionIsFilledIn) {
             EXPECT_FALSE(text.empty()) << path;
             EXPECT_EQ(text.find("#none"), std::string::npos) << path << ": " << text;
             EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << path << ": " << text;
-            if (getenv("SHOW")) printf("%s\n", text.c_str()); //DEBUG
         }
     };
     for (const char* folder : {"skill", "passive", "card"}) {
@@ -164,6 +162,26 @@ TEST_F(Arsenal, EveryDescriptionIsFilledIn) {
     }
     for (const Template& pre : templates_in("itemOption")) check(pre.path(), *wear(pre.name()).get<equip_skill>());
     for (const Template& pre : templates_in("setOption")) check(pre.path(), *pre.get<equip_option>());
+}
+
+using StartingKit = test::SkillTest;
+
+TEST_F(StartingKit, EveryHeroCanFightAlsoAfterContinuing) {
+    for (const int code : {0, 1, 2, 3}) {
+        SCOPED_TRACE(code);
+        start_run({.hero = code});
+        game::instance()->save();
+        test::restart_and_continue(player());
+        player().step(5);
+        const auto harm_of_a_shot = [this] {
+            build_bare_floor(open_floor());
+            const enemy& monster = add_dummy({11, 22});
+            play_turn({0, 1}, 0.2f);
+            return harm(monster);
+        };
+        EXPECT_GT(harm_of_a_shot(), 0);
+        EXPECT_TRUE(hero_equip::instance()->ar_skillSlot[0]->get<equip>()->bl_canSkill());
+    }
 }
 
 }  // namespace

@@ -11,10 +11,8 @@ using namespace murko;
 
 class Skills : public test::SkillTest {
 protected:
-    void SetUp() override { begin(open_floor()); }
-
-    void begin(map::grid codes) {
-        start_plain(std::move(codes));
+    void SetUp() override {
+        start_plain();
         me().criticalChance_b = me().mp_regen_b = 0;
         me().checkStats(false, false);
         // It stays where it is made, so that a test can look at it.
@@ -236,6 +234,7 @@ TEST_F(Skills, TheComboHealCountsHitsUpToItsLimit) {
 TEST_F(Skills, ARiposteWaitsForABlowThatHasAnAttacker) {
     enemy& monster = add_dummy({13, 20});
     used("equip_getHit_bullet: {DIRECT, bulletNum_b: [2, 0]}");
+    map::instance()->checkEnemyVeil();
     gameUtil::event_OnGetHit(me().object(), nullptr, 1);
     gameUtil::event_OnGetHit(me().object(), monster.object(), 4);
     EXPECT_EQ(harm(monster), 0);
@@ -250,12 +249,13 @@ TEST_F(Skills, MovingSkillsStrikeFromTheShotsStartToItsEnd) {
         "equip_moving_areaAtk: {DIRECT, pre_detector: object/bullet/zone/ring, hitRange: [3, 3], shotDelayTime: 0.2}",
         "equip_moving_bullet: {pre_dmgObj: object/bullet/direct, dmgAmount_b: [10, 0], dmgRatioPower_b: 0, shotDelayTime: 0.2}"};
     for (const char* kind : kinds) {
-        const int before = harm(monster);
         used(kind);
         gameUtil::event_OnStartShot(me().object());
-        end_shot(stray_bullet({}, {0, 1}), 32);
+        player().step(6);
+        const int before = harm(monster);
+        end_shot(stray_bullet({}, {0, 1}), 26);  // not the end of this shot
         end_shot(me().object(), 40);
-        EXPECT_EQ(harm(monster) - before, 30) << kind;
+        EXPECT_EQ(harm(monster) - before, 20) << kind;
     }
 }
 
