@@ -78,11 +78,11 @@ TEST_F(Toolbox, ASkillsDamageIsDescribedWithItsShareOfTheHerosPower) {
         dmg::en_type type;
         float ratio;
         const char* text;
-    } cases[] = {{dmg::en_type::physical, 0, "(25 physical damage)"},
-                 {dmg::en_type::physical, 0.02f,
-                  "<color=#ffa500ff>25 + Physical damage 50.0%</color> physical damage"},
-                 {dmg::en_type::direct, 0.02f, "25 direct damage"},
-                 {dmg::en_type::hungry, 0, ""}};
+    } cases[] = {
+        {dmg::en_type::physical, 0, "(25 physical damage)"},
+        {dmg::en_type::physical, 0.02f, "<color=#ffa500ff>25 + Attack 50.0%</color> physical damage"},
+        {dmg::en_type::direct, 0.02f, "25 direct damage"},
+        {dmg::en_type::hungry, 0, ""}};
     equip_skill& skill = Object::create("skill").add<equip_skill>();
     skill.dmgAmount_b = {12.5f, 0};
     for (const auto& c : cases) {

@@ -31,7 +31,8 @@ protected:
         me().mp_regen_b = 0;
         me().criticalChance_b = 0;
         // With no weapon at all, the hero's bare hands would do harm of their own.
-        Object& weapon = engine::instantiate(Template::load("equip/base/wear"), &*core::instance()->box_wear_equip());
+        Object& weapon =
+            engine::instantiate(Template::load("equip/base/wear"), &*core::instance()->box_wear_equip());
         weapon.get<equip>()->bl_weapon = true;
     }
 
@@ -39,7 +40,8 @@ protected:
     void set_stage() {
         map::grid codes = open_floor();
         for (int i = -4; i <= 4; ++i) {
-            for (const int side : {-4, 4}) codes[11 + i][20 + side] = codes[11 + side][20 + i] = map::BLOCKCODE_HARD;
+            for (const int side : {-4, 4})
+                codes[11 + i][20 + side] = codes[11 + side][20 + i] = map::BLOCKCODE_HARD;
         }
         build_bare_floor(codes);
         _monsters.clear();
@@ -63,8 +65,12 @@ protected:
         me().getDmg({.attacker = _monsters[0]->object(), .amount = 1, .type = dmg::en_type::direct});
         play_turn({1, 0.1f}, 0.8f);
         pass_turn();
-        outcome result{.hp = me().hp(), .mp = me().mp() - mp, .power = me().stat_combat(),
-                       .reach = me().reach, .dealt = me().dmgMultiply, .taken = me().getDmgMultiply};
+        outcome result{.hp = me().hp(),
+                       .mp = me().mp() - mp,
+                       .power = me().stat_combat(),
+                       .reach = me().reach,
+                       .dealt = me().dmgMultiply,
+                       .taken = me().getDmgMultiply};
         for (const Ref<enemy>& monster : _monsters) result.harm += harm(*monster);
         return result;
     }
@@ -78,7 +84,8 @@ protected:
     }
 
     /// `take` hands the hero a copy of each template in turn, which has to change how the fight goes.
-    void expect_each_to_matter(const std::string& folder, const std::function<Object&(const Template&)>& take) {
+    void expect_each_to_matter(const std::string& folder,
+                               const std::function<Object&(const Template&)>& take) {
         const auto run = [&](const Template& pre) {
             set_stage();
             Object& item = pre ? take(pre) : Object::create("nothing");
@@ -160,7 +167,8 @@ TEST_F(Arsenal, EveryDescriptionIsFilledIn) {
             check(pre.path(), *pre.get<equip>());  // offers describe the template itself
         }
     }
-    for (const Template& pre : templates_in("itemOption")) check(pre.path(), *wear(pre.name()).get<equip_skill>());
+    for (const Template& pre : templates_in("itemOption"))
+        check(pre.path(), *wear(pre.name()).get<equip_skill>());
     for (const Template& pre : templates_in("setOption")) check(pre.path(), *pre.get<equip_option>());
 }
 

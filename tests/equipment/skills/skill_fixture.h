@@ -35,7 +35,8 @@ protected:
         me().startShot(direction, fuel);
         player().step();
         wait_for_my_turn();
-        player().wait_until([] { return !murko::game::instance()->getIsSimulating(); }, "the skills to finish");
+        player().wait_until([] { return !murko::game::instance()->getIsSimulating(); },
+                            "the skills to finish");
     }
     /// A shot that ends about where it began.
     void pass_turn() { play_turn({0, 1}, 0.01f); }

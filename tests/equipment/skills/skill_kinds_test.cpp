@@ -24,7 +24,8 @@ bullet: {localizeCode: shot_arrow, speed: 0, affectDmg: false, destroyTimeRange:
     /// A skill item of relative level 1. DIRECT in its text stands for a direct bullet of exactly 10 damage.
     Object& skill(const std::string& options, int lv = 2) {
         const std::string path = engine::format("skill{0}", ++_made);
-        const std::string direct = "pre_bullet: object/bullet/direct, dmgAmount_b: [10, 0], dmgRatioPower_b: 0";
+        const std::string direct =
+            "pre_bullet: object/bullet/direct, dmgAmount_b: [10, 0], dmgRatioPower_b: 0";
         engine::resources().add_file(
             path + ".yaml", "extends: equip/base/skill\n" + engine::replace_all(options, "DIRECT", direct));
         return give(path, lv);
@@ -62,9 +63,11 @@ private:
 
 TEST_F(Skills, DamageScalesWhileChancesAdd) {
     // Level 6 is relative level 3 in the first act.
-    auto& option = *skill(R"(equip_hit_dmg: {dmgAmount_b: [10, 0.2], affectPer_b: [0.2, 0.1], hitRange: [-1, 2],
-                              pre_buff: object/buff/fire, buffPer_b: [0.9, 0.1], buff_turn_b: [2, 0.5], buffLv_b: 0})", 6)
-                        .get<equip_skill>();
+    auto& option =
+        *skill(R"(equip_hit_dmg: {dmgAmount_b: [10, 0.2], affectPer_b: [0.2, 0.1], hitRange: [-1, 2],
+                              pre_buff: object/buff/fire, buffPer_b: [0.9, 0.1], buff_turn_b: [2, 0.5], buffLv_b: 0})",
+               6)
+             .get<equip_skill>();
     EXPECT_FLOAT_EQ(option.affectPer(), 0.4f);
     EXPECT_EQ(option.buffPer(), 1);
     EXPECT_EQ(option.finalHitrange(), Vec2(1.5f, 2));
@@ -84,12 +87,14 @@ TEST_F(Skills, DamageScalesWhileChancesAdd) {
 TEST_F(Skills, DescriptionsShowTheNumbersThatApply) {
     const auto plain = [](equip_option& option, const lvRange* range) {
         std::string text = option.updatedDesc(range);
-        for (size_t at; (at = text.find('<')) != std::string::npos;) text.erase(at, text.find('>', at) + 1 - at);
+        for (size_t at; (at = text.find('<')) != std::string::npos;)
+            text.erase(at, text.find('>', at) + 1 - at);
         return text;
     };
-    auto& option = *skill(R"(equip_hit_bullet: {pre_bullet: marker, dmgAmount_b: [10, 0.5], dmgRatioPower_b: 0,
+    auto& option =
+        *skill(R"(equip_hit_bullet: {pre_bullet: marker, dmgAmount_b: [10, 0.5], dmgRatioPower_b: 0,
         bulletNum_b: [2, 1], affectPer_b: [0.3, 0], pre_buff: object/buff/stun, buffPer_b: [0.3, 0.1]})")
-                        .get<equip_skill>();
+             .get<equip_skill>();
     const lvRange range{2, 4, 0, 0};
     EXPECT_EQ(plain(option, nullptr),
               "[30%] Every bounce throws Arrow ×4 for (15 physical damage). (Up to 15 times.)\n"
@@ -100,8 +105,10 @@ TEST_F(Skills, DescriptionsShowTheNumbersThatApply) {
 }
 
 TEST_F(Skills, AFanSpreadsEvenlyAboutTheAim) {
-    const struct { int count; std::vector<int> angles; } cases[] = {
-        {5, {0, 10, -10, 20, -20}}, {4, {5, -5, 15, -15}}, {1, {0}}, {0, {5, -5}}};
+    const struct {
+        int count;
+        std::vector<int> angles;
+    } cases[] = {{5, {0, 10, -10, 20, -20}}, {4, {5, -5, 15, -15}}, {1, {0}}, {0, {5, -5}}};
     for (const auto& c : cases) {
         used(engine::format("equip_aim_multiBullet: {pre_bullet: marker, bulletNum_b: [{0}, 0]}", c.count));
         me().startShot({0, 1}, 0.7f);
@@ -133,7 +140,8 @@ TEST_F(Skills, ABulletsEndFiresOnlyWhatAcceptsIt) {
 
 TEST_F(Skills, GoesOnFromWhereAVanishedBulletWas) {
     Object& stray = stray_bullet({1, 1}, {1, 0});
-    Object& item = used("equip_end_bullet: {pre_bullet: marker, hitTime: 0.1, shotNum_b: [2, 0], shotDelay: 0.1}");
+    Object& item =
+        used("equip_end_bullet: {pre_bullet: marker, hitTime: 0.1, shotNum_b: [2, 0], shotDelay: 0.1}");
     gameUtil::event_OnEndShot(stray);
     stray.destroy();
     EXPECT_TRUE(game::instance()->getIsSimulating());
@@ -159,7 +167,8 @@ TEST_F(Skills, TargetsAreTheMonstersInSight) {
 
     used("equip_end_multiTarget_bullet: {DIRECT, hitRange: [2, 2], shotNum_b: [2, 0], maxTargetCount: 2}");
     pass_turn();
-    EXPECT_EQ(std::vector({harm(hidden), harm(far), harm(middle), harm(near)}), std::vector({0, 20, 20, nearest}));
+    EXPECT_EQ(std::vector({harm(hidden), harm(far), harm(middle), harm(near)}),
+              std::vector({0, 20, 20, nearest}));
 }
 
 TEST_F(Skills, ASwingTurnsToTheNearestMonsterAndHitsItsZone) {
@@ -183,9 +192,10 @@ TEST_F(Skills, AnAreaWaitsATurnAndThenStrikesItsTurns) {
 TEST_F(Skills, VolleysFallOnceATurnUnlessToldOtherwise) {
     for (const bool often : {false, true}) {
         clear_bullets();
-        Object& item = skill(engine::format(
-            "equip_end_randomPosBullet: {pre_bullet: marker, bl_auto: true, bulletNum_b: [3, 0], tryAffactMultiEvent: {0}}",
-            often ? "true" : "false"));
+        Object& item =
+            skill(engine::format("equip_end_randomPosBullet: {pre_bullet: marker, bl_auto: true, "
+                                 "bulletNum_b: [3, 0], tryAffactMultiEvent: {0}}",
+                                 often ? "true" : "false"));
         end_shot(me().object());
         end_shot(me().object());
         EXPECT_EQ(bullets().size(), often ? 6u : 3u);
@@ -197,10 +207,15 @@ TEST_F(Skills, VolleysFallOnceATurnUnlessToldOtherwise) {
 }
 
 TEST_F(Skills, ContactsAreAnsweredUpToTheirLimit) {
-    const struct { const char* kind; int limit, contact; size_t fired; } cases[] = {
-        {"equip_hit_bullet", 15, 15, 1},        {"equip_hit_bullet", 15, 16, 0},
-        {"equip_hit_bullet", 0, 99, 1},         {"equip_hit_randomPosBullet", 2, 2, 1},
-        {"equip_hit_randomPosBullet", 0, 1, 0}};
+    const struct {
+        const char* kind;
+        int limit, contact;
+        size_t fired;
+    } cases[] = {{"equip_hit_bullet", 15, 15, 1},
+                 {"equip_hit_bullet", 15, 16, 0},
+                 {"equip_hit_bullet", 0, 99, 1},
+                 {"equip_hit_randomPosBullet", 2, 2, 1},
+                 {"equip_hit_randomPosBullet", 0, 1, 0}};
     for (const auto& c : cases) {
         Object& item = used(engine::format("{0}: {pre_bullet: marker, maxHitCount: {1}}", c.kind, c.limit));
         EXPECT_EQ(bullets_from_contact(c.contact), c.fired) << c.kind << ' ' << c.limit;
@@ -246,8 +261,10 @@ TEST_F(Skills, ARiposteWaitsForABlowThatHasAnAttacker) {
 TEST_F(Skills, MovingSkillsStrikeFromTheShotsStartToItsEnd) {
     enemy& monster = add_dummy({13, 20});
     const char* kinds[] = {
-        "equip_moving_areaAtk: {DIRECT, pre_detector: object/bullet/zone/ring, hitRange: [3, 3], shotDelayTime: 0.2}",
-        "equip_moving_bullet: {pre_dmgObj: object/bullet/direct, dmgAmount_b: [10, 0], dmgRatioPower_b: 0, shotDelayTime: 0.2}"};
+        "equip_moving_areaAtk: {DIRECT, pre_detector: object/bullet/zone/ring, hitRange: [3, 3], "
+        "shotDelayTime: 0.2}",
+        "equip_moving_bullet: {pre_dmgObj: object/bullet/direct, dmgAmount_b: [10, 0], dmgRatioPower_b: 0, "
+        "shotDelayTime: 0.2}"};
     for (const char* kind : kinds) {
         used(kind);
         gameUtil::event_OnStartShot(me().object());
