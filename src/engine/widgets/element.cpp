@@ -26,7 +26,7 @@ bool Control::takes_touch(Vec2 point) const {
 }
 
 ENGINE_COMPONENT(InputArea);
-ENGINE_COMPONENT(Clip);
+ENGINE_COMPONENT(ClipRect);
 
 void CanvasGroup::describe(Type<CanvasGroup>& type) {
     type.field("alpha", &CanvasGroup::alpha);

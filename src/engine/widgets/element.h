@@ -69,7 +69,7 @@ private:
 class InputArea : public Control {};
 
 /// Cuts off what is below it at its rectangle.
-class Clip : public Element {
+class ClipRect : public Element {
     bool clips() const override { return true; }
 };
 
