@@ -29,12 +29,6 @@ std::vector<equip*> itemsIn(const Ref<Object>& holder) {
 
 std::vector<equip*> wornItems() { return itemsIn(core::instance()->box_wear_equip()); }
 
-std::vector<Ref<ui_slot_item>> slotsIn(const Object& holder) {
-    std::vector<Ref<ui_slot_item>> slots;
-    for (const Object* child : holder.children_view()) slots.emplace_back(child->get<ui_slot_item>());
-    return slots;
-}
-
 void putInBag(Object& item) {
     item.set_parent(&*core::instance()->box_wear_inven, engine::Keep::local);
     item.set_tag("item");
@@ -65,6 +59,10 @@ std::map<std::string, int> inventory::getAbleSeriesList() {
     return pieces;
 }
 
+inventory::en_align inventory::nextAlign(en_align order) {
+    return static_cast<en_align>((static_cast<int>(order) + 1) % en_align_count);
+}
+
 bool inventory::sortsBefore(const murko::equip& a, const murko::equip& b, en_align order) {
     switch (order) {
         case en_align::get: break;
@@ -85,8 +83,8 @@ void inventory::connectToUi() {
 }
 
 void inventory::connectToUi(const Object& bagSlots, const Object& wornSlots) {
-    ar_wear_inventory_slot = slotsIn(bagSlots);
-    ar_wear_equip_slot = slotsIn(wornSlots);
+    ar_wear_inventory_slot = ui_slot_item::slotsIn(bagSlots);
+    ar_wear_equip_slot = ui_slot_item::slotsIn(wornSlots);
     check(false);
 }
 

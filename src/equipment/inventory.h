@@ -30,6 +30,7 @@ public:
 
     /// The bag's items in the order in which they came.
     static std::vector<murko::equip*> bagItems();
+    static en_align nextAlign(en_align order);
     /// Whether `a` goes before `b`, by that order alone.
     static bool sortsBefore(const murko::equip& a, const murko::equip& b, en_align order);
 

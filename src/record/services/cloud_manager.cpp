@@ -57,6 +57,8 @@ void ask(cloud_manager& owner, std::function<void(int)> answered, const std::str
 void cloud_manager::describe(Type<cloud_manager>& type) {
     type.field("autoSaveTime", &cloud_manager::autoSaveTime);
     type.field("tryReadMax", &cloud_manager::tryReadMax);
+    type.operation("save", &cloud_manager::save);
+    type.operation("load", &cloud_manager::load);
 }
 ENGINE_COMPONENT(cloud_manager);
 

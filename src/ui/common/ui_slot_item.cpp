@@ -37,6 +37,12 @@ void ui_slot_item::describe(Type<ui_slot_item>& type) {
 }
 ENGINE_COMPONENT(ui_slot_item);
 
+std::vector<Ref<ui_slot_item>> ui_slot_item::slotsIn(const Object& holder) {
+    std::vector<Ref<ui_slot_item>> slots;
+    for (const Object* child : holder.children_view()) slots.emplace_back(child->get<ui_slot_item>());
+    return slots;
+}
+
 void ui_slot_item::on_create() {
     lv_bg = tx_lv->object().parent();
     // A slot on a hidden screen may have been drawn before it is created.

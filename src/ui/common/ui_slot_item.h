@@ -28,6 +28,9 @@ public:
     Ref<murko::equip> equip;  ///< keeps the last item when the slot is emptied
     murko::equip::en_equipType itemType = murko::equip::en_equipType::wear;
 
+    /// Those of the holder's children, in their order.
+    static std::vector<Ref<ui_slot_item>> slotsIn(const Object& holder);
+
     int n() const { return object().sibling_index(); }
 
     /// A skill or passive is labelled with `lv` unless that is negative. With `use_cover` the cover shows
