@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/content/type.h"
+#include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
@@ -116,6 +117,8 @@ void lobby::askForRating() {
 
 void lobby::makeLobbyHero() {
     lobbyHero = engine::instantiate(core::instance()->selectedHeroPre(), ui_manager::box_ui());
+    // Only the hero of a run is saved.
+    lobbyHero->get<engine::AutoSave>()->remove();
     lobbyHero->set_sibling_index(heroLayer->sibling_index() + 1);
     lobbyHero->set_euler({75, 0, 0});
     hero_lobbyHero = lobbyHero->get<hero>();
