@@ -245,6 +245,14 @@ void equip_end_aoe::describe(Type<equip_end_aoe>& type) {
 }
 ENGINE_COMPONENT(equip_end_aoe);
 
+void equip_end_aoe::on_destroy() {
+    armed_skill::on_destroy();
+    // Nothing else would make them act, or end them.
+    for (const Ref<aoe>& area : ar_aoe) {
+        if (area) area->object().destroy();
+    }
+}
+
 void equip_end_aoe::OnEndShot(const shot_event& shot) {
     if (!armed()) return;
     removeAura();

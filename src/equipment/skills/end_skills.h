@@ -128,6 +128,7 @@ public:
     std::string updatedDesc(const lvRange* range) override;
 
 private:
+    void on_destroy() override;
     void OnEndShot(const shot_event& shot);
     void OnStartTurn();
     Routine co_strike();

@@ -81,6 +81,11 @@ void equip_form::useSkill() {
     }
 }
 
+// Given up for another skill, it could never count its turns down.
+void equip_form::on_destroy() {
+    if (bl_active && hero()) hero()->setForm({});
+}
+
 void equip_form::OnStartTurn() {
     if (!armed()) return;
     for (const Ref<equip_skill>& skill : ar_equipSkill) skill->useSkill();

@@ -51,6 +51,7 @@ public:
     std::string updatedDesc(const lvRange* range) override;
 
 private:
+    void on_destroy() override;
     void OnStartTurn();
     void OnEndTurn();
     void OnForm(const form_event& change);

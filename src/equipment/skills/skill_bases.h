@@ -18,6 +18,8 @@ public:
     void disarm() override;
 
 protected:
+    /// A skill can be given up for another in the middle of a shot, and what it shows is not below it.
+    void on_destroy() override { disarm(); }
     void showAura(float z = effect_z);
     void removeAura();
 

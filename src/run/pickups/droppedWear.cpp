@@ -21,7 +21,7 @@ void droppedWear::on_late_frame() {
     const bool lying = record && record->scene() == core::en_scene::game &&
                        !object().is_within(record->object()) && map::instance() &&
                        object().parent() == map::instance()->box_item.get();
-    if (lying || _shown) get<engine::Collider>()->set_enabled(lying);
+    if (std::exchange(_lying, lying) != lying) get<engine::Collider>()->set_enabled(lying);
 
     const bool shown = lying && !map::instance()->cellIsVeil(map::posToCell(position().xy()));
     if (std::exchange(_shown, shown) == shown) return;

@@ -17,7 +17,7 @@ private:
     void on_late_frame() override;
     void tintGlow();
 
-    bool _shown = false;
+    bool _lying = false, _shown = false;
 };
 
 }  // namespace murko

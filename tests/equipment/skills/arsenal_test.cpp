@@ -170,6 +170,16 @@ TEST_F(Arsenal, EveryDescriptionIsFilledIn) {
     for (const Template& pre : templates_in("itemOption"))
         check(pre.path(), *wear(pre.name()).get<equip_skill>());
     for (const Template& pre : templates_in("setOption")) check(pre.path(), *pre.get<equip_option>());
+    for (const Template& pre : templates_in("rune")) check(pre.path(), *pre.get<equip>());
+    for (const std::string& set : core::instance()->ar_seriesCode) {
+        for (int part = 0; part <= 6; ++part) {
+            equip& gear =
+                *itemGenerator::instance()->makeRandomItem(nullptr, 60, 1, set, part, -1)->get<equip>();
+            gear.belong = 0;
+            gear.setupAll_optionComponent();
+            check(set, gear);
+        }
+    }
 }
 
 using StartingKit = test::SkillTest;
@@ -189,6 +199,7 @@ TEST_F(StartingKit, EveryHeroCanFightAlsoAfterContinuing) {
         };
         EXPECT_GT(harm_of_a_shot(), 0);
         EXPECT_TRUE(hero_equip::instance()->ar_skillSlot[0]->get<equip>()->bl_canSkill());
+        EXPECT_EQ(hero_equip::instance()->box_passive_b->child_count(), std::ssize(me().ar_passive));
     }
 }
 

@@ -320,6 +320,28 @@ TEST_F(Skills, AnotherFormTakesTheFirstOnesPlace) {
     EXPECT_TRUE(me().bl_formed());
 }
 
+TEST_F(Skills, OneGivenUpWhileItActsLeavesNothingBehind) {
+    const int bare = me().object().child_count();
+    const size_t scenery = engine::find_all_with_tag("mapObj").size();
+    std::vector<Object*> items;
+    const auto use = [&](const std::string& code) {
+        items.push_back(&give("equip/skill/" + code));
+        items.back()->send("useSkill");
+    };
+    use("bearForm");
+    use("poisonCloud");
+    pass_turn();
+    use("cleave");
+    ASSERT_TRUE(me().bl_formed());
+    ASSERT_GT(engine::find_all_with_tag("mapObj").size(), scenery);
+
+    for (Object* item : items) item->destroy();
+    player().wait_seconds(3);
+    EXPECT_FALSE(me().bl_formed());
+    EXPECT_EQ(me().object().child_count(), bare);
+    EXPECT_EQ(engine::find_all_with_tag("mapObj").size(), scenery);
+}
+
 TEST_F(Skills, ALowHealthBonusSwitchesAtItsShare) {
     engine::instantiate(Template::load("equip/setOption/dmgReduce6"), &*core::instance()->box_series);
     for (const int hp : {51, 50, 51}) {
