@@ -21,6 +21,7 @@ namespace {
 
 constexpr int frames_per_drag = 8;
 constexpr float rest_before_release = 0.25f;
+constexpr Vec2 finger_spread{30, 0};
 constexpr int most_drags_to_reveal = 50;
 
 Widget in_window(const WidgetInfo& info, const platform::ScreenFit& fit) {
@@ -148,6 +149,19 @@ void Driver::drag(Vec2 from, Vec2 to) {
     }
     wait_seconds(rest_before_release);
     release();
+}
+
+void Driver::pan(Vec2 from, Vec2 to) {
+    const auto both = [this](TouchPhase phase, Vec2 at) {
+        send(Finger{0, phase, screen_position(at - finger_spread)});
+        deliver(Finger{1, phase, screen_position(at + finger_spread)});
+    };
+    if (!live().fingers.empty()) throw Failure("a finger is down already");
+    both(TouchPhase::began, from);
+    for (int frame = 1; frame <= frames_per_drag; ++frame) {
+        both(TouchPhase::moved, engine::lerp(from, to, static_cast<float>(frame) / frames_per_drag));
+    }
+    both(TouchPhase::ended, to);
 }
 
 void Driver::hold(Vec2 at, float seconds) {

@@ -82,6 +82,8 @@ public:
     bool can_tap(const std::string& path);
     /// Presses, pulls, rests a moment so that nothing is flung, and lets go.
     void drag(engine::Vec2 from, engine::Vec2 to);
+    /// The same with two fingers, side by side.
+    void pan(engine::Vec2 from, engine::Vec2 to);
     void hold(engine::Vec2 at, float seconds);
     /// The pieces of the above, a frame each.
     void press(engine::Vec2 at, int finger = 0);

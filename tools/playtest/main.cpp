@@ -4,14 +4,16 @@
 #include "app/options.h"
 #include "engine/base/strings.h"
 #include "engine/storage/disk_folder.h"
+#include "playtest/bot/session.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 
 namespace {
 
 constexpr std::string_view usage = R"(Usage: playtest [OPTION]... --script FILE
+       playtest [OPTION]... --bot [BOT OPTION]...
 
-Plays the game by script, without a display. Fails when a command fails or an error is logged.
+Plays the game without a display. Fails when a command fails, the bot is stuck or an error is logged.
 
   --script FILE     the commands; - reads standard input
   --data-dir DIR    keep saves and preferences in DIR (default: in memory)
@@ -21,6 +23,16 @@ Plays the game by script, without a display. Fails when a command fails or an er
   --fps 30|60       run at this frame rate, whatever the game asks for
   --scene NAME      start in the scene NAME, such as lobby
 
+The bot plays one act, and prints the result as its last line, in JSON.
+
+  --hero 0-3        knight, rogue, mage or ranger, by name too (default: 0)
+  --stage 0-17      the stage that the record has reached (default: 0)
+  --gear 1-6        wear generated gear of this grade (default: the first weapon alone)
+  --runes           have the highest account level, with every rune point spent
+  --immortal        take no damage and spend no stamina
+  --shots DIR       save pictures of every floor in DIR
+  --trace           print the hero's state at every turn
+
 )";
 
 struct Request {
@@ -28,8 +40,45 @@ struct Request {
     std::string script;
     std::string data_dir;
     std::string cloud_dir;
+    playtest::BotRequest bot;
+    bool use_bot = false;
     bool help = false;
 };
+
+int parse_number(const std::string& option, const std::string& text, int least, int most) {
+    const auto number = engine::parse_int(text);
+    if (!number || *number < least || *number > most)
+        throw app::UsageError(engine::format("{0} takes {1} to {2}", option, least, most));
+    return *number;
+}
+
+int parse_hero(const std::string& text) {
+    for (int code = 0; const char* name : {"knight", "rogue", "mage", "ranger"}) {
+        if (text == name) return code;
+        ++code;
+    }
+    return parse_number("--hero", text, 0, playtest::Outfit::heroes - 1);
+}
+
+/// False when the next word is none of the bot's options.
+bool parse_bot_option(app::Arguments& args, playtest::BotRequest& bot) {
+    if (std::string value; args.value("--hero", value)) {
+        bot.outfit.hero = parse_hero(value);
+    } else if (args.value("--stage", value)) {
+        bot.outfit.stage = parse_number("--stage", value, 0, playtest::Outfit::stages - 1);
+    } else if (args.value("--gear", value)) {
+        bot.outfit.gear = parse_number("--gear", value, 0, playtest::Outfit::grades);
+    } else if (args.flag("--runes")) {
+        bot.outfit.runes = true;
+    } else if (args.flag("--immortal")) {
+        bot.habits.immortal = true;
+    } else if (args.flag("--trace")) {
+        bot.trace = true;
+    } else {
+        return args.value("--shots", bot.shots);
+    }
+    return true;
+}
 
 Request parse(app::Arguments args) {
     Request request;
@@ -37,6 +86,9 @@ Request parse(app::Arguments args) {
     for (std::string value; !args.done();) {
         if (args.flag("--help")) {
             request.help = true;
+        } else if (args.flag("--bot")) {
+            request.use_bot = true;
+            settings.scene = "lobby";
         } else if (args.value("--seed", value)) {
             const auto seed = engine::parse_int(value);
             if (!seed) throw app::UsageError("--seed takes a whole number");
@@ -49,17 +101,17 @@ Request parse(app::Arguments args) {
         } else if (args.value("--scene", value)) {
             settings.scene = value.starts_with("scene/") ? value.substr(value.find('/') + 1) : value;
         } else if (!args.value("--script", request.script) && !args.value("--data-dir", request.data_dir) &&
-                   !args.value("--cloud-dir", request.cloud_dir)) {
+                   !args.value("--cloud-dir", request.cloud_dir) && !parse_bot_option(args, request.bot)) {
             args.reject();
         }
     }
-    if (!request.help && request.script.empty()) throw app::UsageError("--script is missing (try --help)");
+    if (!request.help && request.script.empty() != request.use_bot) throw app::UsageError("give either --script or --bot (try --help)");
     return request;
 }
 
 void play(Request request) {
     std::ifstream file;
-    if (request.script != "-") {
+    if (!request.use_bot && request.script != "-") {
         file.open(request.script);
         if (!file) throw playtest::Failure("cannot read " + request.script);
     }
@@ -73,6 +125,7 @@ void play(Request request) {
     }
 
     playtest::Driver driver(request.settings);
+    if (request.use_bot) return playtest::play_act(driver, request.bot, std::cout);
     playtest::run_script(driver, file.is_open() ? file : std::cin, std::cout);
     driver.quit();
     if (const auto errors = driver.take_errors(); !errors.empty()) {
