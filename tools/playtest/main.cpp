@@ -105,7 +105,8 @@ Request parse(app::Arguments args) {
             args.reject();
         }
     }
-    if (!request.help && request.script.empty() != request.use_bot) throw app::UsageError("give either --script or --bot (try --help)");
+    if (!request.help && request.script.empty() != request.use_bot)
+        throw app::UsageError("give either --script or --bot (try --help)");
     return request;
 }
 

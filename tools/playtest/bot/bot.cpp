@@ -104,7 +104,8 @@ bool Bot::hero_is_free() {
     if (_habits.immortal) run->bl_debug_immortal = true;
     note_floor();
     if (player->bl_death()) _ending = Outcome::died;
-    if (game::bl_lastFloor() && storyCut::instance()->isActive()) _ending = Outcome::cleared;
+    if (game::bl_lastFloor() && storyCut::instance() && storyCut::instance()->isActive())
+        _ending = Outcome::cleared;
     // A hero that is stunned again and again still has its turns pass.
     if (player->bl_myTurn() && player->bl_skipTurn && !std::exchange(_skipping, true))
         _last_turn_at = engine::time().real_elapsed;
@@ -182,7 +183,8 @@ std::optional<Bot::Goal> Bot::best_detour(const Survey& survey) const {
 
     const bool fit = survey.health > 0.5f && survey.stamina > 0.3f;
     for (const Survey::Foe& foe : survey.foes) {
-        if (fit) weigh(Goal::Kind::fight, *foe.object, threatens(foe) ? worth_of_a_chaser : worth_of_a_sleeper);
+        if (fit)
+            weigh(Goal::Kind::fight, *foe.object, threatens(foe) ? worth_of_a_chaser : worth_of_a_sleeper);
     }
     for (const Survey::Loot& loot : survey.loot) weigh(Goal::Kind::fetch, *loot.object, loot.worth);
     for (Object* event : survey.events) {
@@ -204,7 +206,8 @@ void Bot::pursue(const Goal& goal) {
 
 /// A shot goes three times as far on a point of stamina, so it walks only where it has to.
 bool Bot::walks(const Survey& survey, const Goal& goal, const Shot& shot) const {
-    const bool allowed = hero::instance()->skillComboCount() == 0 && !(game::bl_bossFloor() && game::bl_bossAlive());
+    const bool allowed =
+        hero::instance()->skillComboCount() == 0 && !(game::bl_bossFloor() && game::bl_bossAlive());
     if (!allowed || goal.kind == Goal::Kind::fight) return false;
     const bool desperate = _memory.turns_in_vain > 2 * most_turns_for_detours;
     const auto length = walk_to(desperate ? Survey{.hero = survey.hero} : survey, goal.at);
@@ -220,9 +223,8 @@ bool Bot::use_a_skill(const Survey& survey, const Shot& shot) {
     if (!player.canUseSkill() || player.bl_aimMode) return false;
     const bool can_stand_and_aim =
         player.skillComboCount() == 0 && clear_target(survey) && !survey.marked(survey.hero);
-    const bool in_reach = std::ranges::any_of(survey.foes, [&](const Survey::Foe& foe) {
-        return !foe.hidden && distance(foe.at, shot.end) < 1;
-    });
+    const bool in_reach = std::ranges::any_of(
+        survey.foes, [&](const Survey::Foe& foe) { return !foe.hidden && distance(foe.at, shot.end) < 1; });
     const auto& slots = hero_equip::instance()->ar_skillSlot;
     const auto first = static_cast<size_t>(_chance.integer(0, static_cast<int>(slots.size())));
     for (size_t i = 0; i < slots.size(); ++i) {

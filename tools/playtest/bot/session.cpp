@@ -51,12 +51,13 @@ void play_act(Driver& driver, const BotRequest& request, std::ostream& out) {
     driver.quit();
 
     const auto errors = driver.take_errors();
-    out << static_cast<int>(report.seconds) << " s of play, " << static_cast<int>(report.seconds / took.count())
-        << " times faster than real time\n"
-        << R"({"hero": )" << request.outfit.hero << R"(, "stage": )" << request.outfit.stage << R"(, "seed": )"
-        << driver.settings().seed << R"(, "outcome": ")" << outcome_names[static_cast<int>(report.outcome)]
-        << R"(", "floor": )" << report.floor << R"(, "turns": )" << report.turns << R"(, "frames": )"
-        << report.frames << R"(, "errors": )" << errors.size() << '}' << std::endl;
+    out << static_cast<int>(report.seconds) << " s of play, "
+        << static_cast<int>(report.seconds / took.count()) << " times faster than real time\n"
+        << R"({"hero": )" << request.outfit.hero << R"(, "stage": )" << request.outfit.stage
+        << R"(, "seed": )" << driver.settings().seed << R"(, "outcome": ")"
+        << outcome_names[static_cast<int>(report.outcome)] << R"(", "floor": )" << report.floor
+        << R"(, "turns": )" << report.turns << R"(, "frames": )" << report.frames << R"(, "errors": )"
+        << errors.size() << '}' << std::endl;
     if (!errors.empty()) throw Failure("logged: " + errors.front().message + ' ' + errors.front().where);
     if (report.outcome == Outcome::stuck) throw Failure("stuck: " + report.trouble);
 }

@@ -74,7 +74,8 @@ struct Arms {
 Arms present_arms() {
     Arms arms;
     arms.per_contact = 3;  // a bare hand's worth
-    for (const Ref<Object>& holder : {hero_equip::instance()->box_equip, core::instance()->box_wear_equip()}) {
+    for (const Ref<Object>& holder :
+         {hero_equip::instance()->box_equip, core::instance()->box_wear_equip()}) {
         for (const equip_skill* skill : holder->get_all_below<equip_skill>()) {
             if (skill->armed()) arms.add(*skill);
         }
@@ -111,8 +112,8 @@ public:
 
     void fly_to(float length) {
         while (_flown < length && _contacts < most_contacts) {
-            const engine::Hit hit = engine::physics().circle_cast(_at, hero::radius, _direction, length - _flown,
-                                                                  _setting.shooter.layer_physics);
+            const engine::Hit hit = engine::physics().circle_cast(
+                _at, hero::radius, _direction, length - _flown, _setting.shooter.layer_physics);
             if (!hit) return advance(length - _flown);
             advance(hit.distance);
             ++_contacts;
