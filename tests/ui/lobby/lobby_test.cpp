@@ -1,0 +1,181 @@
+#include "ui/lobby/lobby.h"
+
+#include "engine/storage/storage.h"
+#include "support/lobby_fixture.h"
+#include "support/run_start.h"
+#include "units/hero/hero.h"
+
+namespace murko {
+namespace {
+
+class Lobby : public test::LobbyTest {
+protected:
+    static void reach(int world, int difficult, int act) {
+        record().set_accountLastWorld(world);
+        record().set_accountLastDifficult(difficult);
+        record().set_accountLastAct(act);
+    }
+    /// "xx-" when the first two of three can be tapped.
+    std::string usable(const std::string& prefix, int first) {
+        std::string marks;
+        for (int n = first; n < first + 3; ++n)
+            marks += player().can_tap(prefix + std::to_string(n)) ? 'x' : '-';
+        return marks;
+    }
+    void browseWorld(int world) { tap({"selectAct/bt_world", "box/world" + std::to_string(world)}); }
+    void leaveARun() {
+        test::enter_run(player());
+        game::instance()->set_coin(70);
+        player().restart();
+        player().step(3);
+    }
+};
+
+TEST_F(Lobby, ANewPlayerPicksAHeroAndIsOffAtOnce) {
+    start({.scene = "lobby"}).step(3);
+    EXPECT_EQ(player().text("mage/tx_name"), "Odile");
+    tap("list/content/mage");
+    test::wait_for_floor(player());
+    EXPECT_EQ(hero::instance()->stat_class, "mage");
+}
+
+TEST_F(Lobby, TheChosenHeroStandsOnTheGearAndRunePagesAndIsNotSaved) {
+    tap({"home/actions/bt_heroes", "list/content/knight"});
+    EXPECT_FALSE(player().visible("changeHero/bt_close"));
+    const Ref<hero> shown = lobby::instance()->hero_lobbyHero;
+    EXPECT_EQ(shown->stat_class, "knight");
+    const std::pair<const char*, bool> pages[] = {
+        {"bt_equipment", true}, {"bt_shop", false}, {"bt_rune", true}, {"bt_home", false}};
+    for (const auto& [tab, visible] : pages) {
+        tap(std::string("menu/") + tab);
+        EXPECT_EQ(shown->object().active(), visible) << tab;
+    }
+
+    tap("menu/bt_equipment");
+    player().wait_seconds(17);
+    EXPECT_EQ(lobby::instance()->hero_angleN, 1);
+    player().restart();
+    player().step(3);
+    EXPECT_EQ(lobby::instance()->hero_lobbyHero->stat_class, "knight");
+    EXPECT_EQ(core::byte_data().find("hero/knight"), std::string::npos);
+}
+
+TEST_F(Lobby, ActsAndDifficultiesAreOpenUpToTheProgressMade) {
+    const struct {
+        int world, difficult, act, browsed, preselected;
+        const char *acts, *difficulties;
+    } cases[] = {
+        {1, 0, 1, 1, 0, "x--", "x--"}, {1, 1, 2, 1, 1, "xx-", "xx-"}, {1, 1, 2, 2, 1, "---", "---"},
+        {2, 0, 1, 1, 2, "xxx", "xxx"}, {2, 0, 1, 2, 0, "x--", "x--"}, {3, 0, 1, 2, 0, "xxx", "xxx"},
+    };
+    tap("bt_act");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        reach(c.world, c.difficult, c.act);
+        browseWorld(c.browsed);
+        EXPECT_EQ(record().selectedDifficultCode(), c.preselected);
+        EXPECT_EQ(usable("acts/act", 1), c.acts);
+        tap("selectAct/bt_difficult");
+        EXPECT_EQ(usable("box/difficult", 0), c.difficulties);
+        player().back();
+    }
+}
+
+TEST_F(Lobby, OnlyAChosenStageIsPlayedNotOneThatWasLookedAt) {
+    reach(1, 1, 2);
+    tap({"bt_act", "selectAct/bt_difficult", "box/difficult1", "acts/act3"});
+    lobby::instance()->selectAct(3);
+    tap("acts/act2");
+    EXPECT_EQ(player().text("bt_act/tx_title"), "Bramblehold\n<size=35><sprite name=floor> 61 ~ 75</size>");
+
+    tap("bt_act");
+    browseWorld(2);
+    tap({"selectAct/bt_back", "bt_start", "bt_go"});
+    test::wait_for_floor(player());
+    EXPECT_EQ(game::realCurrentFloor(), 61);
+}
+
+TEST_F(Lobby, AStartCardCostsGems) {
+    record().set_dia(19);
+    tap({"bt_start", "bt_dia"});
+    dismiss_notice("m_needDia");
+    EXPECT_EQ(record().dia(), 19);
+    record().set_dia(20);
+    player().tap("bt_dia");
+    EXPECT_EQ(record().dia(), 0);
+    EXPECT_TRUE(record().startCard);
+}
+
+TEST_F(Lobby, AnAdvertisementEarnsAStartCard) {
+    tap({"bt_start", "bt_ads"});
+    EXPECT_FALSE(record().startCard);
+    player().wait_until([&] { return player().can_tap("advertisement/buttons/accept"); }, "the reward");
+    player().tap("advertisement/buttons/accept");
+    wait_for_scene("sceneLoad");
+    EXPECT_TRUE(record().startCard);
+}
+
+TEST_F(Lobby, AnUnfinishedRunIsContinuedOrSettledButNeverByBack) {
+    leaveARun();
+    const int gold = record().coin();
+    player().back();
+    player().step(2);
+    EXPECT_EQ(message(), localStr::getStr("m_wantPlayLoad"));
+    answer(1);
+    test::wait_for_floor(player());
+    EXPECT_EQ(game::instance()->coin(), 70);
+
+    player().restart();
+    player().step(3);
+    answer(0);
+    crash();
+    EXPECT_EQ(message(), "");
+    EXPECT_EQ(record().coin(), gold + 70);
+}
+
+TEST_F(Lobby, AgreeingToRateOpensTheStorePageAndEndsTheAsking) {
+    record().set_flag_openRatePop(true);
+    engine::app().load_scene("lobby");
+    player().step(3);
+    EXPECT_EQ(message(), localStr::getStr("pleaseRate"));
+    answer(1);
+    EXPECT_EQ(player().opened_urls().size(), 1u);
+    record().set_flag_openRatePop(true);
+    EXPECT_FALSE(record().flag_openRatePop());
+}
+
+TEST_F(Lobby, RunesRaiseThePowerOnShowAndAResetTakesItBack) {
+    const std::string power = "rune/stage/power";
+    tap("menu/bt_rune");
+    const std::string before = player().text(power);
+    EXPECT_TRUE(player().visible("bt_rune/noti"));
+    tap("might/bt_up");
+    const std::string raised = player().text(power);
+    EXPECT_NE(raised, before);
+    EXPECT_FALSE(player().visible("bt_rune/noti"));
+
+    crash();
+    tap("menu/bt_rune");
+    EXPECT_EQ(player().text(power), raised);
+    tap("head/bt_reset");
+    EXPECT_EQ(player().text(power), before);
+    crash();
+    tap("menu/bt_rune");
+    EXPECT_EQ(player().text(power), before);
+}
+
+TEST_F(Lobby, TheOptionsChangeTheLanguageAndTestToolsAreForTestersOnly) {
+    EXPECT_FALSE(player().visible("home/bt_test"));
+    *core::isTestDevice = true;
+    tap({"bt_option", "bt_language", "content/lang3"});
+    EXPECT_EQ(localStr::languageNum(), 3);
+
+    const int gold = record().coin();
+    tap({"home/bt_test", "bt_test_getGold", "bt_makeRandomItem_ToLobbyInven"});
+    crash();
+    EXPECT_EQ(record().coin(), gold + 500000);
+    EXPECT_EQ(inventory::bagItems().size(), 1u);
+}
+
+}  // namespace
+}  // namespace murko
