@@ -181,9 +181,10 @@ Routine game::co_tryNextTurn() {
     do {
         co_await engine::end_of_frame();
     } while (getIsSimulating());
-    trying_nextTurn = false;
     if (turnN == heroTurnN) gameUtil::event_OnEndTurn();
     co_await engine::next_frame();
+    // No sooner: a floor change in this last frame would pass the turn a second time.
+    trying_nextTurn = false;
     nextTurn();
 }
 

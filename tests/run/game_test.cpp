@@ -94,6 +94,21 @@ TEST_F(RunControl, TheHeroOpensEveryFloorOfTheAct) {
     EXPECT_EQ(core::recordRealFloor(), 15);
 }
 
+TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
+    start_run();
+    for (int delay = 0; delay < 5; ++delay) {
+        game::set_offsetCurrentFloor(1);
+        hero::instance()->endTurn();
+        player().step(delay);
+        run()->stageClear();
+        for (int frame = 0; frame < 90; ++frame) {
+            player().step();
+            ASSERT_EQ(run()->turnN, 0) << delay << " frames after its last turn";
+        }
+        ASSERT_TRUE(hero::instance()->canControl());
+    }
+}
+
 TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {
     start_run();
     run()->moveToFloor(0);

@@ -60,6 +60,13 @@ TEST_F(HeroControl, APullThatIsTakenBackOrInterruptedLeavesTurnAndCameraAlone) {
     player().release();
     EXPECT_TRUE(me().canControl());
     EXPECT_EQ(rig().subZoom, 0);
+
+    player().press(middle);
+    player().move(middle + Vec2{0, 200});
+    player().send(engine::input_event::FocusLost{});
+    player().step(2);
+    EXPECT_TRUE(me().canControl()) << "a cancelled touch is no release";
+    EXPECT_EQ(rig().subZoom, 0);
 }
 
 TEST_F(HeroControl, APressNeverInheritsThePreviousPull) {
@@ -141,13 +148,40 @@ TEST_F(HeroCamera, ZoomsTurnsPansAndComesBack) {
 
     rig().move({80, 0});
     player().step();
-    EXPECT_EQ(rig().position(), Vec3(-1, 0, 0));
+    EXPECT_NE(rig().position(), me().position());
     for (const float expected : {size, 5.5f, size}) {
         rig().toggleMode();
         player().step();
         EXPECT_EQ(rig().position(), me().position());
         EXPECT_FLOAT_EQ(rig().cam->size, expected);
     }
+}
+
+TEST_F(HeroCamera, TheFloorFollowsTwoFingersOrALongPress) {
+    start_plain();
+    const auto heroOnScreen = [this] {
+        return player().touch_position(rig().cam->world_to_screen(me().position()).xy());
+    };
+    const Vec2 sweep{-60, 90}, apart{100, 0};
+
+    player().press(middle);
+    player().wait_seconds(1);
+    Vec2 before = heroOnScreen();
+    player().move(middle + sweep);
+    player().release();
+    EXPECT_LT(distance(heroOnScreen() - before, sweep), 1) << heroOnScreen() - before;
+
+    rig().set_heading(155);
+    rig().zoomTo(6);
+    player().press(middle);
+    player().press(middle + apart, 1);
+    before = heroOnScreen();
+    for (const auto& [id, start] : {std::pair{0, middle}, {1, middle + apart}}) {
+        player().send(engine::input_event::Finger{id, engine::TouchPhase::moved,
+                                                  player().screen_position(start + sweep)});
+    }
+    player().step(2);
+    EXPECT_LT(distance(heroOnScreen() - before, sweep), 1) << heroOnScreen() - before;
 }
 
 TEST_F(HeroCamera, ACloseUpRunsThroughAPauseAndHoldsTheTurn) {

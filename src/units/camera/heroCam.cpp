@@ -15,7 +15,6 @@ namespace {
 constexpr const char* pixelOption = "option_pixel";
 constexpr float zoomRange = 3;
 constexpr float overviewSize = 5.5f;
-constexpr float pixelsPerUnit = 80;
 constexpr float restStep = 45;
 constexpr float offsetEasing = 0.05f;  // of the way left, each frame
 
@@ -70,6 +69,11 @@ float heroCam::r_orth() const {
     return ratio > 1 ? (ratio - 1) * 0.5f + 1 : ratio;
 }
 
+Vec2 heroCam::floorAt(Vec2 pixels) const {
+    const engine::Ray ray = cam->screen_ray(pixels);
+    return (ray.origin - ray.direction * (ray.origin.z / ray.direction.z)).xy();
+}
+
 void heroCam::set_bl_move(bool value) {
     if (std::exchange(_bl_move, value) != value) ui_manager::control("moveCam", value);
 }
@@ -101,7 +105,7 @@ void heroCam::zoomTo(float size) { t_orth = engine::clamp(size, s_orth - zoomRan
 void heroCam::move(Vec2 pixels) {
     set_bl_move(true);
     movedThisFrame = true;
-    moveTo(position().xy() - pixels / pixelsPerUnit);
+    moveTo(position().xy() - (floorAt(pixels) - floorAt({})));
 }
 
 void heroCam::moveTo(Vec2 point) {

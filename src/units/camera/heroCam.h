@@ -35,13 +35,15 @@ public:
     void set_heading(float degrees);
     /// How far it is zoomed out, softened above 1.
     float r_orth() const;
+    /// The point of the floor that shows at that screen position.
+    Vec2 floorAt(Vec2 pixels) const;
 
     /// A weaker shake gives way to the running one unless `forced`.
     void shake(float pow, bool forced = false);
     /// Above 1 zooms in.
     void zoom(float factor);
     void zoomTo(float size);
-    /// Drags the floor by that many pixels.
+    /// Drags the floor that many pixels across the screen, whatever the heading and the zoom.
     void move(Vec2 pixels);
     void moveTo(Vec2 point);
     void rot(float degrees);

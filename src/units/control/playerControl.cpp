@@ -29,6 +29,13 @@ constexpr float guideLengths[] = {7, 0.8f};
 
 engine::Input& input() { return engine::app().system<engine::Input>(); }
 
+/// The system took the touch away, as when a call comes in: the player has not let go.
+bool cancelled(const engine::Pointer& pointer) {
+    return std::ranges::any_of(input().touches(), [&](const engine::Touch& touch) {
+        return touch.id == pointer.id && touch.phase == engine::TouchPhase::cancelled;
+    });
+}
+
 bool shotOpens(const Object& object, const hero& shooter) {
     const block* door = object.get<block>();
     return door && door->isDoor && !(door->isBossDoor && game::bl_bossFighting()) && !shooter.bl_aimMode;
@@ -78,9 +85,7 @@ bool playerControl::movesCamera(GestureState state) const {
 
 void playerControl::longPressed(GestureState state) {
     if (state == GestureState::began) endDrag();
-    if (!movesCamera(state)) return;
-    const Object& eye = heroCam::instance()->cam->object();
-    heroCam::instance()->move((eye.right() * panGesture.delta().x + eye.up() * panGesture.delta().y).xy());
+    if (movesCamera(state)) heroCam::instance()->move(longPressGesture.delta());
 }
 
 void playerControl::tapped(GestureState state) {
@@ -91,9 +96,7 @@ void playerControl::tapped(GestureState state) {
         if (walker->bl_targetMove && walker->m_canControl) walker->endTargetMove();
         return;
     }
-    const engine::Ray ray = heroCam::instance()->cam->screen_ray(input().pointer_position());
-    if (ray.direction.z <= 0) return;
-    walker->startTargetMove((ray.origin - ray.direction * (ray.origin.z / ray.direction.z)).xy());
+    walker->startTargetMove(heroCam::instance()->floorAt(input().pointer_position()));
 }
 
 void playerControl::set_fx_pointer(Vec2 point) {
@@ -115,8 +118,9 @@ void playerControl::on_pointer_down(const engine::Pointer&) {
     bl_dragHero = true;
 }
 
-void playerControl::on_pointer_up(const engine::Pointer&) {
-    const bool shoots = bl_dragHero && shotMode == en_mode::move && hero::instance()->canControl();
+void playerControl::on_pointer_up(const engine::Pointer& pointer) {
+    const bool shoots =
+        bl_dragHero && shotMode == en_mode::move && !cancelled(pointer) && hero::instance()->canControl();
     endDrag();
     if (shoots) hero::instance()->startShot(shotDir, dragFuel);
 }

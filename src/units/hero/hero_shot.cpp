@@ -24,6 +24,7 @@ constexpr float maxStack = 2;
 constexpr float probeOffset = 0.01f;
 constexpr float blockDamage = 100;
 constexpr int unarmedStrikes = 7;
+constexpr float bounceShake = 0.18f;  // weaker than any blow's, which it therefore never cuts short
 
 /// Casts from a little ahead, and backs up while the contact is too close to trust.
 engine::Hit probe(Vec2 from, Vec2 direction, float length, LayerMask layers) {
@@ -150,6 +151,7 @@ void hero::touchEnemy(Step& step) {
         gameUtil::event_OnHit(object(), monster, hitEvent_count);
         gameUtil::event_OnHitEnemy(object(), monster, hitEnemyEvent_count);
         ani()->play(rollState());
+        gameUtil::ef_hit(step.contact.point);
     }
     if (!canPassEnemy) step.bounce = true;
     if (weaponTypeN == -1 && hitEnemyEvent_count <= unarmedStrikes) {
@@ -212,9 +214,10 @@ void hero::advance(const Step& step) {
     const float rest = std::max(0.0f, step.length - distance(at, step.contact.centroid));
     dir = engine::reflect(dir, step.contact.normal);
     object().set_position(step.contact.centroid + normalized(dir) * rest);
-    if (!step.same && !ar_sound_bounce.empty()) {
+    if (step.same) return;
+    heroCam::instance()->shake(bounceShake);
+    if (!ar_sound_bounce.empty())
         sound_manager::playOnHub(ar_sound_bounce[bounceCount++ % ar_sound_bounce.size()]);
-    }
 }
 
 }  // namespace murko

@@ -5,6 +5,7 @@
 #include "record/strings/localStr.h"
 #include "run/floor/block.h"
 #include "run/game.h"
+#include "run/gameUtil.h"
 #include "units/camera/heroCam.h"
 #include "units/control/playerControl.h"
 #include "units/hero/hero.h"
@@ -75,7 +76,7 @@ Routine hero::co_targetMove() {
 }
 
 bool hero::walkOn(Vec2 previous) {
-    const float frames = engine::time().scale * 60 / static_cast<float>(engine::time().target_frame_rate);
+    const float frames = gameUtil::timeScale();
     ani()->play("run" + aniWeaponCode());
     const Vec2 from = position().xy();
     astarAi->step(ticksPerFrame * frames);
