@@ -9,6 +9,7 @@
 #include "engine/storage/folder.h"
 #include "engine/storage/storage.h"
 #include "platform/local_services/local_services.h"
+#include "record/strings/localStr.h"
 
 namespace app {
 
@@ -22,8 +23,9 @@ std::unique_ptr<engine::Application> assemble(Parts parts) {
     application->system<engine::Input>();
     application->system<engine::Storage>().open(std::move(parts.data));
     if (parts.audio) application->provide<engine::AudioOutput>(std::move(parts.audio));
-    platform::install_local_services(
-        *application, {.cloud = std::move(parts.cloud), .open_url = std::move(parts.open_url)});
+    platform::install_local_services(*application, {.cloud = std::move(parts.cloud),
+                                                    .open_url = std::move(parts.open_url),
+                                                    .translate = murko::localStr::find});
     return application;
 }
 

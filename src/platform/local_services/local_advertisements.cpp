@@ -32,11 +32,10 @@ void LocalAdvertisements::display(AdKind kind) {
         hidden.raise(kind);
     };
     sheets().show({.name = "advertisement",
-                   .title = "Advertisement",
-                   .message = rewarded ? "Nothing is being sold here. Wait a moment and the reward is yours."
-                                       : "Nothing is being sold here. Catch your breath by the fire.",
-                   .accept = rewarded ? "Collect" : "Continue",
-                   .cancel = "Close",
+                   .title = words("sheet_ad"),
+                   .message = rewarded ? words("sheet_ad_rewarded") : words("sheet_ad_camp"),
+                   .accept = rewarded ? words("sheet_collect") : words("sheet_continue"),
+                   .cancel = words("sheet_close"),
                    .countdown = advertisement_seconds,
                    .closed = closed});
 }
@@ -58,9 +57,9 @@ void LocalOfferwall::show(const std::string& placement) {
     const auto content = _ready.extract(placement);
     if (!content) return;
     sheets().show({.name = "offerwall",
-                   .title = "Offers",
-                   .message = content.mapped(),
-                   .accept = "Close",
+                   .title = words("sheet_offers"),
+                   .message = words(content.mapped()),
+                   .accept = words("sheet_close"),
                    .closed = [this, placement](bool) { content_dismissed.raise(placement); }});
 }
 

@@ -54,11 +54,11 @@ std::vector<SheetRow> leaderboard_rows(Scores scores, const std::string& only) {
     std::vector<SheetRow> rows;
     for (const Leaderboard& board : engine::setting<std::vector<Leaderboard>>("leaderboards")) {
         if (!only.empty() && board.id != only) continue;
-        rows.push_back({board.title, "", SheetRow::Look::heading});
+        rows.push_back({words(board.title), "", SheetRow::Look::heading});
         int rank = 0;
         for (const std::int64_t score : scores[board.id])
-            rows.push_back({engine::format("{0}.  You", ++rank), engine::to_text(score)});
-        if (rank == 0) rows.push_back({"No score yet", "", SheetRow::Look::dim});
+            rows.push_back({engine::format(words("sheet_rank"), ++rank), engine::to_text(score)});
+        if (rank == 0) rows.push_back({words("sheet_noScore"), "", SheetRow::Look::dim});
     }
     return rows;
 }
@@ -68,9 +68,10 @@ std::vector<SheetRow> achievement_rows(Scores scores) {
     for (const Achievement& goal : engine::setting<std::vector<Achievement>>("achievements")) {
         const std::int64_t best = scores[goal.leaderboard].empty() ? 0 : scores[goal.leaderboard].front();
         if (best >= goal.score) {
-            rows.push_back({goal.title, "Earned"});
+            rows.push_back({words(goal.title), words("sheet_earned")});
         } else {
-            rows.push_back({goal.title, engine::format("{0} / {1}", best, goal.score), SheetRow::Look::dim});
+            rows.push_back(
+                {words(goal.title), engine::format("{0} / {1}", best, goal.score), SheetRow::Look::dim});
         }
     }
     return rows;
@@ -109,18 +110,18 @@ void LocalGameServices::report_score(const std::string& leaderboard, std::int64_
 void LocalGameServices::show_leaderboard(const std::string& leaderboard) {
     with_scores([this, leaderboard] {
         sheets().show({.name = "leaderboards",
-                       .title = "Leaderboards",
+                       .title = words("sheet_leaderboards"),
                        .rows = leaderboard_rows(_account.read<Scores>(scores_file), leaderboard),
-                       .accept = "Close"});
+                       .accept = words("sheet_close")});
     });
 }
 
 void LocalGameServices::show_achievements() {
     with_scores([this] {
         sheets().show({.name = "achievements",
-                       .title = "Achievements",
+                       .title = words("sheet_achievements"),
                        .rows = achievement_rows(_account.read<Scores>(scores_file)),
-                       .accept = "Close"});
+                       .accept = words("sheet_close")});
     });
 }
 
@@ -131,7 +132,7 @@ void LocalGameServices::with_scores(std::function<void()> show) {
         if (_signed_in) show();
     };
     network().request(Server::game_services, show_if_signed_in, [](const std::string& error) {
-        if (!error.empty()) engine::service<engine::Host>().alert("Game services", error);
+        if (!error.empty()) engine::service<engine::Host>().alert(words("sheet_gameServices"), error);
     });
 }
 

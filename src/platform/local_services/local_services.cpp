@@ -27,7 +27,7 @@ public:
     }
 
     void alert(const std::string& title, const std::string& message) override {
-        sheets().show({.name = "alert", .title = title, .message = message, .accept = "OK"});
+        sheets().show({.name = "alert", .title = title, .message = message, .accept = words("ok")});
     }
 
 private:
@@ -63,6 +63,7 @@ void install_local_services(engine::Application& app, LocalServiceOptions option
     runtime->game_services = std::make_shared<LocalGameServices>(account);
 
     app.system<Network>();
+    app.system<Sheets>().translate = std::move(options.translate);
     app.provide<engine::ServiceRuntime>(runtime);
     app.provide<engine::Store>(runtime->store);
     app.provide<engine::Offerwall>(runtime->offerwall);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,8 @@ struct LocalServiceOptions {
     std::shared_ptr<engine::Folder> cloud;
     /// Empty: links are only logged.
     std::function<void(const std::string& url)> open_url;
+    /// Looks the sheets' texts up in the game's string table. Empty: they show their keys.
+    std::function<std::optional<std::string>(std::string_view key)> translate;
 };
 
 /// Provides every interface of engine/services with one that works on this machine alone.

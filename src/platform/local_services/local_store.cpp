@@ -46,7 +46,7 @@ std::vector<engine::Product> LocalStore::products() const {
 
 engine::ProductListing LocalStore::listing(const std::string& id) const {
     const Offer* offer = find(id);
-    return offer ? engine::ProductListing{offer->title, offer->price} : engine::ProductListing{};
+    return offer ? engine::ProductListing{words(offer->title), offer->price} : engine::ProductListing{};
 }
 
 bool LocalStore::owns(const std::string& id) const { return std::ranges::count(_owned, id) > 0; }
@@ -70,11 +70,11 @@ void LocalStore::confirm(const Offer& offer) {
         purchase_failed.raise(offer.id);
     };
     sheets().show({.name = "purchase",
-                   .title = "Confirm purchase",
-                   .message = "This is a practice store. No money is charged, whatever the price says.",
-                   .rows = {{offer.title, offer.price}},
-                   .accept = "Get it free",
-                   .cancel = "Cancel",
+                   .title = words("sheet_purchase"),
+                   .message = words("sheet_purchase_note"),
+                   .rows = {{words(offer.title), offer.price}},
+                   .accept = words("sheet_purchase_accept"),
+                   .cancel = words("sheet_cancel"),
                    .closed = closed});
 }
 

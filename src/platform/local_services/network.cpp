@@ -1,14 +1,15 @@
 #include "platform/local_services/network.h"
 
 #include <algorithm>
+#include "platform/local_services/sheets.h"
 
 namespace platform {
 
 static constexpr float reconnect_seconds = 1;
 
 std::string Network::error(Server server) {
-    if (!online || conditions(server).offline) return "The network cannot be reached";
-    return conditions(server).failing ? "The service is not responding" : "";
+    if (!online || conditions(server).offline) return words("service_unreachable");
+    return conditions(server).failing ? words("service_failing") : "";
 }
 
 void Network::request(Server server, std::function<void()> work,

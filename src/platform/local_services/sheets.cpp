@@ -36,6 +36,11 @@ void set_up_button(Object& button, const std::string& caption, Sheets& owner, vo
 
 }  // namespace
 
+std::string words(const std::string& key) {
+    const auto& translate = sheets().translate;
+    return translate ? translate(key).value_or(key) : key;
+}
+
 void Sheets::accept() {
     if (_view && _wait <= 0) _accepted = true;
 }

@@ -38,6 +38,9 @@ struct Sheet {
 /// Shows sheets above any scene, one at a time, while the application is paused.
 class Sheets final : public engine::System {
 public:
+    /// See LocalServiceOptions.
+    std::function<std::optional<std::string>(std::string_view key)> translate;
+
     void show(Sheet sheet) { _queue.push_back(std::move(sheet)); }
 
     /// Null when none is showing.
@@ -59,5 +62,9 @@ private:
 };
 
 inline Sheets& sheets() { return engine::app().system<Sheets>(); }
+
+/// The text of that key in the player's language. What is no key stands for itself, so settings may hold
+/// either.
+std::string words(const std::string& key);
 
 }  // namespace platform

@@ -77,14 +77,16 @@ void localStr::on_create() {
     engine::app().system<engine::Fonts>().set_language(all_languages[number].code);
 }
 
-std::string localStr::getStr(std::string_view key) {
+std::string localStr::getStr(std::string_view key) { return find(key).value_or("#none"); }
+
+std::optional<std::string> localStr::find(std::string_view key) {
     if (state->languageNum < std::ssize(state->ar_str)) {
         const CSVReader::Row& row = state->ar_str[state->languageNum];
         if (const auto found = row.find(key); found != row.end()) {
             return engine::replace_all(found->second, "/n", "\n");
         }
     }
-    return "#none";
+    return std::nullopt;
 }
 
 void localStr::setLang(int number, bool restart) {

@@ -36,6 +36,8 @@ public:
 
     /// The key's text in the current language, with "/n" as a line break; "#none" when there is none.
     static std::string getStr(std::string_view key);
+    /// The same, but empty when there is none.
+    static std::optional<std::string> find(std::string_view key);
     /// Stores the choice. It takes effect when the table is next read: `restart` reloads the lobby for that.
     static void setLang(int number, bool restart);
 

@@ -166,7 +166,7 @@ TEST_F(LocalServices, TheBestScoresOfASignedInPlayerShowOnEveryDevice) {
     frames(2);
     EXPECT_THAT(shown_values(), ElementsAre("", "7", "5", "4"));
     answer(&Sheets::accept);
-    EXPECT_EQ(shown_values().at(0), "Earned");
+    EXPECT_EQ(shown_values().at(0), "sheet_earned");
     EXPECT_EQ(shown_values().at(1), "7 / 15");
 }
 
