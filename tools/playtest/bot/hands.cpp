@@ -13,7 +13,6 @@ namespace {
 using namespace murko;
 
 constexpr float pull_per_fuel = 1.3f;
-constexpr float pan_pixels_per_unit = 80;
 constexpr float longest_pan = 120;
 constexpr int most_pans = 12;
 
@@ -33,9 +32,9 @@ Vec2 middle_of_floor() {
 }
 
 void pan_towards(Driver& driver, Vec2 point) {
-    Vec2 pixels = (heroCam::instance()->position().xy() - point) * pan_pixels_per_unit;
-    if (length(pixels) > longest_pan) pixels = normalized(pixels) * longest_pan;
     const Vec2 middle = middle_of_floor();
+    Vec2 pixels = middle - heroCam::instance()->cam->world_to_screen(point).xy();
+    if (length(pixels) > longest_pan) pixels = normalized(pixels) * longest_pan;
     driver.pan(driver.touch_position(middle), driver.touch_position(middle + pixels));
 }
 
