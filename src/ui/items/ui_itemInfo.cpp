@@ -34,6 +34,7 @@ void ui_itemInfo::describe(Type<ui_itemInfo>& type) {
     type.field("bt_unequip", &ui_itemInfo::bt_unequip);
     type.field("bt_consume", &ui_itemInfo::bt_consume);
     type.field("bt_reinforce", &ui_itemInfo::bt_reinforce);
+    type.field("bt_ok", &ui_itemInfo::bt_ok);
     type.field("tr_box", &ui_itemInfo::tr_box);
     type.field("box_normal", &ui_itemInfo::box_normal);
     type.field("box_reinforce", &ui_itemInfo::box_reinforce);
@@ -76,6 +77,9 @@ void ui_itemInfo::open(Object& gbj) {
     tx_sellPrice->set_text(engine::format("<sprite name=gold> {0}", item().sellPrice()));
     showReinforceButtons();
     showWearButtons();
+    bt_ok->set_active(
+        !bt_destroy->active() && !bt_consume->active() &&
+        std::ranges::none_of(bt_reinforce, [](const auto& button) { return button->active(); }));
     fitBox();
 }
 

@@ -21,6 +21,7 @@ public:
     Ref<Object> gbj_tmpItem;  ///< none while it is closed
     Ref<Object> bt_destroy, bt_equip, bt_unequip, bt_consume;
     std::vector<Ref<Object>> bt_reinforce;
+    Ref<Object> bt_ok;  ///< stands in when there is nothing to do with the item
     Ref<engine::Widget> tr_box;
     Ref<Object> box_normal, box_reinforce;  ///< the buttons outside and inside the reinforcement window
     Ref<engine::Label> tx_sellPrice, tx_desc, tx_reinforcePrice, tx_consumeExp;

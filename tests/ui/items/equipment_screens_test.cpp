@@ -128,7 +128,7 @@ TEST_F(EquipmentScreens, ATargetEatsItsOwnFamilyUpToItsOwnGradeForGold) {
     EXPECT_EQ(levels("reinforce/pop/box/content/worn").back(), -3);
     tap(slot(forgeSlots, 2));
     EXPECT_FALSE(player().visible("bt_consume"));
-    player().back();
+    tap("bt_ok");
 
     tap({slot(forgeSlots, 0), "bt_consume"});
     dismiss_notice("m_needGold");
