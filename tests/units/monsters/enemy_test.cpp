@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/storage/auto_save.h"
+#include "record/verse.h"
 #include "support/arena_fixture.h"
 #include "units/buff.h"
 #include "units/monsters/attack.h"
@@ -28,7 +29,25 @@ protected:
         return int(std::ranges::count(map::instance()->box_item->children(), name, &Object::name));
     }
 };
-using Bestiary = Monster;
+
+class Bestiary : public Monster {
+protected:
+    static std::vector<Template> kinds() {
+        auto all = engine::resources().templates_in("object/enemy", engine::Resources::Depth::recursive);
+        std::erase_if(all,
+                      [](const Template& kind) { return kind.name() == "base" || kind.name() == "boss"; });
+        return all;
+    }
+
+    /// To an open cell within two units, which may be behind a wall.
+    static void put_hero_near(Vec2 place) {
+        const Ref<map> floor = map::instance();
+        std::vector<Cell> cells = layout::cellsOf(floor->ar_mapData, map::BLOCKCODE_NONE);
+        std::erase_if(cells, [&](Cell cell) { return length(map::cellToPos(cell) - place) > 2; });
+        the_hero().object().set_position(map::cellToPos(verse::getRandom(cells)));
+        floor->checkVeil_fromHero();
+    }
+};
 
 TEST_F(Monster, HitPointsFollowItsLevelAndAreEasedInTheFirstAct) {
     enemy& monster = place_monster({}, {1, 0});
@@ -206,9 +225,7 @@ TEST_F(Monster, AContinuedRunBringsItBackAsItWas) {
 }
 
 TEST_F(Bestiary, EveryMonsterHasANameAndAnimationsFightsAndDies) {
-    for (const Template& kind :
-         engine::resources().templates_in("object/enemy", engine::Resources::Depth::recursive)) {
-        if (kind.name() == "base" || kind.name() == "boss") continue;
+    for (const Template& kind : kinds()) {
         SCOPED_TRACE(kind.path());
         clear_arena();
         enemy& monster = place(kind, {0.3f, 0.7f});
@@ -229,6 +246,49 @@ TEST_F(Bestiary, EveryMonsterHasANameAndAnimationsFightsAndDies) {
         monster.forcedDeath();
         play_rounds();
     }
+}
+
+TEST_F(Bestiary, EveryMonsterHuntsAMovingHeroThroughARealLayoutAndStaysOutOfItsWalls) {
+    const Ref<map> floor = map::instance();
+    the_hero().ar_immune = {"stun", "ice"};
+    int count = 0;
+    for (const Template& kind : kinds()) {
+        const std::string& arena = kind.get<enemy>()->fixedMapPath;
+        const std::string name = kind.name().starts_with("boss")
+                                     ? "boss/" + (arena.empty() ? "default" : arena)
+                                     : "normal/" + std::to_string(count++ % 9);
+        SCOPED_TRACE(kind.path() + " in " + name);
+        build_bare_floor(layout::load("map/" + name));
+        const std::vector<Object*> group =
+            floor->spawnBoss(kind.path().substr(std::string_view("object/enemy/").size()), {}, true);
+        for (Object* member : group) {
+            enemy& monster = *member->get<enemy>();
+            monster.set_lv(1);
+            monster.set_hp(monster.maxHp() / 3);
+            monster.physicalProtect = monster.magicalProtect = 0;
+        }
+        for (int round = 0; round < 16; ++round) {
+            if (round % 2 == 0) put_hero_near(group.front()->position().xy());
+            the_hero().setHp(the_hero().maxHp);
+            the_hero().set_stemina(the_hero().maxStemina);
+            play_rounds();
+            for (const Object* member : group) {
+                const Cell cell = map::posToCell(member->position().xy());
+                ASSERT_TRUE(verse::isValidCell(cell));
+                EXPECT_NE(floor->codeAt(cell), map::BLOCKCODE_HARD) << "round " << round;
+            }
+        }
+    }
+}
+
+TEST_F(Bestiary, ASnareStopsTheShotThatTouchesIt) {
+    const Ref<Object> snare =
+        &engine::instantiate(Template::load("object/bullet/mon/snare"), Vec3{0, 0.5f, 0});
+    the_hero().startShot({0, 1}, 1);
+    player().wait_until([] { return the_hero().fuel() <= 0; }, "the end of the shot");
+    EXPECT_FALSE(snare);
+    EXPECT_GT(hero_loss(), 0);
+    EXPECT_LT(the_hero().position().y, 0.9f);
 }
 
 }  // namespace
