@@ -31,6 +31,7 @@ void ScrollView::describe(Type<ScrollView>& type) {
     type.field("horizontal", &ScrollView::horizontal);
     type.field("vertical", &ScrollView::vertical);
     type.field("bounded", &ScrollView::bounded);
+    type.field("masked", &ScrollView::masked);
 }
 ENGINE_COMPONENT(ScrollView);
 

@@ -17,6 +17,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     bool bounded = true;  ///< off lets the content rest anywhere
+    bool masked = true;   ///< off shows the content beyond the view too
 
     /// x runs from 0 at the left end to 1, y from 1 at the top to 0 at the bottom. Content that fits is at
     /// (0, 1).
@@ -31,7 +32,7 @@ private:
 
     void on_late_frame() override;
     void on_disable() override;
-    bool clips() const override { return true; }
+    bool clips() const override { return masked; }
 
     // Steps are in the view's own space.
     void grab();

@@ -1,7 +1,5 @@
 #include "run/pickups/hole.h"
 
-#include <algorithm>
-
 #include "engine/content/type.h"
 #include "run/game.h"
 #include "ui/common/ui_manager.h"
@@ -13,10 +11,7 @@ ENGINE_COMPONENT(hole);
 
 void hole::on_trigger_enter(Object& other) {
     auto* walker = other.tag() == "hero" ? other.get<hero>() : nullptr;
-    if (!walker || walker->bl_startUse || !walker->bl_targetMove) return;
-    const Ref<Object> self = object();
-    if (std::ranges::find(walker->ar_usedGbj, self) != walker->ar_usedGbj.end()) return;
-    walker->ar_usedGbj.push_back(self);
+    if (!walker || !walker->walksInto(object())) return;
 
     if (game::bl_lastFloor()) {
         game::instance()->actClear();

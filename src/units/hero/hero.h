@@ -123,6 +123,8 @@ public:
     void outTurn();
     void startTargetMove(Vec2 target);
     void endTargetMove();
+    /// For a place that it has just touched: true once a turn, and only for a walk that began elsewhere.
+    bool walksInto(Object& place);
 
     void getDmg(const dmg& hit);
     void add_buff(const buff& new_buff, Ref<Object> attacker) override;

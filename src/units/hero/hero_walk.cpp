@@ -1,4 +1,6 @@
 // The walk to a tapped point, which is the only way into a map event or down the stairs.
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics.h"
@@ -97,6 +99,13 @@ void hero::openDoorsNearby() {
         block* door = near->object().tag() == "block" ? near->get<block>() : nullptr;
         if (door && door->isDoor) door->destroy();
     }
+}
+
+bool hero::walksInto(Object& place) {
+    const Ref<Object> entered = place;
+    if (bl_startUse || !bl_targetMove || std::ranges::count(ar_usedGbj, entered) > 0) return false;
+    ar_usedGbj.push_back(entered);
+    return true;
 }
 
 void hero::endTargetMove() {
