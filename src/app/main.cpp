@@ -23,8 +23,12 @@ void play(const app::Options& options) {
     device.identifier = app::device_identifier(*data);
     device.screen_size = window.fit().size;
 
+    std::vector<std::string> own_resources;
+    if (!options.resources_dir.empty()) own_resources.push_back(options.resources_dir);
+
     const auto application = app::assemble({
-        .config = {.data_dir = data->path(), .device = device, .clock = clock},
+        .config =
+            {.resource_roots = own_resources, .data_dir = data->path(), .device = device, .clock = clock},
         .data = data,
         .cloud =
             options.cloud_dir.empty() ? nullptr : std::make_shared<engine::DiskFolder>(options.cloud_dir),

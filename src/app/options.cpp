@@ -63,7 +63,8 @@ Options parse_options(std::span<const char* const> words) {
         } else if (args.value("--size", size)) {
             options.size = parse_size(size);
         } else if (!args.value("--data-dir", options.data_dir) &&
-                   !args.value("--cloud-dir", options.cloud_dir)) {
+                   !args.value("--cloud-dir", options.cloud_dir) &&
+                   !args.value("--resources", options.resources_dir)) {
             args.reject();
         }
     }
@@ -77,6 +78,7 @@ std::string_view usage() {
   --cloud-dir DIR   keep the cloud copy of the save in DIR
   --size WxH        open a window of this size (default: fit the desktop)
   --editor          open the map editor
+  --resources DIR   look for resources in DIR first; the editor saves below it
   --help            show this text
   --version         show the version
 

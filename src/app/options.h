@@ -36,9 +36,10 @@ engine::Vec2i parse_size(std::string_view text);
 
 /// The game's command line.
 struct Options {
-    std::string data_dir;   ///< empty: the user's data folder
-    std::string cloud_dir;  ///< empty: the services' own choice
-    engine::Vec2i size;     ///< zero: fit the desktop
+    std::string data_dir;       ///< empty: the user's data folder
+    std::string cloud_dir;      ///< empty: the services' own choice
+    engine::Vec2i size;         ///< zero: fit the desktop
+    std::string resources_dir;  ///< empty: only the packaged resources
     bool editor = false;
     bool help = false;
     bool version = false;

@@ -96,7 +96,8 @@ void map_design::steerCamera(const engine::Input& input) {
     if (input.mouse_held(MouseButton::middle))
         step = (std::exchange(drag_prev, input.pointer_position()) - input.pointer_position()) * panPerPixel;
 
-    constexpr std::pair<Key, Vec2> ways[] = {{Key::w, {0, 1}}, {Key::a, {-1, 0}}, {Key::s, {0, -1}}, {Key::d, {1, 0}}};
+    constexpr std::pair<Key, Vec2> ways[] = {
+        {Key::w, {0, 1}}, {Key::a, {-1, 0}}, {Key::s, {0, -1}}, {Key::d, {1, 0}}};
     for (const auto& [key, way] : ways) {
         if (input.key_held(key)) step += way * panPerFrame;
     }

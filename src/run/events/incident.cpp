@@ -41,7 +41,9 @@ void incident::on_trigger_enter(Object& other) {
     if (walker && walker->walksInto(object())) enter();
 }
 
-bool incident::canLaunch() const { return ui_incident::instance()->current_incidentObject.get() != &object(); }
+bool incident::canLaunch() const {
+    return ui_incident::instance()->current_incidentObject.get() != &object();
+}
 
 std::string incident::str_content() const { return localStr::getStr("inci_" + incident_code); }
 
@@ -102,7 +104,9 @@ void incident::dropWear() const {
 
 void incident::dropPickup(const std::string& code) const { gameUtil::spawnItem(code, place(), clearance); }
 
-Cell incident::spawnCellNear(Vec2 spot) { return map::posToCell(gameUtil::findEnemySpawnPos(spot, clearance)); }
+Cell incident::spawnCellNear(Vec2 spot) {
+    return map::posToCell(gameUtil::findEnemySpawnPos(spot, clearance));
+}
 
 void incident::spawnEventBoss() const {
     const std::string path = verse::getRandom(core::instance()->ar_eventBossPath);

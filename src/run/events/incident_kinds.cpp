@@ -89,7 +89,8 @@ void incident_skull::Ui_incident_OnSelected(int n) {
 
 void incident_skull::raiseOwner() const {
     constexpr float distance = 0.75f, lvOffset = 4, scale = 1.5f;
-    const Vec2 near = hero::instance()->position().xy() + normalized(engine::rng().in_unit_circle()) * distance;
+    const Vec2 near =
+        hero::instance()->position().xy() + normalized(engine::rng().in_unit_circle()) * distance;
     Object& risen = map::instance()->spawnEnemy(pre_enemy, spawnCellNear(near), lvOffset, false, false);
     risen.send("checkVeil");
     enemy& owner = *risen.get<enemy>();

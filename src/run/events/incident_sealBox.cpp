@@ -22,7 +22,8 @@ void incident_sealBox::Ui_incident_OnSelected(int n) {
     enum { open, leave };
     if (n == open) {
         if (verse::randBool(0.85f)) {
-            map::instance()->spawnItem(Template::load("object/incident/inci_sealBoxMan"), spawnCellNear(place()));
+            map::instance()->spawnItem(Template::load("object/incident/inci_sealBoxMan"),
+                                       spawnCellNear(place()));
         } else {
             spawnEventBoss();
         }

@@ -61,7 +61,8 @@ Ref<Object> incident_shop::makeItem(int code) {
     if (code < 0 || code >= std::ssize(skillPaths())) return {};
     const Template skill = Template::load("equip/skill/" + skillPaths()[static_cast<size_t>(code)]);
     Object& item = engine::instantiate(skill, outOfSight, {}, &object());
-    item.get<equip>()->lv = gameUtil::floatToFInt(engine::rng().real(1, 4) * (map::d1FloorFactor() * 6 + 1) * 2);
+    item.get<equip>()->lv =
+        gameUtil::floatToFInt(engine::rng().real(1, 4) * (map::d1FloorFactor() * 6 + 1) * 2);
     return item;
 }
 

@@ -67,7 +67,8 @@ Routine trap_spear::co_shot(float delay) {
     game::OnTurnChanged.remove(*this);
     game::instance()->startSlowMotion(30, 0.3f);
     trap_spear_bullet& spear = *gbj_spear->get<trap_spear_bullet>();
-    spear.setup(ownerBlock, {.attacker = object(), .amountPer = dmgAmountPer, .type = dmgType, .camShake = 1});
+    spear.setup(ownerBlock,
+                {.attacker = object(), .amountPer = dmgAmountPer, .type = dmgType, .camShake = 1});
     spear.active();
     cAudio->play_one_shot(sound_shot);
 }

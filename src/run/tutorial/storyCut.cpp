@@ -81,7 +81,7 @@ Routine storyCut::co_update() {
         if (mv && mv->time() >= mv->duration() - dimLead) deem->set_active(true);
 
         co_await engine::next_frame();
-        const float passed = engine::time().unscaled_delta;
+        const float passed = engine::time().real_delta;
         light = std::min(light + fadeSpeed * passed, 1.0f);
         // It comes to rest at its end, or the way on would leave the screen.
         const bool overhangs = scrollRect->content->height() > scrollRect->get<engine::Widget>()->height();

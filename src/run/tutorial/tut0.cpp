@@ -1,6 +1,7 @@
 #include "run/tutorial/tut0.h"
 
 #include "engine/content/type.h"
+#include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/widgets/widget.h"
 #include "record/strings/localStr.h"
@@ -146,7 +147,8 @@ int tut0::runStep() {
             return when(taped);
         case walking: pupil.m_canControl = !pupil.bl_targetMove; return when(!pupil.bl_targetMove);
         case pullToShoot:
-            tut_drag->set_active(!fingerDown() && androidEscapeBase::ar_focus->size() <= standingBackHandlers);
+            tut_drag->set_active(!fingerDown() &&
+                                 androidEscapeBase::ar_focus->size() <= standingBackHandlers);
             return when(pupil.fuel() > 0);
         case firstShot:
         case dodging: return when(pupil.bl_myTurn() && pupil.canControl());

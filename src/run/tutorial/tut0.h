@@ -8,8 +8,21 @@ namespace murko {
 class tut0 : public Component {
 public:
     enum class en_step {
-        story, tapToWalk, walking, pullToShoot, firstShot, fightFirst, findSecond, awaitWarning,
-        dodge, dodging, useSkill, fightSecond, chestCounter, openChest, findExit,
+        story,
+        tapToWalk,
+        walking,
+        pullToShoot,
+        firstShot,
+        fightFirst,
+        findSecond,
+        awaitWarning,
+        dodge,
+        dodging,
+        useSkill,
+        fightSecond,
+        chestCounter,
+        openChest,
+        findExit,
     };
 
     static void describe(Type<tut0>& type);
