@@ -83,7 +83,7 @@ void core::SceneManager_sceneLoaded(const std::string& name) {
     if (name == "lobby") {
         bl_continueGame = false;
         load_lobby();
-        if (playFile().exists() && !canContinue()) removePlaySave(true);
+        closeLeftoverRun();
         if (quest_manager::instance()) quest_manager::instance()->save();
     } else if (name == "game") {
         hideAllItem();

@@ -215,6 +215,8 @@ private:
     /// Points the scene's automatic save, if it has one, at that file.
     static engine::AutoSaveManager* aimAutoSave(const std::string& file);
     void load_account();
+    /// Deletes a run file that was paid just before a crash, and settles one that cannot be continued.
+    void closeLeftoverRun();
     Routine co_load_play();
 
     int _coin = 0;

@@ -15,6 +15,18 @@
 namespace murko {
 namespace {
 
+// Paying a run changes two files, and a crash can come between them. So the main file counts the payments
+// along with the gold, and the run file says which one is to be its own.
+constexpr std::string_view paymentsKey = "settledRuns";
+constexpr std::string_view dueKey = "settlement";
+
+std::uint64_t paymentsMade() { return core::mainFile().get<std::uint64_t>(paymentsKey); }
+
+void storeEarnings(std::string_view key, int value) {
+    core::playFile().set(dueKey, paymentsMade() + 1);
+    core::playFile().set(key, value);
+}
+
 bool isWholeGrid(const map::grid& grid) {
     const auto isWhole = [](const auto& column) { return column.size() == map::maxCy + 1; };
     return grid.size() == map::maxCx + 1 && std::ranges::all_of(grid, isWhole);
@@ -33,14 +45,14 @@ int core::currentRealAct() { return data->currentAct + maxAct * (data->currentWo
 
 int core::play_coin() { return playFile().get("play_coin", 0); }
 
-void core::set_play_coin(int value) { playFile().set("play_coin", value); }
+void core::set_play_coin(int value) { storeEarnings("play_coin", value); }
 
 int core::reward_accountExp() { return playFile().get("reward_accountExp", 0); }
 
 void core::set_reward_accountExp(int value) {
     // This may be all that is saved of the run, and it is paid by the run's stage.
     if (!playFile().has("data")) playFile().set("data", *data);
-    playFile().set("reward_accountExp", value);
+    storeEarnings("reward_accountExp", value);
 }
 
 void core::startGame(bool withCard) {
@@ -90,8 +102,19 @@ void core::removePlaySave(bool bl_reportScore) {
     if (!playFile().exists()) return;
 
     getAccountExp(scaledByStage(reward_accountExp(), playFile().get("data", *data)));
+    mainFile().set(paymentsKey, paymentsMade() + 1);
     playFile().remove();
     if (const Ref<game> run = game::instance()) run->set_coin(std::max(0, run->coin() - gold));
+}
+
+void core::closeLeftoverRun() {
+    if (!playFile().exists()) return;
+    const bool paid = playFile().has(dueKey) && playFile().get<std::uint64_t>(dueKey) <= paymentsMade();
+    if (paid) {
+        playFile().remove();
+    } else if (!canContinue()) {
+        removePlaySave(true);
+    }
 }
 
 void core::save_play() {

@@ -53,9 +53,16 @@ private:
     std::string _file = testing::TempDir() + "murko_audio_" + std::to_string(getpid());
 };
 
-TEST_F(SdlAudioTest, ThereIsNoOutputWithoutADevice) {
-    SDL_setenv("SDL_AUDIODRIVER", "absent", 1);
-    EXPECT_EQ(open_sdl_audio(), nullptr);
+TEST_F(SdlAudioTest, WithoutADeviceThereIsNoOutputAndNoComplaint) {
+    SDL_setenv("AUDIODEV", "absent", 1);
+    testing::internal::CaptureStderr();
+    for (const char* driver : {"absent", "alsa"}) {
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        EXPECT_EQ(open_sdl_audio(), nullptr) << driver;
+    }
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
+    unsetenv("AUDIODEV");
 }
 
 TEST_F(SdlAudioTest, EffectsAndMusicAreHeardUnlessMuted) {

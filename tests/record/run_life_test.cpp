@@ -117,6 +117,22 @@ TEST_F(RunLife, WhatAPausePaidToADeadHeroIsNotPaidAgain) {
     EXPECT_EQ(record().accountExp(), 1139u + 113u);
 }
 
+TEST_F(RunLife, ACrashBetweenThePaymentAndTheDeletionOfTheRunPaysItOnce) {
+    startRunAndEarn(300, 100);
+    player().pause();
+    const std::string run = folder->files.at(core::path_saveFileName_play);
+    leave();
+    folder->files[core::path_saveFileName_play] = run;
+    player().kill_and_restart();
+    EXPECT_FALSE(core::playFile().exists());
+    EXPECT_EQ(record().coin(), 300);
+    EXPECT_EQ(record().accountExp(), 1139u);
+
+    startRunAndEarn(20, 0);
+    player().restart();
+    EXPECT_TRUE(core::canContinue());
+}
+
 TEST_F(RunLife, QuittingOnTheWayOutDoesNotBringTheRunBack) {
     startRunAndEarn(300, 0);
     game::instance()->exitToLobby();

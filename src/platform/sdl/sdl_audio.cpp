@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +37,29 @@ void soften_peaks(void*, Uint8* stream, int bytes) {
 void log_unreadable(const std::string& file) {
     engine::log_error("cannot play " + file + ": " + Mix_GetError());
 }
+
+/// Discards standard error while it lives. Looking for a device makes the system's sound libraries complain
+/// there, at length, about every one that is absent.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sink < 0) return;
+        _terminal = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_terminal >= 0) ::dup2(sink, STDERR_FILENO);
+        ::close(sink);
+    }
+    ~QuietTerminal() {
+        if (_terminal < 0) return;
+        ::dup2(_terminal, STDERR_FILENO);
+        ::close(_terminal);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    int _terminal = -1;
+};
 
 class SdlAudio final : public engine::AudioOutput {
 public:
@@ -125,6 +150,7 @@ private:
 }  // namespace
 
 std::shared_ptr<engine::AudioOutput> open_sdl_audio() {
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     // Mixing in floats lets the sum pass full scale unharmed until soften_peaks sees it.
     if (Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, 2, buffer_frames, nullptr, 0) != 0) {

@@ -94,7 +94,7 @@ private:
         const int grade = engine::parse_int(ipf->text()).value_or(0);
         if (grade < 1 || grade > topGrade) return;
         const auto make = [grade](int part, int weaponType) {
-            make_in_bag(verse::GradeToRandomItemLv(grade), 0, part, weaponType);
+            make_in_bag(verse::GradeToRandomItemLv(grade), any, part, weaponType);
         };
         for (int part = 0; part <= ring; ++part) make(part, any);
         make(ring, any);

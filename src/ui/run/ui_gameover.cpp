@@ -6,7 +6,7 @@
 #include "record/services/kestamAdNetwork.h"
 #include "record/strings/localStr.h"
 #include "run/game.h"
-#include "ui/common/pop_message.h"
+#include "ui/common/payment.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -58,12 +58,7 @@ void ui_gameover::on_enable() {
 }
 
 void ui_gameover::reviveDia() {
-    core& record = *core::instance();
-    if (record.dia() < revive_dia_price) {
-        pop_message::instance()->open(localStr::getStr("m_needDia"));
-        return;
-    }
-    record.set_dia(record.dia() - revive_dia_price);
+    if (!payDia(revive_dia_price)) return;
     revive(1);
     core::AnalyticsReport("useDia", {{"revive", revive_dia_price}});
 }

@@ -6,7 +6,7 @@
 #include "record/sound/sound_manager.h"
 #include "record/strings/localStr.h"
 #include "run/events/incident_shop.h"
-#include "run/game.h"
+#include "ui/common/payment.h"
 #include "ui/common/pop_message.h"
 #include "units/hero/hero.h"
 
@@ -51,13 +51,9 @@ void ui_slot_item_shop::updateIcon(Ref<Object> gbj, int lv, bool, const lvRange*
 }
 
 void ui_slot_item_shop::buy() {
-    game& run = *game::instance();
-    if (!gbj_equip || run.coin() < equip->price()) {
-        pop_message::instance()->open(localStr::getStr("m_needGold"));
-        return;
-    }
+    if (!gbj_equip) return pop_message::instance()->open(localStr::getStr("m_needGold"));
     const int price = equip->price();
-    run.set_coin(run.coin() - price);
+    if (!payGold(price)) return;
     get();
     ui_inGameShop::instance()->sold(n());
     sound_manager::playOnHub("purchase");
