@@ -67,8 +67,8 @@ void add_thing(Object& object, Survey& survey) {
     const trap* snare = object.get<trap>();
     if (object.source().path().starts_with("object/mark/")) {
         add_marks(object, survey.marks);
-    } else if (object.get<incident>()) {
-        survey.events.push_back(&object);
+    } else if (const auto* event = object.get<incident>()) {
+        if (event->isActive) survey.events.push_back(&object);
     } else if (snare ? snare->team != dmgObj::hurts_monsters
                      : object.tag() == "deco" && !object.get<item_barrel>()) {
         survey.hazards.push_back({place(object), hazard_radius});
