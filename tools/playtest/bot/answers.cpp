@@ -70,7 +70,7 @@ void Answers::tap_any(const std::string& pattern, int count) {
     throw Failure("no " + pattern + " can be tapped");
 }
 
-void Answers::close_story() { _driver.tap(_driver.can_tap("bt_next") ? "bt_next" : "storyCut/pop/bt_skip"); }
+void Answers::close_story() { _driver.tap(_driver.can_tap("bt_next") ? "bt_next" : "story/pop/bt_skip"); }
 
 void Answers::dismiss_message() { _driver.tap("message/pop/box/buttons/bt_0"); }
 void Answers::resume() { _driver.tap("bt_resume"); }
