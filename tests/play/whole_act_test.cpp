@@ -33,7 +33,8 @@ protected:
         const hero& player = *hero::instance();
         std::multiset<std::string> lines{
             format("{0} of level {1}, {2} exp", player.stat_class, player.lv, player.exp()),
-            format("{0}/{1} HP, {2} MP, {3} stamina", player.hp(), player.maxHp, player.mp(), player.stemina()),
+            format("{0}/{1} HP, {2} MP, {3} stamina", player.hp(), player.maxHp, player.mp(),
+                   player.stemina()),
             format("floor {0}, {1} gold", game::offsetCurrentFloor(), game::instance()->coin())};
         const hero_equip& carried = *hero_equip::instance();
         for (const Ref<Object>& box : {carried.box_skill, carried.box_passive, carried.box_card}) {
@@ -41,9 +42,11 @@ protected:
                 lines.insert(format("{0}: {1} of level {2}", box->name(), item->cName(), item->lv));
         }
         for (const enemy* monster : living_monsters())
-            lines.insert(format("{0} with {1}/{2} HP", monster->localName(), monster->hp(), monster->maxHp()));
+            lines.insert(
+                format("{0} with {1}/{2} HP", monster->localName(), monster->hp(), monster->maxHp()));
         for (const Object* thing : map::instance()->box_item->children()) {
-            if (thing->tag() == "item") lines.insert(format("{0} at {1}", thing->source().path(), place(*thing)));
+            if (thing->tag() == "item")
+                lines.insert(format("{0} at {1}", thing->source().path(), place(*thing)));
             if (const auto* event = thing->get<incident>())
                 lines.insert(event->incident_code + (event->isActive ? "" : ", used up"));
             if (const auto* merchant = thing->get<incident_shop>()) {
@@ -82,12 +85,14 @@ protected:
     void expect_every_monster_to_get_its_turn(Bot& bot) {
         std::set<const enemy*> waiting = living_monsters();
         const Ref<Object> listener = Object::create("listener");
-        game::OnTurnChanged.add(*listener, [&] { waiting.erase(game::instance()->currentTurnUnit()->get<enemy>()); });
+        game::OnTurnChanged.add(*listener,
+                                [&] { waiting.erase(game::instance()->currentTurnUnit()->get<enemy>()); });
         const int turns = bot.report().turns, floor = bot.report().floor;
         bot.play([&] { return bot.report().turns > turns; });
         if (listener) listener->destroy();
         if (bot.report().floor != floor || bot.report().outcome != Outcome::playing) return;
-        for (const enemy* monster : living_monsters()) EXPECT_FALSE(waiting.contains(monster)) << monster->localName();
+        for (const enemy* monster : living_monsters())
+            EXPECT_FALSE(waiting.contains(monster)) << monster->localName();
     }
 };
 
@@ -189,10 +194,13 @@ TEST_P(Stage, IsClearedByTheImmortalBot) {
     start({.scene = "lobby", .fps = trip.fps});
     playtest::set_out(player(), {.hero = trip.hero, .stage = trip.stage, .gear = trip.stage / 3 + 1});
     Bot bot(player(), {.immortal = true, .curiosity = 1});
-    EXPECT_EQ(bot.play().outcome, Outcome::cleared) << bot.report().trouble << ", on floor " << bot.report().floor;
+    EXPECT_EQ(bot.play().outcome, Outcome::cleared)
+        << bot.report().trouble << ", on floor " << bot.report().floor;
 }
 
-void PrintTo(const Trip& trip, std::ostream* out) { *out << format("stage{0}_hero{1}", trip.stage, trip.hero); }
+void PrintTo(const Trip& trip, std::ostream* out) {
+    *out << format("stage{0}_hero{1}", trip.stage, trip.hero);
+}
 
 INSTANTIATE_TEST_SUITE_P(Slice, Stage, testing::ValuesIn(trips), testing::PrintToStringParamName());
 

@@ -26,7 +26,10 @@ public:
 
     Ref<Object> skin;
 
-    void unveil() { skin->set_active(true); }
+    /// The skin may be gone by then, like the spear of a trap that has fired.
+    void unveil() {
+        if (skin) skin->set_active(true);
+    }
 
 private:
     void on_start() override;

@@ -11,9 +11,8 @@
 #include "run/floor/block.h"
 #include "run/gameUtil.h"
 #include "run/pickups/item.h"
-#include "run/pickups/item_barrel.h"
-#include "run/pickups/item_chest.h"
 #include "run/traps/trap.h"
+#include "run/traps/trap_bomb.h"
 #include "units/hero/hero.h"
 #include "units/monsters/enemy.h"
 
@@ -69,8 +68,7 @@ void add_thing(Object& object, Survey& survey) {
         add_marks(object, survey.marks);
     } else if (const auto* event = object.get<incident>()) {
         if (event->isActive) survey.events.push_back(&object);
-    } else if (snare ? snare->team != dmgObj::hurts_monsters
-                     : object.tag() == "deco" && !object.get<item_barrel>()) {
+    } else if (object.get<trap_bomb>() || (snare && snare->team != dmgObj::hurts_monsters)) {
         survey.hazards.push_back({place(object), hazard_radius});
     } else if (object.tag() == "item") {
         if (const float worth = worth_of(object, survey); worth > 0)
@@ -98,7 +96,9 @@ Survey Survey::take() {
     survey.stamina = share(player.stemina(), player.maxStemina);
     for (Object* monster : engine::find_all_with_tag("enemy")) add_foe(*monster, survey);
     for (Object* thing : engine::scene_roots()) add_thing(*thing, survey);
-    for (Object* thing : floor.box_item->children_view()) add_thing(*thing, survey);
+    for (const Ref<Object>& box : {floor.box_item, floor.box_enemy}) {
+        for (Object* thing : box->children_view()) add_thing(*thing, survey);
+    }
     return survey;
 }
 
