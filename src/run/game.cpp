@@ -125,7 +125,7 @@ void game::playIntroStory() {
     const std::string& picture = story_intro_img[static_cast<size_t>(act - 1)];
     const std::string text = engine::format("story_intro{0}", act);
     const std::string seenKey = engine::format("{0}_hero{1}", text, core::instance()->selectedHeroCode());
-    if (picture.empty() || !storyCut::instance() || core::mainFile().has(seenKey)) return;
+    if (picture.empty() || core::mainFile().has(seenKey)) return;
     storyCut::instance()->startStory(text, picture, false);
     core::mainFile().set(seenKey, 1);
 }

@@ -31,7 +31,7 @@ inline void enter_run(playtest::Driver& player, const RunOptions& options = {}) 
     record->selectHero(options.hero);
     record->startGame(record->selectedHeroPre(), options.world, options.difficult, options.act, false);
     wait_for_floor(player);
-    if (storyCut::instance() && storyCut::instance()->isActive()) storyCut::instance()->next();
+    if (storyCut::instance()->isActive()) storyCut::instance()->next();
     player.step();
 }
 

@@ -80,7 +80,6 @@ void map::placeSewerBoss() {
 }
 
 void map::placeTraps() {
-    if (!pre_trap_bomb || !pre_trap_spear) return;
     const int bombs = engine::rng().integer(0, trapsPerFloor);
     for (int n = 0; n < bombs; ++n) {
         if (const auto cell = drawEmptyCell()) spawnItem(pre_trap_bomb, *cell);
