@@ -10,6 +10,7 @@ using namespace murko;
 
 class Traps : public HeroTest {
 protected:
+    /// The hero takes a third of the share that a monster takes.
     static float hp_share() { return static_cast<float>(me().hp()) / static_cast<float>(me().maxHp); }
 
     void start_with_walls(std::initializer_list<Cell> walls) {
@@ -41,7 +42,7 @@ TEST_F(Traps, CaltropsIgnoreMonstersAndStopTheHeroOnce) {
     me().startShot({1, 0}, 1);
     wait_for_my_turn();
     EXPECT_FALSE(caltrops);
-    EXPECT_NEAR(hp_share(), 0.92f, 0.02f);
+    EXPECT_NEAR(hp_share(), 0.94f, 0.02f);
     EXPECT_LT(me().position().x, 1);
 }
 
@@ -71,7 +72,7 @@ TEST_F(Traps, ABombShowsItsReachAndOnceTouchedBlastsWallsHeroAndMonsters) {
     player().wait_until([&] { return bomb->ic_area->active(); }, "the fuse");
     player().wait_seconds(2);
     EXPECT_FALSE(bomb);
-    EXPECT_NEAR(hp_share(), 0.4f, 0.02f);
+    EXPECT_NEAR(hp_share(), 0.8f, 0.02f);
     EXPECT_NEAR(monster->hp_per(), 0.4f, 0.01f);
     EXPECT_EQ(map::instance()->codeAt({12, 22}), map::BLOCKCODE_NONE);
 }
@@ -81,7 +82,7 @@ TEST_F(Traps, ASpearRunsThroughEveryUnitAsFarAsTheNextWall) {
     const Ref<enemy> inLine = add_dummy({14, 20}), sheltered = add_dummy({18, 20});
     const Ref<trap_spear> spear = mount_spear({5, 20});
     player().wait_seconds(3);
-    EXPECT_NEAR(hp_share(), 0.7f, 0.02f);
+    EXPECT_NEAR(hp_share(), 0.9f, 0.02f);
     EXPECT_NEAR(inLine->hp_per(), 0.7f, 0.01f);
     EXPECT_EQ(sheltered->hp_per(), 1);
     EXPECT_FALSE(spear->gbj_spear);

@@ -6,6 +6,7 @@
 #include "engine/widgets/widget.h"
 #include "record/strings/localStr.h"
 #include "record/verse.h"
+#include "run/floor/map.h"
 #include "run/game.h"
 #include "run/tutorial/guides.h"
 #include "run/tutorial/storyCut.h"
@@ -25,10 +26,13 @@ constexpr Vec2 firstWalk{-1, -4.5f}, secondRoomDoor{2, -0.75f}, floorExit{1.75f,
 
 constexpr const char* skillBar = "main/skillBar";
 constexpr size_t standingBackHandlers = 2;  // any more belong to a pop-up
-constexpr Vec2 hintMargin{70, 330};         // keeps a hint on the screen and clear of the display
+constexpr Vec2 hintMargin{70, 380};         // keeps a hint on the screen and clear of the display
 
 bool fingerDown() { return engine::app().system<engine::Input>().pointer_down(); }
-bool chestIsThere() { return engine::find_named("chest") != nullptr; }
+bool chestIsThere() {
+    const Object* chest = map::instance()->box_item->find("chest");
+    return chest && chest->active();
+}
 
 const enemy* livingMonster(std::string_view name) {
     for (const Object* found : engine::find_all_with_tag("enemy")) {
