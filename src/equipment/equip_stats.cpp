@@ -43,7 +43,7 @@ constexpr Stat stats[] = {
     {"maxMagicalProtect_b", &equip_stats::maxMagicalProtect_b, "stat_maxMagicalProtect", Unit::signedWhole},
     {"blockChance_b", &equip_stats::blockChance_b, "stat_blockChance", Unit::finePercent},
     {"maxStemina_b", &equip_stats::maxStemina_b, "stat_maxStemina", Unit::signedWhole},
-    {"moveSpeedMultiply_b", &equip_stats::moveSpeedMultiply_b, "stat_moveSpeed", Unit::percent},
+    {"moveSpeedMultiply_b", &equip_stats::moveSpeedMultiply_b, "stat_moveSpeedMultiply", Unit::percent},
     {"criticalChance_b", &equip_stats::criticalChance_b, "stat_criticalChance", Unit::percent},
     {"criticalMultiply_b", &equip_stats::criticalMultiply_b, "stat_criticalMultiply", Unit::percent},
     {"lifeSteal_b", &equip_stats::lifeSteal_b, "stat_lifeSteal", Unit::finePercent},

@@ -3,7 +3,12 @@ import unittest
 from pathlib import Path
 
 from kitchen import CookError
-from steps.strings import make_table
+from steps.strings import LANGUAGES, make_table, read_language
+
+STRINGS = Path(__file__).resolve().parents[2] / "Assets" / "Strings"
+
+# The languages that must have every English key.
+COMPLETE_LANGUAGES = ["en"]
 
 
 def table_of(files):
@@ -16,6 +21,13 @@ def table_of(files):
 
 
 class Strings(unittest.TestCase):
+    def test_no_translation_is_missing(self):
+        english = read_language(STRINGS / "en").keys()
+        for language in COMPLETE_LANGUAGES:
+            with self.subTest(language):
+                missing = sorted(english - read_language(STRINGS / language).keys())
+                self.assertFalse(missing, f"see tools/strings.py {language}")
+
     def test_topics_merge_and_gaps_fall_back_to_english(self):
         lines = table_of({
             "en/shop.txt": "# prices\r\n\r\nbuy = Buy #1, {0} = <color=red>x/ny\r\n",

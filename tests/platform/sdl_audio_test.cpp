@@ -2,55 +2,34 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <span>
 
 #include "engine/base/build_settings.h"
+#include "support/disk_audio.h"
 
 namespace platform {
 namespace {
 
-constexpr size_t samples_per_second = 2 * 44100;
+using test::peak;
 
-/// Records the real mixer through the driver that writes to a file, faster than real time.
+constexpr size_t samples_per_second = test::DiskAudio::samples_per_second;
+
 class SdlAudioTest : public testing::Test {
 protected:
-    SdlAudioTest() {
-        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
-        SDL_setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
-        SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-    }
-    ~SdlAudioTest() override { std::filesystem::remove(_file); }
-
     static std::string cooked(const std::string& file) {
         return engine::build_settings().cooked_dir + '/' + file;
     }
 
     /// All that the output played until `seconds` from now.
     std::vector<float> record(std::shared_ptr<engine::AudioOutput> output, size_t seconds) {
-        const auto wanted = std::filesystem::file_size(_file) + seconds * samples_per_second * sizeof(float);
-        while (std::filesystem::file_size(_file) < wanted) SDL_Delay(2);
+        _disk.let_play(seconds * samples_per_second);
         output.reset();
-        std::vector<float> samples(std::filesystem::file_size(_file) / sizeof(float));
-        std::ifstream(_file, std::ios::binary)
-            .read(reinterpret_cast<char*>(samples.data()),
-                  std::ssize(samples) * std::streamsize{sizeof(float)});
-        return samples;
-    }
-
-    static float peak(std::span<const float> samples) {
-        float highest = 0;
-        for (float sample : samples) highest = std::max(highest, std::abs(sample));
-        return highest;
+        return _disk.samples_since(0);
     }
 
 private:
-    std::string _file = testing::TempDir() + "murko_audio_" + std::to_string(getpid());
+    test::DiskAudio _disk;
 };
 
 TEST_F(SdlAudioTest, WithoutADeviceThereIsNoOutputAndNoComplaint) {

@@ -65,7 +65,7 @@ std::string equip_skill::addSubDesc(std::string text, const lvRange* range) cons
 
 std::string equip_skill::buffLevelDesc(const lvRange* range) const {
     if (range && buffLv_b < 0) return Translate("lv") + " " + relativeIntDesc({1, 1}, range) + " ";
-    return (buffLv() > 1 ? format("{0} {1} ", Translate("lv"), buffLv()) : "") + " ";
+    return buffLv() > 1 ? format("{0} {1} ", Translate("lv"), buffLv()) : "";
 }
 
 std::string equip_skill::buffDesc_noDetail(const lvRange* range) const {

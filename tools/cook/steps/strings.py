@@ -1,6 +1,7 @@
 """Cooks Assets/Strings/<language>/*.txt into the one comma-separated table that the game reads."""
 
 import re
+from collections import namedtuple
 
 from kitchen import CookError
 
@@ -12,6 +13,8 @@ LANGUAGES = ["ko", "en", "es", "fr", "de", "ja", "zh-Hans", "zh-Hant", "it", "id
 MISSING = "#none"
 
 ENTRY = re.compile(r'([^\s=,"\\]+)[ \t]*=[ \t]*(.*)')
+
+Entry = namedtuple("Entry", "text line file place")
 
 
 def parse_entry(line, place):
@@ -26,9 +29,9 @@ def parse_entry(line, place):
     return key, text
 
 
-def read_language(folder):
-    """Returns key -> text for every topic file of one language."""
-    texts, places = {}, {}
+def read_entries(folder):
+    """Returns key -> Entry for every topic file of one language."""
+    entries = {}
     for file in sorted(folder.glob("*.txt")):
         for number, raw in enumerate(file.read_text(encoding="utf-8-sig").split("\n"), 1):
             line = raw.strip(" \t")
@@ -36,10 +39,14 @@ def read_language(folder):
                 continue
             place = f"{file}:{number}"
             key, text = parse_entry(line, place)
-            if key in texts:
-                raise CookError(f"{place}: '{key}' is already defined at {places[key]}")
-            texts[key], places[key] = text, place
-    return texts
+            if key in entries:
+                raise CookError(f"{place}: '{key}' is already defined at {entries[key].place}")
+            entries[key] = Entry(text, line, file, place)
+    return entries
+
+
+def read_language(folder):
+    return {key: entry.text for key, entry in read_entries(folder).items()}
 
 
 def make_table(source):

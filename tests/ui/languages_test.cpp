@@ -1,0 +1,351 @@
+// Reads every screen in every language. MURKO_SHOTS=<folder> saves a picture of each.
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/inspect.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "equipment/hero_equip.h"
+#include "record/quests/quest_manager.h"
+#include "record/strings/CSVReader.h"
+#include "record/strings/localStr.h"
+#include "run/events/incident.h"
+#include "run/tutorial/guides.h"
+#include "support/gear_fixture.h"
+#include "support/run_start.h"
+#include "ui/common/pop_message.h"
+#include "ui/common/ui_manager.h"
+#include "ui/common/ui_slot_item.h"
+#include "ui/items/ui_itemInfo.h"
+#include "ui/run/ui_cardInfo.h"
+#include "ui/run/ui_incident.h"
+#include "ui/run/ui_selectCard.h"
+#include "ui/run/ui_skillup.h"
+#include "ui/shop/ui_unboxing.h"
+#include "units/hero/hero.h"
+
+namespace murko {
+namespace {
+
+using engine::format, engine::Label, engine::Rect;
+
+/// Where the letters are, in pixels.
+Rect ink_of(const Label& label, const engine::Canvas& canvas) {
+    const Vec2 size = label.rendered_size();
+    const Rect box = label.rect();
+    const Vec2 corner = box.min() + (box.size() - size) * share_of(label.align);
+    return canvas.to_screen(label.object(), Rect::between(corner, corner + size));
+}
+
+/// Along a scroll view's own direction, text may run on.
+bool leaves(const Rect& ink, const Rect& room, const engine::ScrollView* scroll) {
+    constexpr float slack = 1.5f;
+    const Vec2 before = room.min() - ink.min(), after = ink.max() - room.max();
+    return (std::max(before.x, after.x) > slack && !(scroll && scroll->horizontal)) ||
+           (std::max(before.y, after.y) > slack && !(scroll && scroll->vertical));
+}
+
+/// What a label that sizes itself must stay on: the nearest picture behind it.
+const engine::Image* ground_of(const Label& label) {
+    const bool sizes_itself = label.fit != Label::Fit::none || !label.get<engine::Widget>();
+    return sizes_itself ? label.object().get_above<engine::Image>() : nullptr;
+}
+
+/// Empty when all is well.
+std::string fault_of(const Label& label) {
+    if (label.text().find("#none") != std::string::npos) return "names a missing key";
+    if (label.text().find('{') != std::string::npos) return "has an unfilled placeholder";
+    if (label.overflows()) return format("overflows its {0} x {1}", label.rect().width, label.rect().height);
+
+    const engine::Canvas& canvas = *label.object().get_above<engine::Canvas>();
+    const auto* scroll = label.object().get_above<engine::ScrollView>();
+    const Rect ink = ink_of(label, canvas);
+    if (leaves(ink, Rect::between({}, to_vec2(engine::app().device().screen_size)), scroll)) {
+        return "leaves the screen";
+    }
+    const engine::Image* ground = ground_of(label);
+    if (ground && leaves(ink, canvas.to_screen(ground->object(), ground->rect()), scroll)) {
+        return "leaves " + ground->object().name();
+    }
+    return "";
+}
+
+class Languages : public test::GearTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        folder->files["prefs.json"] =
+            R"({"prev_version": "1.0.0", "totalPlayCount": 5, "lang": )" + std::to_string(GetParam()) + "}";
+        arrive(R"({"coin": 999999, "dia": 9999})");
+        ASSERT_EQ(localStr::languageNum(), GetParam());
+        _keys = CSVReader::Read("strings/table").at(localStr::english);
+    }
+
+    static std::string language() { return std::string(localStr::languages()[size_t(GetParam())].code); }
+    static Object& at(const std::string& path) { return *Ref(ui_manager::getGbj(path)); }
+    static std::vector<Template> all_in(const std::string& path) {
+        return engine::resources().templates_in(path);
+    }
+
+    /// Those that begin in one of these ways.
+    std::vector<std::string> keys(std::initializer_list<std::string_view> beginnings) const {
+        std::vector<std::string> found;
+        for (const std::string_view beginning : beginnings) {
+            const size_t before = found.size();
+            for (const auto& [key, text] : _keys) {
+                if (key.starts_with(beginning)) found.push_back(key);
+            }
+            EXPECT_GT(found.size(), before) << beginning;
+        }
+        return found;
+    }
+
+    void check(const Label& label) {
+        const std::string fault = label.text().empty() ? "" : fault_of(label);
+        if (fault.empty() || !_reported.insert(label.text()).second) return;
+        ADD_FAILURE() << language() << ": " << label.object().path() << ' ' << fault << ": "
+                      << engine::replace_all(label.text(), "\n", "/n");
+    }
+
+    /// Checks all that is on the screen now.
+    void read(const std::string& picture) {
+        for (const engine::WidgetInfo& widget : engine::active_widgets()) {
+            if (!widget.text.empty()) check(*widget.object->get<Label>());
+        }
+        if (const char* shots = std::getenv("MURKO_SHOTS")) {
+            const std::filesystem::path place = std::filesystem::path(shots) / language();
+            std::filesystem::create_directories(place);
+            player().screenshot().save_png(place / (engine::replace_all(picture, "/", "-") + ".png"));
+        }
+    }
+    void settle() { player().wait_seconds(0.3f); }
+    void settle_and_read(const std::string& picture) {
+        settle();
+        read(picture);
+    }
+    /// For another filling of a pop-up that has settled.
+    void step_and_read(const std::string& picture) {
+        player().step();
+        read(picture);
+    }
+    void tap_and_read(const std::string& path) {
+        player().tap(path);
+        settle_and_read(path);
+    }
+    void back() {
+        player().back();
+        player().step(2);
+    }
+    /// Opens something by a button, and leaves it again.
+    void visit(const std::string& button) {
+        tap_and_read(button);
+        back();
+    }
+    void visit_popup(const std::string& path) {
+        ui_manager::open(path);
+        settle_and_read(path);
+        ui_manager::close(path);
+    }
+    /// For a box that does not depend on its text.
+    void try_text(Label& label, const std::string& text) {
+        label.set_text(text);
+        check(label);
+    }
+
+    /// Shows each item in all the pop-up's slots at once, which is the most room that it can need.
+    void read_items(const std::string& popup, const std::string& folder_of_items) {
+        settle();
+        for (const Template& source : all_in(folder_of_items)) {
+            Object& item = engine::instantiate(source);
+            item.get<equip>()->lv = 8;
+            const lvRange raise{.lv1 = 8, .lv2 = 12};
+            for (auto* slot : at(popup).get_all_below<ui_slot_item>()) {
+                slot->updateIcon(item, -1, true, popup == "skillup" ? &raise : nullptr);
+            }
+            step_and_read(popup + '-' + source.name());
+            item.destroy();
+        }
+    }
+
+private:
+    CSVReader::Row _keys;
+    std::set<std::string> _reported;
+};
+
+TEST_P(Languages, TheLobbysPagesAndPopUps) {
+    settle_and_read("home");
+    for (const char* button : {"bt_start", "home/actions/bt_heroes"}) visit(button);
+    visit_popup("overlays/quit");
+
+    record().set_accountLastWorld(3);
+    tap_and_read("bt_act");
+    visit("selectAct/bt_difficult");
+    tap_and_read("selectAct/bt_world");
+    tap_and_read("box/world2");
+    back();
+    for (const std::string& key : keys({"difficult"})) {
+        try_text(*at("home/bt_act/stage/tx_difficult").get<Label>(), localStr::getStr(key));
+    }
+
+    tap_and_read("bt_dictionary");
+    tap_and_read("bt_rules");
+    back();
+
+    tap_and_read("bt_option");
+    visit("bt_language");
+    tap_and_read("bt_signIn");
+    player().wait_seconds(1);
+    for (const char* button : {"bt_leaderboard", "bt_achievements"}) visit(button);
+    back();
+
+    tap_and_read("menu/bt_rune");
+    visit_popup("heroInfo");
+}
+
+TEST_P(Languages, QuestsAndMessages) {
+    tap_and_read("bt_quest");
+    tap_and_read("tab_normal");
+    const quest_manager& quests = *quest_manager::instance();
+    Label& title = *at("quest").find_descendant("tx_title")->get<Label>();
+    for (const auto& list : {quests.ar_dailyQuest, quests.ar_normalQuest}) {
+        for (const auto& quest : list) try_text(title, quest->title());
+    }
+    quests.ar_normalQuest_sort.front()->getScore(1000);
+    at("quest").find_descendant("clockNotice")->set_active(true);
+    step_and_read("quest-clockNotice");
+    back();
+
+    pop_message& box = *pop_message::instance();
+    box.open(localStr::getStr("msg_wantOverwrite"), localStr::getStr("newGame"), localStr::getStr("load"));
+    settle_and_read("message");
+    for (const std::string& key : keys({"m_", "pleaseRate", "reallySell?", "storage_", "makeToSeries"})) {
+        box.open(format(localStr::getStr(key), "+8", localStr::getStr("itemGrade4")),
+                 localStr::getStr("cancel"), localStr::getStr("yes"));
+        step_and_read("message-" + key);
+    }
+}
+
+TEST_P(Languages, TheShopAndItsBoxes) {
+    tap_and_read("menu/bt_shop");
+    visit("unique1/bt_odds");
+    tap_and_read("unique1/bt_buy");
+    player().tap(Vec2{270, 600});
+    player().wait_for("tx_tap");
+    read("unboxing-closed");
+    player().tap(Vec2{270, 600});
+    player().wait_for("bt_end");
+    settle_and_read("unboxing-open");
+    for (const std::string& key : keys({"wear_"})) {
+        try_text(*ui_unboxing::instance()->tx_name,
+                 format("[{0}] {1}", localStr::getStr("itemGrade6"), localStr::getStr(key)));
+    }
+    back();
+
+    for (const char* tab : {"tab_sets", "tab_gold", "tab_gems"}) tap_and_read(tab);
+    visit("no_ads/bt_buy");
+    tap_and_read("free_gems/active/bt_watch");
+}
+
+TEST_P(Languages, GearAndTheAnvil) {
+    make(ring, 60);
+    make(neck, 20);
+    tap_and_read("menu/bt_equipment");
+    for (int order = 0; order < 4; ++order) tap_and_read("bt_sort");
+
+    // The most that a piece can say: the best grade, an owner, a skill and a set.
+    const std::vector<std::string> sets = keys({"series_"});
+    size_t shown = 0;
+    for (const std::string& option : generator().ar_path_skillOption) {
+        equip& item = make(weapon, 60, sets[shown++ % sets.size()].substr(std::size("series")));
+        item.belong = 1;
+        item.ar_path_option.clear();
+        item.ar_path_option.push_back(option + ".1");
+        item.setupAll_optionComponent();
+        ui_itemInfo::instance()->open(item.object());
+        if (shown == 1) settle();
+        step_and_read("gear-" + option);
+    }
+    back();
+
+    tap_and_read("bt_anvil");
+    ui_itemInfo::instance()->open(inventory::bagItems().front()->object());
+    settle_and_read("anvil-choice");
+    tap_and_read("bt_target");
+    equip& fodder = make(weapon, 1);
+    ui_itemInfo::instance()->open(fodder.object());
+    settle_and_read("anvil-fodder");
+}
+
+TEST_P(Languages, TheRunsMenusAndStories) {
+    record().startGame(record().selectedHeroPre(), 1, 0, 1, false);
+    wait_for_scene("sceneLoad");
+    player().step();
+    Label& tip = *Ref(engine::find_named("tip"))->find("tx")->get<Label>();
+    for (const std::string& key : keys({"loadingTip"})) try_text(tip, localStr::getStr(key));
+    test::wait_for_floor(player());
+
+    for (const std::string& key : keys({"story_intro", "story_end"})) {
+        storyCut::instance()->startStory(key, key.substr(std::size("story")), false);
+        step_and_read(key);
+    }
+    storyCut::instance()->next();
+
+    for (const std::string& key : keys({"tut0_"})) {
+        ui_gameNotice::show(localStr::getStr(key));
+        settle_and_read(key);
+    }
+    for (const char* button : {"bt_option", "bt_bag", "bt_cards", "bt_skillDesc"}) visit(button);
+    for (const char* popup : {"heroInfo", "nextFloor"}) visit_popup(popup);
+    hero::instance()->set_stemina(0);
+    settle_and_read("starving");
+
+    for (const int runs : {5, 1}) {
+        core::set_totalPlayCount(runs);
+        visit_popup("gameOver");
+    }
+}
+
+TEST_P(Languages, SkillsTalentsCardsAndEvents) {
+    test::enter_run(player());
+
+    ui_skillup::instance()->open(3, 0);
+    read_items("skillup", "equip/skill");
+    ui_skillup::instance()->close();
+    for (const auto& [popup, items] : {std::pair{"levelup", "equip/passive"}, {"shop/pop", "equip/skill"}}) {
+        ui_manager::open(popup);
+        read_items(popup, items);
+        ui_manager::close(popup);
+    }
+    visit_popup("skillChange");
+
+    for (const Template& card : all_in("equip/card")) {
+        ui_selectCard::instance()->open({card, card, card});
+        ui_cardInfo::instance()->open(card);
+        settle_and_read("card-" + card.name());
+    }
+    ui_cardInfo::instance()->close();
+    ui_selectCard::instance()->close();
+
+    for (const Template& source : all_in("object/incident")) {
+        const auto* event = source.get<incident>();
+        if (!event) continue;
+        std::vector<std::string> choices;
+        for (const std::string& key : keys({"inci_" + event->incident_code + '_'})) {
+            choices.push_back(format(localStr::getStr(key), 1250));
+        }
+        ui_incident::instance()->open(hero::instance()->object(), event->str_content(), choices);
+        settle_and_read(source.name());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Languages, testing::Range(0, static_cast<int>(localStr::languages().size())),
+                         [](const testing::TestParamInfo<int>& number) {
+                             return engine::replace_all(
+                                 std::string(localStr::languages()[size_t(number.param)].code), "-", "_");
+                         });
+
+}  // namespace
+}  // namespace murko
