@@ -100,8 +100,8 @@ TEST_F(Names, EveryNumberedKeyHasAText) {
     const struct {
         const char* pattern;
         int first, last;
-    } families[] = {{"act1-{0}enter", 1, 3}, {"act2-{0}enter", 1, 3}, {"difficult{0}", 0, 2},
-                    {"story_intro{0}", 1, 6}, {"story_end{0}", 1, 6},  {"loadingTip{0}", 0, 10},
+    } families[] = {{"act1-{0}enter", 1, 3},  {"act2-{0}enter", 1, 3},   {"difficult{0}", 0, 2},
+                    {"story_intro{0}", 1, 6}, {"story_end{0}", 1, 6},    {"loadingTip{0}", 0, 10},
                     {"itemGrade{0}", 1, 6},   {"editor_block{0}", 0, 11}};
     for (const auto& [pattern, first, last] : families) {
         for (int n = first; n <= last; ++n) expect_text(format(pattern, n));
@@ -134,9 +134,9 @@ TEST_F(Names, MonstersHeroesBuffsAndEventsHaveTheirTexts) {
     for (const Template& source : all_in("object/incident")) {
         SCOPED_TRACE(source.path());
         if (const auto* event = source.get<incident>()) {
- expect_text("inci_" + event->incident_code);
- expect_text("inci_" + event->incident_code + "_0");
-}
+            expect_text("inci_" + event->incident_code);
+            expect_text("inci_" + event->incident_code + "_0");
+        }
     }
 }
 

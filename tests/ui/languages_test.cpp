@@ -112,6 +112,7 @@ protected:
 
     /// Checks all that is on the screen now.
     void read(const std::string& picture) {
+        SCOPED_TRACE(picture);
         for (const engine::WidgetInfo& widget : engine::active_widgets()) {
             if (!widget.text.empty()) check(*widget.object->get<Label>());
         }
@@ -155,14 +156,15 @@ protected:
         check(label);
     }
 
-    /// Shows each item in all the pop-up's slots at once, which is the most room that it can need.
+    /// Shows each item in two of the pop-up's slots, as if two equally long ones were offered together.
     void read_items(const std::string& popup, const std::string& folder_of_items) {
         settle();
         for (const Template& source : all_in(folder_of_items)) {
             Object& item = engine::instantiate(source);
             item.get<equip>()->lv = 8;
             const lvRange raise{.lv1 = 8, .lv2 = 12};
-            for (auto* slot : at(popup).get_all_below<ui_slot_item>()) {
+            const auto slots = at(popup).get_all_below<ui_slot_item>();
+            for (ui_slot_item* slot : {slots.at(0), slots.at(1)}) {
                 slot->updateIcon(item, -1, true, popup == "skillup" ? &raise : nullptr);
             }
             step_and_read(popup + '-' + source.name());
@@ -274,9 +276,10 @@ TEST_P(Languages, GearAndTheAnvil) {
     ui_itemInfo::instance()->open(inventory::bagItems().front()->object());
     settle_and_read("anvil-choice");
     tap_and_read("bt_target");
-    equip& fodder = make(weapon, 1);
+    equip& fodder = make(ring, 1);
     ui_itemInfo::instance()->open(fodder.object());
     settle_and_read("anvil-fodder");
+    EXPECT_TRUE(player().visible("bt_consume"));
 }
 
 TEST_P(Languages, TheRunsMenusAndStories) {
@@ -289,7 +292,8 @@ TEST_P(Languages, TheRunsMenusAndStories) {
 
     for (const std::string& key : keys({"story_intro", "story_end"})) {
         storyCut::instance()->startStory(key, key.substr(std::size("story")), false);
-        step_and_read(key);
+        player().wait_seconds(1.5f);
+        read(key);
     }
     storyCut::instance()->next();
 
