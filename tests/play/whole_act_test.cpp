@@ -77,6 +77,10 @@ protected:
         test::wait_for_floor(player());
     }
 
+    static bool near_exit() {
+        return distance(hero::instance()->position().xy(), map::cellToPos(map::instance()->cell_end)) < 3;
+    }
+
     static bool merchant_has_sold() {
         const auto* merchant = map::instance()->box_item->get_below<incident_shop>();
         return merchant && std::ranges::count(merchant->ar_skillCode, incident_shop::soldOut) > 0;
@@ -137,7 +141,7 @@ TEST_F(WholeAct, QuittingOnEveryFloorLosesNothing) {
         const int arrival = bot.report().turns;
         bot.play([&] {
             if (game::bl_campFloor()) return merchant_has_sold();
-            if (!game::bl_bossFloor()) return bot.report().turns >= arrival + 4;
+            if (!game::bl_bossFloor()) return bot.report().turns >= arrival + 4 || near_exit();
             const auto wounded = [](const enemy* monster) { return monster->hp() < monster->maxHp(); };
             // The second boss is quit after its death, the others in the fight.
             return floor == 10 ? !game::bl_bossAlive() : std::ranges::any_of(living_monsters(), wounded);

@@ -6,6 +6,9 @@
 #include "engine/widgets/button.h"
 #include "equipment/hero_equip.h"
 #include "playtest/driver.h"
+#include "run/events/incident_kinds.h"
+#include "run/events/incident_sealBox.h"
+#include "run/events/incident_shop.h"
 #include "run/game.h"
 #include "run/tutorial/storyCut.h"
 #include "ui/common/ui_manager.h"
@@ -19,7 +22,7 @@ namespace {
 using namespace murko;
 using engine::format;
 
-bool is_kind(const Object& event, std::string_view name) { return event.source().path().ends_with(name); }
+
 
 bool hurt(float share) {
     return static_cast<float>(hero::instance()->hp()) < share * static_cast<float>(hero::instance()->maxHp);
@@ -117,10 +120,10 @@ void Answers::answer_event() {
 
 /// The last choice leaves, but for the creature from the box, which it kills.
 int Answers::choose(const Object& event, int last) {
-    if (is_kind(event, "inci_sealBoxMan")) return hurt(0.8f) ? 0 : _chance.integer(0, last + 1);
+    if (event.get<incident_sealBoxMan>()) return hurt(0.8f) ? 0 : _chance.integer(0, last + 1);
     if (&event != visiting.get()) return last;
-    if (is_kind(event, "inci_camp")) return hurt(0.75f) ? 0 : 1;
-    if (is_kind(event, "inci_shop")) {
+    if (event.get<incident_camp>()) return hurt(0.75f) ? 0 : 1;
+    if (event.get<incident_shop>()) {
         if (std::exchange(_browsed, visiting) != visiting) return 0;
         return can_choose(1) ? 1 : last;
     }

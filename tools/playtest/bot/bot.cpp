@@ -10,6 +10,8 @@
 #include "playtest/bot/hands.h"
 #include "playtest/bot/shots.h"
 #include "playtest/driver.h"
+#include "run/events/incident_kinds.h"
+#include "run/events/incident_shop.h"
 #include "run/game.h"
 #include "run/tutorial/storyCut.h"
 #include "units/hero/hero.h"
@@ -36,6 +38,8 @@ constexpr float walk_per_stamina = 1.7f;
 constexpr float walker_handles = 0.12f;  // beyond a hazard's radius
 
 bool threatens(const Survey::Foe& foe) { return foe.alert && !foe.hidden; }
+
+bool belongs_to_camp(const Object& event) { return event.get<incident_camp>() || event.get<incident_shop>(); }
 
 /// Its length, if the way is open and safe.
 std::optional<float> walk_to(const Survey& survey, Vec2 target) {
@@ -102,7 +106,7 @@ bool Bot::hero_is_free() {
     const Ref<hero> player = hero::instance();
     if (!run || !player || run->totalUnitN() == 0) return false;
     if (_habits.immortal) run->bl_debug_immortal = true;
-    note_floor();
+    if (std::exchange(_report.floor, game::offsetCurrentFloor()) != game::offsetCurrentFloor()) _memory = {};
     if (player->bl_death()) _ending = Outcome::died;
     if (game::bl_lastFloor() && storyCut::instance() && storyCut::instance()->isActive())
         _ending = Outcome::cleared;
@@ -113,13 +117,11 @@ bool Bot::hero_is_free() {
     return !_answers.answer() && player->canControl() && !run->getIsSimulating();
 }
 
-void Bot::note_floor() {
-    if (std::exchange(_report.floor, game::offsetCurrentFloor()) == game::offsetCurrentFloor()) return;
-    _memory = {};
-    if (game::bl_campFloor()) return;
-    for (Object* event : Survey::take().events) {
-        if (_chance.value() >= _habits.curiosity) _memory.done_with.emplace_back(event);
-    }
+/// Drawn from its place, so that the answer outlasts a restart.
+bool Bot::is_curious_about(const Object& event) const {
+    const Cell cell = map::posToCell(event.position().xy());
+    const auto place = static_cast<std::uint64_t>((_report.floor * 100 + cell.x) * 100 + cell.y);
+    return engine::Random(_driver.settings().seed + place).value() < _habits.curiosity;
 }
 
 void Bot::take_turn() {
@@ -188,8 +190,11 @@ std::optional<Bot::Goal> Bot::best_detour(const Survey& survey) const {
     }
     for (const Survey::Loot& loot : survey.loot) weigh(Goal::Kind::fetch, *loot.object, loot.worth);
     for (Object* event : survey.events) {
-        if (game::bl_campFloor() || fit)
-            weigh(Goal::Kind::visit, *event, game::bl_campFloor() ? worth_of_a_camp : worth_of_an_event);
+        if (belongs_to_camp(*event)) {
+ weigh(Goal::Kind::visit, *event, worth_of_a_camp);
+} else if (fit && is_curious_about(*event)) {
+ weigh(Goal::Kind::visit, *event, worth_of_an_event);
+}
     }
     return best;
 }

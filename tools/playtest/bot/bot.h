@@ -59,14 +59,15 @@ private:
     };
 
     bool hero_is_free();
-    void note_floor();
+    
     void give_up(const std::string& trouble);
 
     void take_turn();
     void count_turn(const Survey& survey);
     Goal choose_goal(const Survey& survey);
     std::optional<Goal> best_detour(const Survey& survey) const;
-    bool is_done_with(const Object& object) const;
+    bool is_curious_about(const Object& event) const;
+bool is_done_with(const Object& object) const;
     void pursue(const Goal& goal);
     bool walks(const Survey& survey, const Goal& goal, const Shot& shot) const;
     bool use_a_skill(const Survey& survey, const Shot& shot);

@@ -1,6 +1,6 @@
 #include "playtest/bot/session.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 
@@ -34,7 +34,7 @@ void play_act(Driver& driver, const BotRequest& request, std::ostream& out) {
     if (!request.shots.empty()) std::filesystem::create_directories(request.shots);
     set_out(driver, request.outfit);
 
-    const auto began = std::chrono::steady_clock::now();
+    const std::clock_t began = std::clock();
     Bot bot(driver, request.habits);
     const Report& report = bot.report();
     int seen_floor = 0, seen_turn = -1;
@@ -46,13 +46,14 @@ void play_act(Driver& driver, const BotRequest& request, std::ostream& out) {
             take_picture(format("floor{0}_turn{1}", report.floor, report.turns));
         return false;
     });
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    // Processor time, which other programs do not stretch.
+ const double took = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
     if (driver.running()) take_picture("end");
     driver.quit();
 
     const auto errors = driver.take_errors();
     out << static_cast<int>(report.seconds) << " s of play, "
-        << static_cast<int>(report.seconds / took.count()) << " times faster than real time\n"
+        << static_cast<int>(report.seconds / took) << " times faster than real time\n"
         << R"({"hero": )" << request.outfit.hero << R"(, "stage": )" << request.outfit.stage
         << R"(, "seed": )" << driver.settings().seed << R"(, "outcome": ")"
         << outcome_names[static_cast<int>(report.outcome)] << R"(", "floor": )" << report.floor

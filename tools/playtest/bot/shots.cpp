@@ -33,7 +33,7 @@ constexpr float per_barrel = 2;
 constexpr float per_rock = 0.4f;
 constexpr float for_marked_ground = -55;
 constexpr float for_a_hazard = -45;
-constexpr float per_close_foe = -3;
+constexpr float for_all_hp_left = -160;
 
 /// What the hero's armed skills would do, roughly.
 struct Arms {
@@ -99,6 +99,7 @@ struct Setting {
     Arms arms = present_arms();
     const murko::hero& shooter = *hero::instance();
     bool boss_fight = game::bl_bossFighting();
+    float per_hp_lost = game::instance()->bl_debug_immortal ? 0 : for_all_hp_left / static_cast<float>(shooter.hp());
 };
 
 /// One imagined shot. A weaker shot is the beginning of a stronger one, so it is flown on and rated again.
@@ -137,15 +138,24 @@ public:
             shot.score += per_full_strike * damage / _setting.arms.full_strike();
             if (damage >= foe.hp) {
                 shot.score += per_kill;
-            } else if (!foe.hidden && distance(foe.at, _at) < 0.8f) {
-                shot.score += per_close_foe;
+            } else {
+                shot.score += _setting.per_hp_lost * harm_from(foe);
             }
         }
-        if (survey.marked(_at)) shot.score += for_marked_ground;
+        if (survey.marked(_at)) shot.score += for_marked_ground / std::max(survey.health, 0.3f);
         return shot;
     }
 
 private:
+    float harm_from(const Survey::Foe& foe) const {
+        const float away = distance(foe.at, _at);
+        const float blow = away < foe.blow.reach ? foe.blow.damage : 0;
+        const float shot = away < foe.aimed_shot.reach ? foe.aimed_shot.damage : 0;
+        if (blow + shot == 0) return 0;
+        if (in_sight(_at, foe.at)) return std::max(blow, shot);
+        return foe.alert ? blow / 2 : 0;
+    }
+
     float progress() const {
         const Distances& goal = _setting.goal;
         if (!goal.reaches(_setting.survey.hero)) return 0;

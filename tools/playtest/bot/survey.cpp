@@ -14,7 +14,7 @@
 #include "run/traps/trap.h"
 #include "run/traps/trap_bomb.h"
 #include "units/hero/hero.h"
-#include "units/monsters/enemy.h"
+#include "units/monsters/moving_attacks.h"
 
 namespace playtest {
 namespace {
@@ -25,6 +25,7 @@ constexpr float far_away = 1e4f;
 constexpr float hazard_radius = 0.14f;
 constexpr float shot_line_length = 6;  // the arrow that announces a shot is shorter than its flight
 constexpr float mark_margin = 0.14f;
+constexpr float ticks_per_unit_walked = 55;
 constexpr Cell sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 Vec2 place(const Object& object) { return object.position().xy(); }
@@ -50,6 +51,19 @@ void add_marks(const Object& top, std::vector<Survey::Mark>& marks) {
     }
 }
 
+Survey::Threat blow_of(const enemy& monster) {
+    const auto* attack = monster.get<nse::verb_moveAtk>();
+    if (!attack) return {};
+    const float walk = monster.moveSpeed() * attack->target_moveTick / ticks_per_unit_walked;
+    return {walk + attack->atkRange, attack->dmgAmount() * static_cast<float>(attack->shotNum)};
+}
+
+Survey::Threat aimed_shot_of(const enemy& monster) {
+    const auto* attack = monster.get<nse::verb_aimAtk>();
+    if (!attack || attack->aimCount == 0) return {};
+    return {attack->atkRange, attack->dmgAmount() * static_cast<float>(attack->shotNum)};
+}
+
 void add_foe(Object& object, Survey& survey) {
     const enemy& monster = *object.get<enemy>();
     if (monster.bl_death()) return;
@@ -57,7 +71,7 @@ void add_foe(Object& object, Survey& survey) {
     survey.foes.push_back({&object, place(object), normalized(monster.dir),
                            body ? body->radius() * object.world_scale().x : enemy::collSize,
                            static_cast<float>(monster.hp()), monster.alert(), monster.bl_veil(),
-                           monster.isBoss()});
+                           monster.isBoss(), blow_of(monster), aimed_shot_of(monster)});
     add_marks(object, survey.marks);
 }
 

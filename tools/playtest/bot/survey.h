@@ -11,11 +11,16 @@ using engine::Object, engine::Ref, engine::Vec2;
 
 /// What the bot knows of the floor at the start of its turn. Good for that frame only.
 struct Survey {
+    /// An attack that leaves no mark on the ground.
+    struct Threat {
+        float reach = 0, damage = 0;
+    };
     struct Foe {
         Object* object;
         Vec2 at, facing;
         float radius, hp;
         bool alert, hidden, boss;
+ Threat blow, aimed_shot;  ///< the shot needs a line of sight
     };
     struct Loot {
         Object* object;
