@@ -22,8 +22,6 @@ namespace {
 using namespace murko;
 using engine::format;
 
-
-
 bool hurt(float share) {
     return static_cast<float>(hero::instance()->hp()) < share * static_cast<float>(hero::instance()->maxHp);
 }
@@ -116,6 +114,7 @@ void Answers::answer_event() {
     while (last > 0 && !can_choose(last)) --last;
     const Ref<Object> event = ui_incident::instance()->current_incidentObject;
     _driver.tap(format("bt_select{0}", event ? choose(*event, last) : last));
+    if (event == visiting) visited = event;
 }
 
 /// The last choice leaves, but for the creature from the box, which it kills.

@@ -20,6 +20,7 @@ public:
 
     bool descend = false;                  ///< the stairs were not merely on the way
     engine::Ref<engine::Object> visiting;  ///< any other map event is left alone
+    engine::Ref<engine::Object> visited;   ///< set to `visiting` once its dialog has been answered
 
     /// Makes one touch on the front-most pop-up. False when none is open.
     bool answer();

@@ -125,6 +125,7 @@ bool Bot::is_curious_about(const Object& event) const {
 }
 
 void Bot::take_turn() {
+    if (_answers.visited) _memory.done_with.push_back(std::exchange(_answers.visited, {}));
     const Survey survey = Survey::take();
     const Goal goal = choose_goal(survey);
     _answers.descend = goal.kind == Goal::Kind::leave;
@@ -135,8 +136,6 @@ void Bot::take_turn() {
     const hero& player = *hero::instance();
     if (walks(survey, goal, shot)) {
         tap_floor(_driver, goal.at);
-        if (goal.kind == Goal::Kind::visit && std::ranges::none_of(survey.foes, threatens))
-            _memory.done_with.push_back(goal.object);
     } else if (use_a_skill(survey, shot)) {
         return;
     } else if (const auto target = player.bl_aimMode ? clear_target(survey) : std::nullopt) {
@@ -191,10 +190,10 @@ std::optional<Bot::Goal> Bot::best_detour(const Survey& survey) const {
     for (const Survey::Loot& loot : survey.loot) weigh(Goal::Kind::fetch, *loot.object, loot.worth);
     for (Object* event : survey.events) {
         if (belongs_to_camp(*event)) {
- weigh(Goal::Kind::visit, *event, worth_of_a_camp);
-} else if (fit && is_curious_about(*event)) {
- weigh(Goal::Kind::visit, *event, worth_of_an_event);
-}
+            weigh(Goal::Kind::visit, *event, worth_of_a_camp);
+        } else if (fit && is_curious_about(*event)) {
+            weigh(Goal::Kind::visit, *event, worth_of_an_event);
+        }
     }
     return best;
 }

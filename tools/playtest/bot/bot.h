@@ -59,7 +59,7 @@ private:
     };
 
     bool hero_is_free();
-    
+
     void give_up(const std::string& trouble);
 
     void take_turn();
@@ -67,7 +67,7 @@ private:
     Goal choose_goal(const Survey& survey);
     std::optional<Goal> best_detour(const Survey& survey) const;
     bool is_curious_about(const Object& event) const;
-bool is_done_with(const Object& object) const;
+    bool is_done_with(const Object& object) const;
     void pursue(const Goal& goal);
     bool walks(const Survey& survey, const Goal& goal, const Shot& shot) const;
     bool use_a_skill(const Survey& survey, const Shot& shot);

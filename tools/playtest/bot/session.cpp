@@ -47,13 +47,13 @@ void play_act(Driver& driver, const BotRequest& request, std::ostream& out) {
         return false;
     });
     // Processor time, which other programs do not stretch.
- const double took = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    const double took = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
     if (driver.running()) take_picture("end");
     driver.quit();
 
     const auto errors = driver.take_errors();
-    out << static_cast<int>(report.seconds) << " s of play, "
-        << static_cast<int>(report.seconds / took) << " times faster than real time\n"
+    out << static_cast<int>(report.seconds) << " s of play, " << static_cast<int>(report.seconds / took)
+        << " times faster than real time\n"
         << R"({"hero": )" << request.outfit.hero << R"(, "stage": )" << request.outfit.stage
         << R"(, "seed": )" << driver.settings().seed << R"(, "outcome": ")"
         << outcome_names[static_cast<int>(report.outcome)] << R"(", "floor": )" << report.floor

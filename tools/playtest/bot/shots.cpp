@@ -99,7 +99,8 @@ struct Setting {
     Arms arms = present_arms();
     const murko::hero& shooter = *hero::instance();
     bool boss_fight = game::bl_bossFighting();
-    float per_hp_lost = game::instance()->bl_debug_immortal ? 0 : for_all_hp_left / static_cast<float>(shooter.hp());
+    float per_hp_lost =
+        game::instance()->bl_debug_immortal ? 0 : for_all_hp_left / static_cast<float>(shooter.hp());
 };
 
 /// One imagined shot. A weaker shot is the beginning of a stronger one, so it is flown on and rated again.

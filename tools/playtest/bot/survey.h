@@ -20,7 +20,7 @@ struct Survey {
         Vec2 at, facing;
         float radius, hp;
         bool alert, hidden, boss;
- Threat blow, aimed_shot;  ///< the shot needs a line of sight
+        Threat blow, aimed_shot;  ///< the shot needs a line of sight
     };
     struct Loot {
         Object* object;
