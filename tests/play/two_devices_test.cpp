@@ -1,3 +1,4 @@
+#include "support/run_start.h"
 #include "support/shop_fixture.h"
 
 namespace murko {
@@ -50,6 +51,45 @@ TEST_F(TwoDevices, WhatWasBoughtOnOneIsLoadedOnTheOther) {
     tap("bt_shop");
     tap("tab_gems");
     EXPECT_EQ(player().text("no_ads/bt_buy"), words("purchaseComplete"));
+}
+
+TEST_F(TwoDevices, BothMenusSaveToTheCloudAndLoadFromIt) {
+    const auto uploaded = [&](const char* gems) {
+        return cloud->files["pelmOrvad_save"].find(gems) != std::string::npos;
+    };
+    install();
+    sign_in();
+    player().wait_for("message/pop");
+    answer(0);
+    record().set_dia(7771);
+    tap("bt_cloudSave");
+    EXPECT_TRUE(uploaded("7771"));
+    tap("bt_cloudLoad");
+    EXPECT_EQ(message(), "The data is already up to date");
+    answer(0);
+
+    test::enter_run(player());
+    record().set_dia(7772);
+    player().back();
+    tap("bt_cloudSave");
+    EXPECT_TRUE(uploaded("7772"));
+    tap("bt_cloudLoad");
+    EXPECT_EQ(message(), "The data is already up to date");
+
+    // Taking the record over in the middle of a run leaves nothing of that run behind.
+    install();
+    test::enter_run(player());
+    player().back();
+    tap("bt_login");
+    ASSERT_EQ(message(), words("msg_wantOverwrite"));
+    answer(1);
+    wait_for_scene("lobby");
+    player().step(5);
+    EXPECT_EQ(record().dia(), 7772);
+    EXPECT_FALSE(core::canContinue());
+    EXPECT_EQ(engine::time().scale, 1);
+    test::enter_run(player());
+    EXPECT_EQ(game::offsetCurrentFloor(), 1);
 }
 
 TEST_F(TwoDevices, ACloudThatIsOfflineEmptyOrGarbledSaysSoAndChangesNothing) {

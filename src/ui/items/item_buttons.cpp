@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/content/binding.h"
 #include "engine/content/type.h"
 #include "engine/draw/sprite.h"
 #include "engine/widgets/image.h"
@@ -125,10 +126,17 @@ ENGINE_COMPONENT(bt_reinforceToSeries);
 /// Opens the bag in a run, while the hero is free to change its gear.
 class bt_wearBag : public Component {
 public:
-    static void describe(Type<bt_wearBag>& type) { type.operation("OnClick", &bt_wearBag::OnClick); }
+    static void describe(Type<bt_wearBag>& type) {
+        type.field("on_open", &bt_wearBag::on_open);
+        type.operation("OnClick", &bt_wearBag::OnClick);
+    }
+
+    engine::Binding on_open;  ///< not for a click that is refused
 
     void OnClick() {
-        if (hero::instance() && hero::instance()->canChangeWear()) ui_manager::open("inventory");
+        if (!hero::instance() || !hero::instance()->canChangeWear()) return;
+        ui_manager::open("inventory");
+        on_open.invoke();
     }
 };
 ENGINE_COMPONENT(bt_wearBag);

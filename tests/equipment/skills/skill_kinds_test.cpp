@@ -246,6 +246,14 @@ TEST_F(Skills, TheComboHealCountsHitsUpToItsLimit) {
     EXPECT_EQ(me().mp(), 12);
 }
 
+TEST_F(Skills, SecondWindLiftsAnAilmentAndKeepsTheNextOff) {
+    give_buff("poison", 3);
+    give("equip/skill/secondWind").send("useSkill");
+    give_buff("slow", 3);
+    ASSERT_EQ(me().ar_buff.size(), 1u);
+    EXPECT_EQ(me().ar_buff[0]->code, "rb");
+}
+
 TEST_F(Skills, ARiposteWaitsForABlowThatHasAnAttacker) {
     enemy& monster = add_dummy({13, 20});
     used("equip_getHit_bullet: {DIRECT, bulletNum_b: [2, 0]}");

@@ -2,6 +2,8 @@
 #include "support/run_start.h"
 #include "ui/common/ui_manager.h"
 #include "ui/common/ui_slot_item.h"
+#include "ui/quests/alarm.h"
+#include "units/hero/hero.h"
 
 namespace murko {
 namespace {
@@ -210,6 +212,22 @@ TEST_F(EquipmentScreens, InARunTheBagSellsForRunGoldAndOffersNeitherPagesNorTheA
     EXPECT_EQ(game::instance()->coin(), runGold + 100);
     EXPECT_EQ(record().coin(), gold);
     EXPECT_EQ(worn(2)->lv, 2);
+}
+
+TEST_F(EquipmentScreens, TheBadgeOfNewGearStaysUntilTheBagReallyOpens) {
+    test::enter_run(player());
+    alarm::addCount("ingameEquip", 2);
+    hero::instance()->m_canControl = false;
+    tap("bt_bag");
+    player().wait_seconds(1);
+    EXPECT_FALSE(ui_manager::isOpen("inventory"));
+    EXPECT_EQ(player().text("bt_bag/alarm/skin/tx"), "2");
+
+    hero::instance()->m_canControl = true;
+    tap("bt_bag");
+    player().wait_seconds(1);
+    EXPECT_TRUE(ui_manager::isOpen("inventory"));
+    EXPECT_FALSE(player().visible("bt_bag/alarm/skin"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/lobby/lobby.h"
 
+#include <algorithm>
+
+#include "engine/storage/settings.h"
 #include "engine/storage/storage.h"
 #include "support/lobby_fixture.h"
 #include "support/run_start.h"
@@ -162,6 +165,30 @@ TEST_F(Lobby, RunesRaiseThePowerOnShowAndAResetTakesItBack) {
     crash();
     tap("menu/bt_rune");
     EXPECT_EQ(player().text(power), before);
+}
+
+TEST_F(Lobby, TheRankingsSignInAndOpenAndTheMailIsAddressed) {
+    core::set_isNewDevice(false);
+    core::set_recordRealFloor(37);
+    tap("bt_rank");
+    player().wait_for("bt_rank/icon");
+    tap("bt_rank");
+    player().wait_for("leaderboards/buttons/accept");
+    EXPECT_TRUE(
+        std::ranges::any_of(player().tree(), [](const auto& widget) { return widget.text.ends_with("37"); }));
+    tap({"leaderboards/buttons/accept", "bt_option"});
+    EXPECT_FALSE(player().can_tap("bt_signIn"));
+
+    for (const auto& [button, sheet] : {std::pair{"bt_leaderboard", "leaderboards/buttons/accept"},
+                                        {"bt_achievements", "achievements/buttons/accept"}}) {
+        tap(button);
+        player().wait_for(sheet);
+        tap(sheet);
+    }
+    tap("bt_mail");
+    ASSERT_EQ(player().opened_urls().size(), 1u);
+    EXPECT_TRUE(player().opened_urls()[0].starts_with(
+        "mailto:" + engine::setting<std::string>("supportAddress") + "?subject=Murko&body="));
 }
 
 TEST_F(Lobby, TheOptionsChangeTheLanguageAndTestToolsAreForTestersOnly) {
