@@ -28,7 +28,9 @@ The bot plays one act, and prints the result as its last line, in JSON.
   --hero 0-3        knight, rogue, mage or ranger, by name too (default: 0)
   --stage 0-17      the stage that the record has reached (default: 0)
   --gear 1-6        wear generated gear of this grade (default: the first weapon alone)
-  --runes           have the highest account level, with every rune point spent
+  --reinforce 0-12  with every piece reinforced so often
+  --level 1-45      have this account level, with every rune point spent
+  --runes           the same at the highest level
   --immortal        take no damage and spend no stamina
   --shots DIR       save pictures of every floor in DIR
   --trace           print the hero's state at every turn
@@ -69,7 +71,11 @@ bool parse_bot_option(app::Arguments& args, playtest::BotRequest& bot) {
     } else if (args.value("--gear", value)) {
         bot.outfit.gear = parse_number("--gear", value, 0, playtest::Outfit::grades);
     } else if (args.flag("--runes")) {
-        bot.outfit.runes = true;
+        bot.outfit.runes = playtest::Outfit::levels;
+    } else if (args.value("--level", value)) {
+        bot.outfit.runes = parse_number("--level", value, 1, playtest::Outfit::levels);
+    } else if (args.value("--reinforce", value)) {
+        bot.outfit.reinforce = parse_number("--reinforce", value, 0, playtest::Outfit::reinforcements);
     } else if (args.flag("--immortal")) {
         bot.habits.immortal = true;
     } else if (args.flag("--trace")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "equipment/equip.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "playtest/driver.h"
@@ -13,6 +14,7 @@ namespace {
 using namespace murko;
 
 constexpr int most_rune_levels = 10;
+static_assert(Outfit::levels == core::maxLv);
 
 void reach_stage(core& record, int stage) {
     constexpr int stages_per_world = (core::maxDifficult + 1) * core::maxAct;
@@ -22,12 +24,14 @@ void reach_stage(core& record, int stage) {
     record.selectAllToLast();
 }
 
-void wear_gear(core& record, int grade) {
+void wear_gear(core& record, int grade, int reinforce) {
     constexpr int parts[] = {0, 1, 2, 3, 4, 5, 5, 6};  // two rings, and the weapon last
     const int weapon_type = record.ar_heroWeaponN.at(static_cast<size_t>(record.selectedHeroCode()));
     for (const int part : parts) {
-        inventory::instance()->equip(*itemGenerator::instance()->makeRandomItem(
-            &*record.box_wear_inven, verse::GradeToRandomItemLv(grade), -1, "", part, weapon_type));
+        Object& piece = *itemGenerator::instance()->makeRandomItem(
+            &*record.box_wear_inven, verse::GradeToRandomItemLv(grade), -1, "", part, weapon_type);
+        piece.get<equip>()->reinforceLv = reinforce;
+        inventory::instance()->equip(piece);
     }
 }
 
@@ -40,8 +44,8 @@ std::vector<size_t> favourite_runes(const core& record) {
     return runes;
 }
 
-void carve_runes(core& record) {
-    record.set_accountLv(core::maxLv);
+void carve_runes(core& record, int level) {
+    record.set_accountLv(level);
     for (const size_t rune : favourite_runes(record))
         record.ar_runeSetting.at(rune) = std::min(most_rune_levels, record.leftRunePoint());
     record.save_rune();
@@ -58,8 +62,8 @@ void set_out(Driver& driver, const Outfit& outfit) {
     core::set_totalPlayCount(std::max(core::totalPlayCount(), 1));
     record.selectHero(outfit.hero);
     reach_stage(record, outfit.stage);
-    if (outfit.gear > 0) wear_gear(record, outfit.gear);
-    if (outfit.runes) carve_runes(record);
+    if (outfit.gear > 0) wear_gear(record, outfit.gear, outfit.reinforce);
+    if (outfit.runes > 0) carve_runes(record, outfit.runes);
     driver.step(2);
     record.startGame();
     driver.wait_until([] { return engine::app().scene_name() == "game"; }, "the run");

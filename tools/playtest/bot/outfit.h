@@ -6,12 +6,13 @@ class Driver;
 
 /// Who sets out, where to, and with what.
 struct Outfit {
-    static constexpr int heroes = 4, stages = 18, grades = 6;
+    static constexpr int heroes = 4, stages = 18, grades = 6, reinforcements = 12, levels = 45;
 
     int hero = 0;
     int stage = 0;
-    int gear = 0;        ///< the grade of all eight pieces; 0 keeps the hero's first weapon
-    bool runes = false;  ///< the highest account level, with every rune point spent
+    int gear = 0;       ///< the grade of all eight pieces; 0 keeps the hero's first weapon
+    int reinforce = 0;  ///< of every piece
+    int runes = 0;      ///< the account level, with every rune point spent; 0 spends none
 };
 
 /// In the lobby: makes the record that of a player who has reached the stage, and starts the run.

@@ -20,9 +20,13 @@ constexpr const char* outcome_names[] = {"playing", "cleared", "died", "stuck"};
 
 void print_hero(std::ostream& out, int turn) {
     const hero& player = *hero::instance();
+    const Survey survey = Survey::take();
+    float monster_hp = 0, boss_hp = 0;
+    for (const Survey::Foe& foe : survey.foes) (foe.boss ? boss_hp : monster_hp) += foe.hp;
     out << "floor " << game::offsetCurrentFloor() << ", turn " << turn << ": at " << player.position().xy()
         << ", level " << player.lv << ", HP " << player.hp() << '/' << player.maxHp << ", MP " << player.mp()
-        << ", stamina " << player.stemina() << ", " << Survey::take().foes.size() << " monsters\n";
+        << ", stamina " << player.stemina() << ", gold " << game::instance()->coin() << ", "
+        << survey.foes.size() << " monsters, their HP " << monster_hp << ", boss HP " << boss_hp << '\n';
 }
 
 }  // namespace
