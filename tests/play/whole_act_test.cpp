@@ -9,6 +9,8 @@
 #include "playtest/bot/outfit.h"
 #include "run/events/incident_shop.h"
 #include "run/gameUtil.h"
+#include "run/pickups/item.h"
+#include "playtest/bot/hands.h"
 #include "support/record_fixture.h"
 #include "support/run_start.h"
 #include "units/hero/hero.h"
@@ -45,7 +47,7 @@ protected:
             lines.insert(
                 format("{0} with {1}/{2} HP", monster->localName(), monster->hp(), monster->maxHp()));
         for (const Object* thing : map::instance()->box_item->children()) {
-            if (thing->tag() == "item")
+            if (is_loot(*thing))
                 lines.insert(format("{0} at {1}", thing->source().path(), place(*thing)));
             if (const auto* event = thing->get<incident>())
                 lines.insert(event->incident_code + (event->isActive ? "" : ", used up"));
@@ -56,7 +58,9 @@ protected:
         return lines;
     }
 
-    static std::string place(const Object& thing) {
+    static bool is_loot(const Object& thing) { return thing.active() && (thing.get<item>() || thing.get<equip>()); }
+
+static std::string place(const Object& thing) {
         const Cell cell = map::posToCell(thing.position().xy());
         return format("{0}, {1}", cell.x, cell.y);
     }
@@ -84,6 +88,13 @@ protected:
     static bool merchant_has_sold() {
         const auto* merchant = map::instance()->box_item->get_below<incident_shop>();
         return merchant && std::ranges::count(merchant->ar_skillCode, incident_shop::soldOut) > 0;
+    }
+
+    /// What was still falling at the quit has to land.
+    void expect_loot_within_reach() {
+        player().wait_seconds(1.5f);
+        for (const Object* thing : map::instance()->box_item->children())
+            EXPECT_TRUE(!is_loot(*thing) || thing->tag() == "item") << thing->source().path();
     }
 
     void expect_every_monster_to_get_its_turn(Bot& bot) {
@@ -148,19 +159,33 @@ TEST_F(WholeAct, QuittingOnEveryFloorLosesNothing) {
         });
         ASSERT_EQ(bot.report().outcome, Outcome::playing) << bot.report().trouble;
         ASSERT_EQ(game::offsetCurrentFloor(), floor);
-        player().wait_seconds(6);  // for the coins to come in
-        bot.play([] { return true; });
+        
 
         const auto before = belongings();
         quit_and_continue_by_touch();
         EXPECT_THAT(belongings(), testing::ContainerEq(before));
-        expect_every_monster_to_get_its_turn(bot);
+        expect_loot_within_reach();
+expect_every_monster_to_get_its_turn(bot);
     }
     const hero_equip& carried = *hero_equip::instance();
     EXPECT_GT(carried.box_card->child_count(), 0);
     EXPECT_GT(carried.box_passive->child_count(), 0);
     EXPECT_GT(carried.box_skill->child_count(), 1);
     EXPECT_EQ(bot.play().outcome, Outcome::cleared) << bot.report().trouble;
+}
+
+TEST_F(WholeAct, ARunThatIsQuitInMidTurnAgainAndAgainCanStillBeCleared) {
+    playtest::set_out(player(), {.hero = 1, .stage = 5, .gear = 2});
+    Bot bot(player(), {.immortal = true, .curiosity = 1});
+    engine::Random chance(1);
+    while (true) {
+        const int turns = bot.report().turns + chance.integer(4, 16);
+        if (bot.play([&] { return bot.report().turns >= turns; }).outcome != Outcome::playing) break;
+        playtest::pull_and_release(player(), rotated(Vec2{1, 0}, chance.real(0, 360)), 0.5f);
+        player().step(chance.integer(0, 150));
+        quit_and_continue_by_touch();
+    }
+    EXPECT_EQ(bot.report().outcome, Outcome::cleared) << bot.report().trouble << ", on floor " << bot.report().floor;
 }
 
 TEST_F(WholeAct, AHeroOutOfItsDepthDiesAndIsBackInTheLobbyWithoutProgress) {

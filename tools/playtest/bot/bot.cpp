@@ -7,6 +7,7 @@
 #include "equipment/equip.h"
 #include "equipment/hero_equip.h"
 #include "equipment/skills/aimed_skills.h"
+#include "equipment/skills/self_skills.h"
 #include "playtest/bot/hands.h"
 #include "playtest/bot/shots.h"
 #include "playtest/driver.h"
@@ -235,6 +236,8 @@ bool Bot::use_a_skill(const Survey& survey, const Shot& shot) {
         const size_t slot = (first + i) % slots.size();
         if (!slots[slot] || !slots[slot]->get<equip>()->bl_canSkill()) continue;
         if (slots[slot]->get<aimed_skill>() ? !can_stand_and_aim : !in_reach || shot.damage == 0) continue;
+        // It sees through the fog anyway.
+        if (slots[slot]->get<equip_farSight>() && player.mp() < player.maxMp) continue;
         tap_skill(_driver, slot);
         return true;
     }
