@@ -6,11 +6,11 @@
 #include "equipment/equip.h"
 #include "equipment/hero_equip.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/hands.h"
 #include "playtest/bot/outfit.h"
 #include "run/events/incident_shop.h"
 #include "run/gameUtil.h"
 #include "run/pickups/item.h"
-#include "playtest/bot/hands.h"
 #include "support/record_fixture.h"
 #include "support/run_start.h"
 #include "units/hero/hero.h"
@@ -47,8 +47,7 @@ protected:
             lines.insert(
                 format("{0} with {1}/{2} HP", monster->localName(), monster->hp(), monster->maxHp()));
         for (const Object* thing : map::instance()->box_item->children()) {
-            if (is_loot(*thing))
-                lines.insert(format("{0} at {1}", thing->source().path(), place(*thing)));
+            if (is_loot(*thing)) lines.insert(format("{0} at {1}", thing->source().path(), place(*thing)));
             if (const auto* event = thing->get<incident>())
                 lines.insert(event->incident_code + (event->isActive ? "" : ", used up"));
             if (const auto* merchant = thing->get<incident_shop>()) {
@@ -58,9 +57,11 @@ protected:
         return lines;
     }
 
-    static bool is_loot(const Object& thing) { return thing.active() && (thing.get<item>() || thing.get<equip>()); }
+    static bool is_loot(const Object& thing) {
+        return thing.active() && (thing.get<item>() || thing.get<equip>());
+    }
 
-static std::string place(const Object& thing) {
+    static std::string place(const Object& thing) {
         const Cell cell = map::posToCell(thing.position().xy());
         return format("{0}, {1}", cell.x, cell.y);
     }
@@ -159,13 +160,12 @@ TEST_F(WholeAct, QuittingOnEveryFloorLosesNothing) {
         });
         ASSERT_EQ(bot.report().outcome, Outcome::playing) << bot.report().trouble;
         ASSERT_EQ(game::offsetCurrentFloor(), floor);
-        
 
         const auto before = belongings();
         quit_and_continue_by_touch();
         EXPECT_THAT(belongings(), testing::ContainerEq(before));
         expect_loot_within_reach();
-expect_every_monster_to_get_its_turn(bot);
+        expect_every_monster_to_get_its_turn(bot);
     }
     const hero_equip& carried = *hero_equip::instance();
     EXPECT_GT(carried.box_card->child_count(), 0);
@@ -185,7 +185,8 @@ TEST_F(WholeAct, ARunThatIsQuitInMidTurnAgainAndAgainCanStillBeCleared) {
         player().step(chance.integer(0, 150));
         quit_and_continue_by_touch();
     }
-    EXPECT_EQ(bot.report().outcome, Outcome::cleared) << bot.report().trouble << ", on floor " << bot.report().floor;
+    EXPECT_EQ(bot.report().outcome, Outcome::cleared)
+        << bot.report().trouble << ", on floor " << bot.report().floor;
 }
 
 TEST_F(WholeAct, AHeroOutOfItsDepthDiesAndIsBackInTheLobbyWithoutProgress) {

@@ -73,10 +73,11 @@ TEST(Playtest, PlaysAScriptWithoutADisplay) {
 TEST(Playtest, TheBotsLastLineIsItsResultAndDyingIsNoFailure) {
     Process playtest({program("playtest"), "--bot", "--hero", "mage", "--stage", "17", "--seed", "5"});
     EXPECT_EQ(playtest.wait(), 0) << playtest.errors();
-    EXPECT_THAT(playtest.output(),
-                testing::ContainsRegex(R"("hero": 2, "stage": 17, "seed": 5, "outcome": "died", "floor": [0-9]+, )"
-                                       R"("turns": [0-9]+, "frames": [0-9]+, "errors": 0.)"
-                                       "\n$"));
+    EXPECT_THAT(
+        playtest.output(),
+        testing::ContainsRegex(R"("hero": 2, "stage": 17, "seed": 5, "outcome": "died", "floor": [0-9]+, )"
+                               R"("turns": [0-9]+, "frames": [0-9]+, "errors": 0.)"
+                               "\n$"));
 }
 
 TEST(Playtest, FailsForAFailedCommandOrALoggedError) {
