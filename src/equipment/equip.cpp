@@ -22,6 +22,9 @@ namespace {
 
 constexpr int levelsPerGrade = 10;
 constexpr int bowTypeN = 5;
+constexpr int ringWearN = 6;
+constexpr int highestWearLv = levelsPerGrade * static_cast<int>(equip::en_grade::legend);
+constexpr int highestLv = 10'000;  // of skills and reinforcing: far beyond play, and safe to reckon with
 
 struct GradeValues {
     int feedExp, expGap, feedPrice;
@@ -31,6 +34,19 @@ GradeValues valuesOf(int grade) {
     constexpr GradeValues byGrade[] = {{25, 25, 300},    {50, 50, 600},    {100, 100, 1100},
                                        {200, 200, 2000}, {400, 400, 3600}, {800, 800, 6400}};
     return grade >= 1 && grade <= std::ssize(byGrade) ? byGrade[grade - 1] : GradeValues{0, 25, 0};
+}
+
+/// A save may hold anything, and these numbers index tables.
+void keepInRange(equip& item) {
+    const bool wear = item.equipType == equip::en_equipType::wear;
+    item.lv = wear ? std::clamp(item.lv, 1, highestWearLv) : std::clamp(item.lv, 0, highestLv);
+    item.reinforceLv = std::clamp(item.reinforceLv, 0, highestLv);
+    item.wearN = std::clamp(item.wearN, 0, ringWearN);
+    item.weaponTypeN = std::clamp(item.weaponTypeN, 0, bowTypeN);
+    item.minExp = std::max(item.minExp, 0);
+    item.exp = std::clamp(item.exp, 0, item.maxExp());
+    // Bound to a hero that does not exist, it could never be worn.
+    if (const auto record = core::instance(); record && item.belong >= record->heroCount()) item.belong = -1;
 }
 
 bool heroHas(equip::en_requireStat stat, int points) {
@@ -85,6 +101,7 @@ void equip::describe(Type<equip>& type) {
 ENGINE_COMPONENT(equip);
 
 void equip::on_create() {
+    keepInRange(*this);
     if (equipType != en_equipType::passive && object().child_count() > 0) gbj_skin = object().child(0);
 }
 

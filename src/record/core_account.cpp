@@ -20,8 +20,9 @@ void store(T& field, std::string_view key, T value) {
     core::mainFile().set(key, value);
 }
 
-int readOnce(int& field, std::string_view key, int fallback) {
-    if (field < 0) field = core::mainFile().get(key, fallback);
+/// `least` is also what a new record has.
+int readOnce(int& field, std::string_view key, int least, int most) {
+    if (field < 0) field = std::clamp(core::mainFile().get(key, least), least, most);
     return field;
 }
 
@@ -40,9 +41,9 @@ Routine co_reportCombatPower() {
 
 void core::load_account() {
     const engine::SaveFile& file = mainFile();
-    _coin = file.get("coin", startingCoin);
-    _dia = file.get("dia", startingDia);
-    _accountLv = file.get("accountLv", 1);
+    _coin = std::max(file.get("coin", startingCoin), 0);
+    _dia = std::max(file.get("dia", startingDia), 0);
+    _accountLv = std::clamp(file.get("accountLv", 1), 1, maxLv);
     _accountExp = file.get<std::uint64_t>("accountExp");
     _accountMaxExp = file.get("accountMaxExp", calculateMaxExpGap());
 }
@@ -92,19 +93,21 @@ void core::getAccountExp(std::uint64_t amount) {
 
 int core::accountLastWorld() const { return std::min(accountLastWorldData(), maxWorld); }
 
-int core::accountLastWorldData() const { return readOnce(_accountLastWorld, "accountLastWorld", 1); }
+int core::accountLastWorldData() const {
+    return readOnce(_accountLastWorld, "accountLastWorld", 1, maxWorld + 1);
+}
 
 void core::set_accountLastWorld(int value) { store(_accountLastWorld, "accountLastWorld", value); }
 
 int core::accountLastDifficult() const {
-    return std::min(readOnce(_accountLastDifficult, "accountLastDifficult", 0), maxDifficult);
+    return std::min(readOnce(_accountLastDifficult, "accountLastDifficult", 0, maxDifficult), maxDifficult);
 }
 
 void core::set_accountLastDifficult(int value) {
     store(_accountLastDifficult, "accountLastDifficult", value);
 }
 
-int core::accountLastAct() const { return readOnce(_accountLastAct, "accountLastAct", 1); }
+int core::accountLastAct() const { return readOnce(_accountLastAct, "accountLastAct", 1, maxAct); }
 
 void core::set_accountLastAct(int value) { store(_accountLastAct, "accountLastAct", value); }
 
@@ -121,7 +124,9 @@ void core::selectAllToLast() {
     set_selectedActCode(allCleared ? maxAct : accountLastAct());
 }
 
-int core::recordCombatPower() const { return readOnce(_maxCombatPower, "maxCombatPower", 0); }
+int core::recordCombatPower() const {
+    return readOnce(_maxCombatPower, "maxCombatPower", 0, std::numeric_limits<int>::max());
+}
 
 void core::set_recordCombatPower(int value) { store(_maxCombatPower, "maxCombatPower", value); }
 

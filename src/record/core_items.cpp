@@ -13,6 +13,7 @@ namespace murko {
 namespace {
 
 constexpr int defaultHero = 1;
+constexpr int mostInvenPages = 100;  // far more than can be bought
 constexpr std::string_view bagKey = "inven_wear";
 
 std::string wornKey(int heroCode) { return engine::format("equip_wear{0}", heroCode); }
@@ -24,6 +25,17 @@ engine::SaveFile& itemFile() { return engine::save_file(core::path_saveFileName_
 void appendItems(const Object& holder, std::vector<equip*>& items) {
     for (const Object* child : holder.children_view()) {
         if (auto* item = child->destroyed() ? nullptr : child->get<equip>()) items.push_back(item);
+    }
+}
+
+/// The screens take whatever is in these holders for gear.
+void restoreWear(std::string_view key, Object& holder) {
+    for (Object* restored : itemFile().restore_objects(key, &holder)) {
+        const equip* item = restored->get<equip>();
+        if (item && item->equipType == equip::en_equipType::wear && restored->active_self()) continue;
+        engine::log_warning(restored->name() + " is no piece of gear, and is left out");
+        restored->set_parent(nullptr);
+        restored->destroy();
     }
 }
 
@@ -108,16 +120,16 @@ void core::save_wear() {
 }
 
 void core::load_wear() {
-    itemFile().restore_objects(bagKey, &*box_wear_inven);
+    restoreWear(bagKey, *box_wear_inven);
     for (int code = 0; code < heroCount(); ++code) {
-        itemFile().restore_objects(wornKey(code), &box_equip->child(code));
+        restoreWear(wornKey(code), box_equip->child(code));
     }
     hideAllItem();
     checkBasicEquip();
     inventory::instance()->checkSeries();
 }
 
-int core::totalInvenPage() { return mainFile().get("totalInvenPage", 1); }
+int core::totalInvenPage() { return std::clamp(mainFile().get("totalInvenPage", 1), 1, mostInvenPages); }
 
 void core::set_totalInvenPage(int value) { mainFile().set("totalInvenPage", value); }
 
@@ -131,6 +143,7 @@ int core::usedRunePoint() const {
 
 void core::load_rune() {
     ar_runeSetting = mainFile().get(runeKey(selectedHeroCode()), default_runsetting());
+    for (int& level : ar_runeSetting) level = std::clamp(level, 0, maxLv);
     updateRuneLv();
 }
 

@@ -1,6 +1,7 @@
 // How a run is started, saved, continued and paid out.
 #include <algorithm>
 
+#include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/save_file.h"
@@ -9,6 +10,7 @@
 #include "record/core.h"
 #include "record/services/service_manager.h"
 #include "record/verse.h"
+#include "run/floor/layout.h"
 #include "run/floor/map.h"
 #include "run/game.h"
 
@@ -28,13 +30,31 @@ void storeEarnings(std::string_view key, int value) {
 }
 
 bool isWholeGrid(const map::grid& grid) {
-    const auto isWhole = [](const auto& column) { return column.size() == map::maxCy + 1; };
-    return grid.size() == map::maxCx + 1 && std::ranges::all_of(grid, isWhole);
+    try {
+        layout::check(grid, "of the saved floor");
+    } catch (const layout::error&) {
+        return false;
+    }
+    return true;
+}
+
+bool isOnAStage(const data_play& run) {
+    const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
+    return within(run.currentWorld, 1, core::maxWorld) && within(run.currentAct, 1, core::maxAct) &&
+           within(run.currentDifficult, 0, core::maxDifficult);
+}
+
+bool isPlayable(const data_play& run) {
+    constexpr int deepestFloor = 1000;  // a test device can go on past the act's end
+    return isOnAStage(run) && run.offsetFloor >= 1 && run.offsetFloor <= deepestFloor && run.heroCode >= 0 &&
+           run.heroCode < core::instance()->heroCount() &&
+           engine::resources().exists("tileset/" + run.conceptCode + "/hard.yaml");
 }
 
 /// Each stage pays half as much again as the one before.
 std::uint64_t scaledByStage(int experience, const data_play& run) {
-    const int stage = verse::getDiffR(run.currentWorld, run.currentDifficult, run.currentAct);
+    const int stage =
+        isOnAStage(run) ? verse::getDiffR(run.currentWorld, run.currentDifficult, run.currentAct) : 0;
     return engine::to_int<std::uint64_t>(static_cast<float>(experience) *
                                          std::pow(1.5f, static_cast<float>(stage)));
 }
@@ -43,7 +63,7 @@ std::uint64_t scaledByStage(int experience, const data_play& run) {
 
 int core::currentRealAct() { return data->currentAct + maxAct * (data->currentWorld - 1); }
 
-int core::play_coin() { return playFile().get("play_coin", 0); }
+int core::play_coin() { return std::max(playFile().get("play_coin", 0), 0); }
 
 void core::set_play_coin(int value) { storeEarnings("play_coin", value); }
 
@@ -74,7 +94,7 @@ void core::startGame(Template heroPre, int world, int difficult, int act, bool w
 
 bool core::canContinue() {
     const auto isHero = [](const std::string& path) { return path.starts_with("hero/"); };
-    return isWholeGrid(playFile().get<map::grid>("map")) &&
+    return isWholeGrid(playFile().get<map::grid>("map")) && isPlayable(playFile().get<data_play>("data")) &&
            std::ranges::any_of(engine::AutoSaveManager::stored_templates(path_saveFileName_play), isHero);
 }
 

@@ -4,6 +4,9 @@
 #include "app/options.h"
 #include "engine/base/strings.h"
 #include "engine/storage/disk_folder.h"
+#include "engine/storage/memory_folder.h"
+#include "playtest/abuse/journal.h"
+#include "playtest/abuse/monkey.h"
 #include "playtest/bot/session.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::string_view usage = R"(Usage: playtest [OPTION]... --script FILE
        playtest [OPTION]... --bot [BOT OPTION]...
+       playtest [OPTION]... --monkey FRAMES [--trace]
 
 Plays the game without a display. Fails when a command fails, the bot is stuck or an error is logged.
 
@@ -22,6 +26,10 @@ Plays the game without a display. Fails when a command fails, the bot is stuck o
   --size WxH        size of the screen (default: 540x960)
   --fps 30|60       run at this frame rate, whatever the game asks for
   --scene NAME      start in the scene NAME, such as lobby
+  --test-device     have the test tools; writes settings.json in the data folder
+  --journal         print what the player owns whenever that is saved
+
+The monkey touches at random, and fails at a dead end. --trace prints its moves.
 
 The bot plays one act, and prints the result as its last line, in JSON.
 
@@ -44,6 +52,9 @@ struct Request {
     std::string cloud_dir;
     playtest::BotRequest bot;
     bool use_bot = false;
+    int monkey_frames = 0;
+    bool test_device = false;
+    bool journal = false;
     bool help = false;
 };
 
@@ -95,6 +106,12 @@ Request parse(app::Arguments args) {
         } else if (args.flag("--bot")) {
             request.use_bot = true;
             settings.scene = "lobby";
+        } else if (args.value("--monkey", value)) {
+            request.monkey_frames = parse_number("--monkey", value, 1, 1'000'000'000);
+        } else if (args.flag("--test-device")) {
+            request.test_device = true;
+        } else if (args.flag("--journal")) {
+            request.journal = true;
         } else if (args.value("--seed", value)) {
             const auto seed = engine::parse_int(value);
             if (!seed) throw app::UsageError("--seed takes a whole number");
@@ -111,14 +128,14 @@ Request parse(app::Arguments args) {
             args.reject();
         }
     }
-    if (!request.help && request.script.empty() != request.use_bot)
-        throw app::UsageError("give either --script or --bot (try --help)");
+    if (!request.help && !request.script.empty() + request.use_bot + (request.monkey_frames > 0) != 1)
+        throw app::UsageError("give one of --script, --bot and --monkey (try --help)");
     return request;
 }
 
 void play(Request request) {
     std::ifstream file;
-    if (!request.use_bot && request.script != "-") {
+    if (!request.script.empty() && request.script != "-") {
         file.open(request.script);
         if (!file) throw playtest::Failure("cannot read " + request.script);
     }
@@ -126,14 +143,24 @@ void play(Request request) {
         const auto folder = std::make_shared<engine::DiskFolder>(request.data_dir);
         folder->claim();
         request.settings.data = folder;
+    } else {
+        request.settings.data = std::make_shared<engine::MemoryFolder>();
     }
+    if (request.test_device) request.settings.data->replace("settings.json", R"({"forcedTestMode": true})");
+    if (request.journal) playtest::keep_journal(request.settings, std::cout);
     if (!request.cloud_dir.empty()) {
         request.settings.cloud = std::make_shared<engine::DiskFolder>(request.cloud_dir);
     }
 
     playtest::Driver driver(request.settings);
     if (request.use_bot) return playtest::play_act(driver, request.bot, std::cout);
-    playtest::run_script(driver, file.is_open() ? file : std::cin, std::cout);
+    if (request.monkey_frames > 0) {
+        playtest::Monkey monkey(driver, request.bot.trace ? &std::cout : nullptr);
+        monkey.play(request.monkey_frames);
+        std::cout << monkey.summary() << std::endl;
+    } else {
+        playtest::run_script(driver, file.is_open() ? file : std::cin, std::cout);
+    }
     driver.quit();
     if (const auto errors = driver.take_errors(); !errors.empty()) {
         throw playtest::Failure(engine::format("{0} logged, the first: {1}",

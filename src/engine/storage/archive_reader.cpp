@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/content/codec.h"
@@ -11,6 +12,15 @@ namespace {
 
 /// Walks of the scene recurse, and an archive may come from anywhere.
 constexpr int max_scene_depth = 64;
+
+/// No object holds more, and below it a sum of two stored numbers cannot overflow.
+constexpr double largest_number = 1e9;
+
+const Value& plausible(const Value& value) {
+    if (value.is_number() && std::abs(value.as_number()) > largest_number) value.fail("it is out of range");
+    if (value.is_list()) std::ranges::for_each(value.as_list(), plausible);
+    return value;
+}
 
 int depth_of(const Object* object) { return object ? 1 + depth_of(object->parent()) : 0; }
 
@@ -26,7 +36,7 @@ void attempt(std::string_view what, Step step) {
 
 template <class T, class Apply>
 void with_entry(const Value& record, const char* key, Apply apply) {
-    if (const Value* value = record.find(key)) attempt(key, [&] { apply(from_value<T>(*value)); });
+    if (const Value* value = record.find(key)) attempt(key, [&] { apply(from_value<T>(plausible(*value))); });
 }
 
 template <class Visit>
@@ -142,7 +152,8 @@ private:
         for (const Value::Entry& entry : fields->as_map()) {
             const FieldInfo* field = component.type_info().find_field(entry.key);
             if (field && (all || field->saved))
-                attempt(entry.key, [&] { field->ops->read(entry.value, field->in(&component), *this); });
+                attempt(entry.key,
+                        [&] { field->ops->read(plausible(entry.value), field->in(&component), *this); });
         }
     }
 

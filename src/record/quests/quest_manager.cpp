@@ -27,9 +27,19 @@ Quests shared(const std::vector<quest>& records) {
     return quests;
 }
 
+/// Its title is worked out from its parameters.
+bool makesSense(const quest& stored) {
+    const int first = stored.intParam(0), third = stored.intParam(2);
+    if (stored.type == quest::en_type::bossClear) return first >= 0 && first < core::instance()->heroCount();
+    if (stored.type != quest::en_type::clearAct) return true;
+    return first >= 1 && first <= core::maxWorld && third >= 1 && third <= core::maxAct;
+}
+
 std::optional<Quests> readQuests(std::string_view key) {
-    const auto records = questFile().get<std::optional<std::vector<quest>>>(key);
-    return records ? std::optional(shared(*records)) : std::nullopt;
+    auto records = questFile().get<std::optional<std::vector<quest>>>(key);
+    if (!records) return std::nullopt;
+    std::erase_if(*records, std::not_fn(makesSense));
+    return shared(*records);
 }
 
 void writeQuests(std::string_view key, const Quests& quests) {

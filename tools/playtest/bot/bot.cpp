@@ -54,6 +54,8 @@ std::optional<float> walk_to(const Survey& survey, Vec2 target) {
     return distance(at, target) < map::sx * 0.8f ? std::optional(length) : std::nullopt;
 }
 
+}  // namespace
+
 std::string whose_turn() {
     const Ref<game> run = game::instance();
     if (!run || !run->currentTurnUnit()) return "nobody";
@@ -61,8 +63,6 @@ std::string whose_turn() {
     return run->currentTurnUnit()->source().path() +
            (bullet ? ", with " + bullet->source().path() + " about" : "");
 }
-
-}  // namespace
 
 Bot::Bot(Driver& driver, Habits habits)
     : _driver(driver), _habits(habits), _chance(driver.settings().seed), _answers(driver, _chance) {}

@@ -30,6 +30,9 @@ struct Report {
     std::string trouble;  ///< why it is stuck
 };
 
+/// The unit on turn, and any bullet that holds the turn up.
+std::string whose_turn();
+
 /// Plays the run that the driver is in. It sees the game's state, but acts through touches alone.
 class Bot {
 public:
