@@ -245,5 +245,20 @@ TEST_F(Incidents, ARobbedSkullSoonerOrLaterRaisesItsOwnerAwake) {
     EXPECT_TRUE(owner->alert() && !owner->bl_veil());
 }
 
+TEST_F(Incidents, ASkullInACornerRaisesItsOwnerInsideTheFloor) {
+    int risen = 0;
+    for (int robbed = 0; robbed < 16; ++robbed) {
+        build_bare_floor(open_floor());
+        hero::instance()->object().set_position(map::cellToPos({0, 0}));
+        place("skull")->tryOpen(3);
+        ui_incident::instance()->onSelected(0);
+        if (const enemy* owner = engine::find_component<enemy>()) {
+            ++risen;
+            EXPECT_TRUE(verse::isValidCell(map::posToCell(owner->position().xy()))) << owner->position();
+        }
+    }
+    EXPECT_GT(risen, 3);
+}
+
 }  // namespace
 }  // namespace test

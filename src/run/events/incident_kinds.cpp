@@ -1,10 +1,12 @@
 #include "run/events/incident_kinds.h"
 
 #include "engine/content/type.h"
+#include "engine/physics/physics.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
 #include "run/floor/map.h"
 #include "run/game.h"
+#include "run/gameUtil.h"
 #include "ui/run/ui_skillup.h"
 #include "units/buff.h"
 #include "units/hero/hero.h"
@@ -89,8 +91,11 @@ void incident_skull::Ui_incident_OnSelected(int n) {
 
 void incident_skull::raiseOwner() const {
     constexpr float distance = 0.75f, lvOffset = 4, scale = 1.5f;
-    const Vec2 near =
-        hero::instance()->position().xy() + normalized(engine::rng().in_unit_circle()) * distance;
+    const Vec2 from = hero::instance()->position().xy(), way = normalized(engine::rng().in_unit_circle());
+    // Short of any wall: it would be stuck in it, or rise outside the floor.
+    const engine::Hit wall =
+        engine::physics().circle_cast(from, hero::radius, way, distance, gameUtil::layer_block);
+    const Vec2 near = wall ? wall.centroid : from + way * distance;
     Object& risen = map::instance()->spawnEnemy(pre_enemy, spawnCellNear(near), lvOffset, false, false);
     risen.send("checkVeil");
     enemy& owner = *risen.get<enemy>();
