@@ -179,8 +179,9 @@ void inventory::clearInven() {
 }
 
 Routine inventory::co_afterRemoval(bool bl_checkLook) {
-    co_await engine::end_of_frame();
+    // At once, or a commit in mid-frame would store a sale's gold with the item still there.
     core::instance()->save_wear();
+    co_await engine::end_of_frame();
     check(bl_checkLook);
 }
 

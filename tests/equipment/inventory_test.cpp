@@ -1,3 +1,4 @@
+#include "engine/storage/storage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "support/gear_fixture.h"
@@ -48,6 +49,14 @@ TEST_F(Inventory, WearingBindsAnItemAndAThirdRingReplacesTheFirst) {
     bag().unEquip(third.object());
     EXPECT_FALSE(bag().ar_wear_equip[7]);
     EXPECT_EQ(inventory::left_wear_inventory_slot_num(), inventory::invenSlotCount() - 2);
+}
+
+TEST_F(Inventory, ASoldItemIsGoneFromACommitInTheSameFrame) {
+    bag().destroyItem(wear(head).object());
+    engine::storage().commit();
+    player().kill_and_restart();
+    player().step(2);
+    EXPECT_FALSE(record().getCurrentHeroEquipedWearByWearN(1));
 }
 
 TEST_F(Inventory, SetBonusesFollowPairsOfWornPiecesAndGoWithASoldOne) {

@@ -7,6 +7,7 @@
 #include "engine/storage/memory_folder.h"
 #include "engine/widgets/image.h"
 #include "equipment/hero_equip.h"
+#include "equipment/inventory.h"
 #include "record/strings/localStr.h"
 #include "run/tutorial/guides.h"
 #include "run/tutorial/tut0.h"
@@ -142,6 +143,14 @@ TEST_F(TutorialSteps, AFingerThatIsAlreadyDownDoesNotLeaveTheMaskUp) {
     player().step(3);
     EXPECT_FALSE(ui_deemMask::instance()->pop->active());
     EXPECT_THAT(player().text("notice/pop/tx"), testing::HasSubstr("Run into the chest"));
+}
+
+TEST_F(TutorialSteps, TheSkillLessonLetsGoOfAHeroWhoTookOffTheWeaponItNeeds) {
+    start_run({.hero = 3, .tutorial = true}).step(3);
+    inventory::instance()->unEquip(core::instance()->box_wear_equip()->child(0));
+    engine::find_component<tut0>()->step = Step::useSkill;
+    player().step(5);
+    EXPECT_TRUE(hero::instance()->canControl());
 }
 
 TEST_F(TutorialSteps, LeavingTheFloorEarlyGivesEverythingBack) {

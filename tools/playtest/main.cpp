@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view usage = R"(Usage: playtest [OPTION]... --script FILE
        playtest [OPTION]... --bot [BOT OPTION]...
-       playtest [OPTION]... --monkey FRAMES [--trace]
+       playtest [OPTION]... --monkey FRAMES
 
 Plays the game without a display. Fails when a command fails, the bot is stuck or an error is logged.
 
@@ -29,7 +29,8 @@ Plays the game without a display. Fails when a command fails, the bot is stuck o
   --test-device     have the test tools; writes settings.json in the data folder
   --journal         print what the player owns whenever that is saved
 
-The monkey touches at random, and fails at a dead end. --trace prints its moves.
+The monkey touches at random, and fails at a dead end. --trace prints its moves, and
+--shots DIR saves a picture of the failure.
 
 The bot plays one act, and prints the result as its last line, in JSON.
 
@@ -133,6 +134,17 @@ Request parse(app::Arguments args) {
     return request;
 }
 
+void let_the_monkey_loose(playtest::Driver& driver, const Request& request) {
+    playtest::Monkey monkey(driver, request.bot.trace ? &std::cout : nullptr);
+    try {
+        monkey.play(request.monkey_frames);
+    } catch (const playtest::Failure&) {
+        if (!request.bot.shots.empty()) driver.screenshot().save_png(request.bot.shots + "/failure.png");
+        throw;
+    }
+    std::cout << monkey.summary() << std::endl;
+}
+
 void play(Request request) {
     std::ifstream file;
     if (!request.script.empty() && request.script != "-") {
@@ -155,9 +167,7 @@ void play(Request request) {
     playtest::Driver driver(request.settings);
     if (request.use_bot) return playtest::play_act(driver, request.bot, std::cout);
     if (request.monkey_frames > 0) {
-        playtest::Monkey monkey(driver, request.bot.trace ? &std::cout : nullptr);
-        monkey.play(request.monkey_frames);
-        std::cout << monkey.summary() << std::endl;
+        let_the_monkey_loose(driver, request);
     } else {
         playtest::run_script(driver, file.is_open() ? file : std::cin, std::cout);
     }

@@ -4,6 +4,8 @@
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/widgets/widget.h"
+#include "equipment/equip.h"
+#include "equipment/hero_equip.h"
 #include "record/strings/localStr.h"
 #include "record/verse.h"
 #include "run/floor/map.h"
@@ -53,6 +55,12 @@ bool secondMonsterWarns() {
     if (!monster) return true;
     const detector* zone = monster->object().get_below<detector>();
     return zone && zone->visible();
+}
+
+// The weapon that it needs may have been taken off, and the step holds the hero still.
+bool firstSkillIsBarred() {
+    const Ref<Object> skill = hero_equip::instance()->ar_skillSlot[0];
+    return hero::instance()->bl_myTurn() && !(skill && skill->get<equip>()->bl_canSkill());
 }
 
 void say(std::string_view key) { ui_gameNotice::show(localStr::getStr(key)); }
@@ -160,7 +168,7 @@ int tut0::runStep() {
         case findSecond: pointAt(secondRoomDoor); return when(secondMonsterRevealed());
         case awaitWarning: return when(secondMonsterWarns());
         case dodge: return when(pupil.fuel() > 0);
-        case useSkill: return when(pupil.skillComboCount() == 1);
+        case useSkill: return when(pupil.skillComboCount() > 0 || firstSkillIsBarred());
         case fightSecond: return when(!livingMonster("monTut1"));
         case chestCounter: return when(!chestIsThere() || fingerDown());
         case openChest: return when(!chestIsThere());

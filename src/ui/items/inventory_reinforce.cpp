@@ -146,11 +146,12 @@ void inventory_reinforce::reinforceToSeriesItem(const std::string& code) {
 }
 
 Routine inventory_reinforce::co_finish(bool celebrate) {
+    // At once, so that no commit holds the price without what it bought.
+    core::instance()->save_wear();
     fx_reinforce->set_active(false);
     co_await engine::end_of_frame();
     if (celebrate) fx_reinforce->set_active(true);
     check();
-    core::instance()->save_wear();
 }
 
 void inventory_reinforce::testReinforce() {

@@ -24,7 +24,7 @@ using engine::format;
 // Seconds.
 constexpr double longest_astray = 300;
 constexpr double longest_turn = 90;
-constexpr double suspicious = 15;  // from then on it does nothing that could hide a dead end
+constexpr double suspicious = 15;
 
 constexpr int most_sensible_turns = 25;
 
@@ -169,9 +169,12 @@ Vec2 Monkey::anywhere() {
     return {_chance.real(0, size.x - 1), _chance.real(0, size.y - 1)};
 }
 
+/// Leaving is no way out of a dead end.
+bool Monkey::may_give_up() const { return _seconds_astray < suspicious && _seconds_on_turn < suspicious; }
+
 /// What it has seldom tapped draws it most, which is what takes it to the far screens.
 float Monkey::appeal(const std::string& path) const {
-    if (gives_up(path)) return _seconds_astray < suspicious && _seconds_on_turn < suspicious ? 0.01f : 0;
+    if (gives_up(path)) return may_give_up() ? 0.01f : 0;
     if (_seconds_astray > 4 * suspicious && leads_home(path)) return 20;
     const auto taps = _taps.find(path);
     return 0.1f + 1 / (1 + (taps == _taps.end() ? 0 : static_cast<float>(taps->second)));
@@ -293,7 +296,7 @@ void Monkey::play_sensibly() {
 }
 
 void Monkey::quit_or_crash() {
-    if (_seconds_astray < suspicious && _seconds_on_turn < suspicious) restart(_chance.integer(0, 2) == 0);
+    if (may_give_up()) restart(_chance.integer(0, 2) == 0);
 }
 
 }  // namespace playtest

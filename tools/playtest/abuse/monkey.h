@@ -43,6 +43,7 @@ private:
 
     engine::Vec2 anywhere();
     std::optional<Target> choose_button();
+    bool may_give_up() const;
     float appeal(const std::string& path) const;
     void note(const std::string& what) const;
 
