@@ -217,10 +217,15 @@ TEST_F(HeroCamera, ABossKillEndsWithTheCameraBackAndTheArenaOpen) {
     player().wait_seconds(4);
     EXPECT_TRUE(rig().freeCam_anchor->active());
     EXPECT_EQ(rig().freeCam_anchor->position(), me().position());
+    const LayerMask& seen = rig().freeCam->get<engine::Camera>()->layers;
+    EXPECT_TRUE(seen.has(me().object().layer()));
+    EXPECT_FALSE(seen.has(16));
     EXPECT_GT(bossDoors(), 0);
     player().wait_seconds(3.5f);
     EXPECT_FALSE(rig().freeCam_anchor->active());
     EXPECT_EQ(bossDoors(), 0);
+    rig().moveToCharacter();
+    EXPECT_TRUE(seen.has(16) && seen.has(11)) << "the next close-up shows monsters and map events";
 }
 
 TEST_F(HeroLook, AFormTakesOverTheModelAndItsAnimationsUntilItEnds) {

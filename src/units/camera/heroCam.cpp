@@ -39,6 +39,7 @@ void heroCam::on_create() {
     set_heading(fixedAddAngle);
     s_orth = t_orth = cam->size;
     s_pixelEf_size = pixelEf->size;
+    freeCamLayers = freeCam->get<engine::Camera>()->layers;
     pixelEf->set_enabled(engine::prefs().get(pixelOption, 0) != 0);
 }
 

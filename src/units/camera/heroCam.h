@@ -69,6 +69,7 @@ private:
     struct Framing {
         float back, up;
         Vec3 euler;
+        LayerMask leftOut;
     };
 
     void on_create() override;
@@ -87,6 +88,7 @@ private:
 
     float s_orth = 0, t_orth = 0;  ///< the size that it was made with, and the one wanted
     int s_pixelEf_size = 0;
+    LayerMask freeCamLayers;  ///< before a framing leaves any out
     bool _bl_move = false, _bl_rot = false;
     bool movedThisFrame = false;
     float lastShakePow = 0;

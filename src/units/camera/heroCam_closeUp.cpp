@@ -4,6 +4,7 @@
 #include "run/floor/block.h"
 #include "run/floor/map.h"
 #include "run/game.h"
+#include "run/gameUtil.h"
 #include "ui/hud/ui_enemyHpBar.h"
 #include "units/camera/heroCam.h"
 #include "units/hero/hero.h"
@@ -18,6 +19,8 @@ using engine::Ease;
 constexpr float glideTime = 0.6f, swoopTime = 0.5f, circleTime = 2;
 // Degrees from the subject's own heading: the camera passes in front of its face.
 constexpr float circleStart = 125, circleSweep = 90;
+// The hero mostly wins from close by, where the body and what it drops would fill the picture.
+constexpr LayerMask inTheVictorsWay = gameUtil::layer_enemy | gameUtil::layer_item;
 
 void openBossDoors() {
     for (const Object* object : engine::find_all_with_tag("block")) {
@@ -39,6 +42,7 @@ void heroCam::showFreeCam() {
 }
 
 void heroCam::frameFreeCam(Framing framing, float seconds) {
+    freeCam->get<engine::Camera>()->layers = {freeCamLayers.bits & ~framing.leftOut.bits};
     engine::tween_local_position(*freeCam, real_back * framing.back + real_up * framing.up, seconds)
         .ease(Ease::in_out_flash)
         .real_time();
@@ -84,7 +88,8 @@ Routine heroCam::co_bossKill(Ref<enemy> boss) {
     }
     co_await co_circle(boss->object(), boss->angle(), framing);
     const Ref<hero> victor = hero::instance();
-    co_await co_circle(victor->object(), victor->tr_skin->euler().z, {1.25f, 0.67f, {-69, 0, -15}});
+    co_await co_circle(victor->object(), victor->tr_skin->euler().z,
+                       {1.25f, 0.67f, {-69, 0, -15}, inTheVictorsWay});
 
     moveToOrigin();
     co_await engine::real_seconds(2);
