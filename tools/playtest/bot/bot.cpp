@@ -132,12 +132,15 @@ void Bot::take_turn() {
     _answers.descend = goal.kind == Goal::Kind::leave;
     if (goal.kind == Goal::Kind::visit) _answers.visiting = goal.object;
 
-    const float whim = 0.5f + 0.2f * static_cast<float>(std::max(0, _memory.turns_in_vain - 50));
-    const Shot shot = best_shot(survey, Distances(*map::instance(), goal.at), _chance, whim);
+    // Out of patience, it stops trading blows with what heals as fast as it is hurt.
+    const auto overdue = static_cast<float>(std::max(0, _memory.turns_in_vain - most_turns_for_detours));
+    const Mood mood{.zeal = _answers.descend && overdue > 0 ? 0.0f : 1.0f,
+                    .whim = std::min(0.5f + 0.1f * overdue, 12.0f)};
+    const Shot shot = best_shot(survey, Distances(*map::instance(), goal.at), _chance, mood);
     const hero& player = *hero::instance();
     if (walks(survey, goal, shot)) {
         tap_floor(_driver, goal.at);
-    } else if (use_a_skill(survey, shot)) {
+    } else if (mood.zeal > 0 && use_a_skill(survey, shot)) {
         return;
     } else if (const auto target = player.bl_aimMode ? clear_target(survey) : std::nullopt) {
         pull_and_release(_driver, normalized(*target - survey.hero), player.buff_moveDist);

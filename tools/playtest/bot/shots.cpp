@@ -95,6 +95,7 @@ bool in_sight(Vec2 from, Vec2 to) { return !engine::physics().linecast(from, to,
 struct Setting {
     const Survey& survey;
     const Distances& goal;
+    float zeal;
     std::vector<Cell> route = goal.route(survey.hero);
     Arms arms = present_arms();
     const murko::hero& shooter = *hero::instance();
@@ -136,7 +137,7 @@ public:
             const Survey::Foe& foe = survey.foes[i];
             const float damage = std::min(dealt[i], foe.hp);
             shot.damage += damage;
-            shot.score += per_full_strike * damage / _setting.arms.full_strike();
+            shot.score += _setting.zeal * per_full_strike * damage / _setting.arms.full_strike();
             if (damage >= foe.hp) {
                 shot.score += per_kill;
             } else {
@@ -259,8 +260,8 @@ std::vector<Vec2> directions_to_try(const Survey& survey, engine::Random& chance
 
 }  // namespace
 
-Shot best_shot(const Survey& survey, const Distances& goal, engine::Random& chance, float whim) {
-    const Setting setting{survey, goal};
+Shot best_shot(const Survey& survey, const Distances& goal, engine::Random& chance, Mood mood) {
+    const Setting setting{survey, goal, mood.zeal};
     Shot best{.score = std::numeric_limits<float>::lowest()};
     for (const Vec2 direction : directions_to_try(survey, chance)) {
         Flight flight(setting, direction);
@@ -268,7 +269,7 @@ Shot best_shot(const Survey& survey, const Distances& goal, engine::Random& chan
             const float fuel = strength * setting.shooter.buff_moveDist;
             flight.fly_to(length_of_shot(fuel));
             Shot shot = flight.rate();
-            shot.score += chance.value() * whim;
+            shot.score += chance.value() * mood.whim;
             if (shot.score <= best.score) continue;
             best = shot;
             best.direction = direction;
