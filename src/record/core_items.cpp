@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "equipment/equip.h"
+#include "equipment/equip_option.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "run/pickups/itemDropAni.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -28,15 +31,36 @@ void appendItems(const Object& holder, std::vector<equip*>& items) {
     }
 }
 
-/// The screens take whatever is in these holders for gear.
-void restoreWear(std::string_view key, Object& holder) {
-    for (Object* restored : itemFile().restore_objects(key, &holder)) {
-        const equip* item = restored->get<equip>();
-        if (item && item->equipType == equip::en_equipType::wear && restored->active_self()) continue;
-        engine::log_warning(restored->name() + " is no piece of gear, and is left out");
-        restored->set_parent(nullptr);
-        restored->destroy();
+bool isGear(const Object& object) {
+    const equip* item = object.get<equip>();
+    return item && item->equipType == equip::en_equipType::wear && object.active_self();
+}
+
+/// Play adds nothing to a piece of gear but its options, and what it needs while it lies on the floor.
+void stripForeignParts(Object& object) {
+    for (Component* part : std::vector(object.components().begin(), object.components().end())) {
+        const bool fits = dynamic_cast<equip_option*>(part) || dynamic_cast<itemDropAni*>(part) ||
+                          dynamic_cast<engine::AutoSave*>(part);
+        if (part->added_at_run_time() && !fits) part->remove();
     }
+    for (Object* child : object.children()) {
+        child->came_with_template() ? stripForeignParts(*child) : child->destroy();
+    }
+}
+
+/// The file may come from the cloud and name any template or component, so nothing wakes up unchecked.
+void restoreWear(std::string_view key, Object& holder) {
+    Object& waiting = Object::create("waiting");
+    waiting.set_active(false);
+    for (Object* restored : itemFile().restore_objects(key, &waiting)) {
+        stripForeignParts(*restored);
+        if (isGear(*restored)) {
+            restored->set_parent(&holder, engine::Keep::local);
+        } else {
+            engine::log_warning(restored->name() + " is no piece of gear, and is left out");
+        }
+    }
+    waiting.destroy();
 }
 
 Routine co_checkHeroStats() {

@@ -47,6 +47,15 @@ TEST_F(SpoiltSaves, GearOutOfRangeCanBeShownAndWhatIsNoGearIsLeftOut) {
     EXPECT_TRUE(player().visible("itemInfo/pop"));
 }
 
+TEST_F(SpoiltSaves, TheBagCannotBringOtherPartsOfTheGameToLife) {
+    arrive(R"({"inven_wear": [{"template": "equip/base/wear", "components": [{"add": "game"}]},
+        {"template": "scene/game", "parent": [0]}, {"template": "scene/game", "parent": null},
+        {"template": "object/enemy/1/mon/mon0"}, {"at": [null, "core"], "active": false}]})");
+    EXPECT_EQ(inventory::bagItems().size(), 1u);
+    EXPECT_FALSE(game::instance());
+    EXPECT_TRUE(record().object().active());
+}
+
 TEST_F(SpoiltSaves, ARunThatCannotBeBuiltAgainIsPaidOut) {
     arrive(R"({"coin": 0})");
     test::enter_run(player(), {});

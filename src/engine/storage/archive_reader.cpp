@@ -103,6 +103,7 @@ private:
     Object& existing(const Value& address) {
         Object* object = find_object(address);
         if (!object) address.fail("its place is gone");
+        if (_loose_parent && !object->is_within(*_loose_parent)) address.fail("its place is elsewhere");
         return *object;
     }
 
@@ -113,7 +114,9 @@ private:
         const Template source = path.empty() ? Template() : Template::find(path);
         if (!source && !path.empty()) record.fail("there is no template " + path);
         const Value* place = record.find("parent");
-        Object* parent = !place ? _loose_parent : place->is_null() ? nullptr : &existing(*place);
+        Object* parent = !place                               ? _loose_parent
+                         : place->is_null() && !_loose_parent ? nullptr
+                                                              : &existing(*place);
         if (depth_of(parent) >= max_scene_depth) record.fail("it is nested too deeply");
 
         Object& object = instantiate_dormant(source, parent);
