@@ -8,7 +8,7 @@ from steps.strings import LANGUAGES, make_table, read_language
 STRINGS = Path(__file__).resolve().parents[2] / "Assets" / "Strings"
 
 # The languages that must have every English key.
-COMPLETE_LANGUAGES = ["en"]
+COMPLETE_LANGUAGES = ["ko", "en", "ja", "zh-Hans", "zh-Hant", "th", "vi"]
 
 
 def table_of(files):
