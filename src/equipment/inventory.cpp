@@ -118,7 +118,7 @@ void inventory::redraw() {
             items, [&](const auto* a, const auto* b) { return sortsBefore(*a, *b, alignType); });
         std::ranges::stable_partition(items, &murko::equip::canEquip);
     }
-    auto index = static_cast<size_t>((*ui_inventory_wear::page - 1) * invenSlotCountPerPage);
+    auto index = static_cast<size_t>(*ui_inventory_wear::page - 1) * invenSlotCountPerPage;
     for (const Ref<ui_slot_item>& slot : ar_wear_inventory_slot) {
         if (slot) slot->updateIcon(index < items.size() ? &items[index]->object() : nullptr);
         ++index;

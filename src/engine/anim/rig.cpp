@@ -43,9 +43,9 @@ void for_each_named(const std::string& name, Object& root, const std::vector<Des
 
 void Rig::bind(Object& root, const Asset<Clip>& clip) {
     // Switching objects back runs their components, which may replace what `clip` refers to.
-    const Asset<Clip> next = clip;
+    Asset<Clip> next = clip;
     release();
-    _clip = next;
+    _clip = std::move(next);
     if (!_clip) return;
     const std::vector<Descendant> below = descendants_of(root);
     for (const Clip::Part& part : _clip->parts) {

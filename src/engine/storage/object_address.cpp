@@ -46,10 +46,11 @@ Value address_of(const Object& object, const RecordNumbers& records) {
 Object* find_by_address(const Value& address, std::span<Object* const> records) {
     const Value::List& steps = address.as_list();
     if (steps.empty()) address.fail("an address is empty");
-    Object* object = nullptr;
-    if (!steps[0].is_null() && !(object = element(records, steps[0]))) return nullptr;
+    Object* object = steps[0].is_null() ? nullptr : element(records, steps[0]);
+    if (!object && !steps[0].is_null()) return nullptr;
     for (const Value& step : std::span(steps).subspan(1)) {
-        if (!(object = follow(object, step))) return nullptr;
+        object = follow(object, step);
+        if (!object) return nullptr;
     }
     return object;
 }

@@ -112,7 +112,7 @@ void inventory_reinforce::check() {
     std::ranges::stable_sort(
         bag, [&](const equip* a, const equip* b) { return inventory::sortsBefore(*a, *b, alignType); });
     std::ranges::stable_partition(bag, [&](const equip* item) { return canDisassemble(item->object()); });
-    showItems(ar_inven_slot, bag, static_cast<size_t>((*page - 1) * inventory::invenSlotCountPerPage));
+    showItems(ar_inven_slot, bag, static_cast<size_t>(*page - 1) * inventory::invenSlotCountPerPage);
     showItems(ar_equip_slot, listItems(*core::instance()->box_wear_equip()), 0);
 }
 

@@ -121,7 +121,7 @@ bool Bot::hero_is_free() {
 /// Drawn from its place, so that the answer outlasts a restart.
 bool Bot::is_curious_about(const Object& event) const {
     const Cell cell = map::posToCell(event.position().xy());
-    const auto place = static_cast<std::uint64_t>((_report.floor * 100 + cell.x) * 100 + cell.y);
+    const int place = (_report.floor * 100 + cell.x) * 100 + cell.y;
     return engine::Random(_driver.settings().seed + place).value() < _habits.curiosity;
 }
 
