@@ -4,6 +4,7 @@
 #include "run/gameUtil.h"
 #include "support/run_fixture.h"
 #include "units/hero/hero.h"
+#include "units/monsters/attack.h"
 #include "units/monsters/enemy.h"
 
 namespace test {
@@ -53,7 +54,7 @@ protected:
         return monster;
     }
 
-    /// One of 100 HP with those behaviours, and more lines for its template.
+    /// One of 100 HP with those behaviours, whose every hit deals 10, and more lines for its template.
     murko::enemy& place_monster(const std::vector<std::string>& verbs, engine::Vec2 at,
                                 const std::string& more = "") {
         std::string bases = "object/enemy/base";
@@ -61,6 +62,8 @@ protected:
         murko::enemy& monster = place(write_template("extends: [" + bases + "]\n" + more), at);
         monster.maxHp_b = {100, 0};
         monster.set_lv(1);
+        for (murko::nse::attack* attack : monster.object().get_all<murko::nse::attack>())
+            attack->dmgAmount_b = {10, 0};
         monster.bl_itemDrop = false;
         return monster;
     }

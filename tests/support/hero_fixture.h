@@ -23,7 +23,7 @@ protected:
         me().maxHp_b = 100;
         me().physicalDmg_b = 10;
         me().hp_regen_b = 0;
-        me().moveSpeedMultiply_b = 1;
+        me().moveSpeedMultiply_b = me().criticalMultiply_b = me().backAttackDmg_b = 1;
         me().checkStats(false, true);
         build_bare_floor(std::move(codes));
     }

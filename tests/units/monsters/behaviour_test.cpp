@@ -26,18 +26,18 @@ TEST_F(Behaviour, EachAttackHurtsOnItsTurnAndNoSooner) {
         const char* tuning;
         int turn, damage;
     } cases[] = {
-        {"melee", {1, 0}, "", 1, 7},
-        {"melee", {0.4f, 0}, "nse.verb_moveAtk: {shotNum: 3}", 1, 21},
+        {"melee", {1, 0}, "", 1, 10},
+        {"melee", {0.4f, 0}, "nse.verb_moveAtk: {shotNum: 3}", 1, 30},
         {"aim", {1.5f, 0}, "", 2, 10},
         {"aim", {1.5f, 0}, "nse.verb_aimAtk: {aimTurn: 2, movingShot: true}", 3, 10},
         {"blink", {0, 0.5f}, "", 2, 10},
-        {"swipe", {0.9f, 0}, "children: {swipe: {scale: 2}}", 2, 14},
-        {"slam", {0.7f, 0}, "", 2, 16},
-        {"thrust", {0.3f, 0}, "children: {thrust: {BoxCollider: {size: 2, offset: [0, 0]}}}", 2, 16},
+        {"swipe", {0.9f, 0}, "children: {swipe: {scale: 2}}", 2, 10},
+        {"slam", {0.7f, 0}, "", 2, 10},
+        {"thrust", {0.3f, 0}, "children: {thrust: {BoxCollider: {size: 2, offset: [0, 0]}}}", 2, 10},
         // Of twelve lines round the compass, this near, the hero is on at least one.
         {"fan", {0.2f, 0}, "nse.verb_fixShot: {multiShotNum: 12, multiShotAngle: 30}", 2, -1},
         {"rush", {0.13f, 0}, "", 2, -1},
-        {"burst", {0.2f, 0}, "nse.verb_multiRadialAtk: {shotNum: 3, radialRadiusMinMax: [0.1, 0.1]}", 2, 36},
+        {"burst", {0.2f, 0}, "nse.verb_multiRadialAtk: {shotNum: 3, radialRadiusMinMax: [0.1, 0.1]}", 2, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + c.tuning);
@@ -125,7 +125,7 @@ TEST_F(Behaviour, MarkedSpotsAreStruckAndNeverOutliveTheirMonster) {
     EXPECT_EQ(marks(), 8);
     the_hero().object().set_position(monster.get<nse::verb_spots>()->ar_target.back());
     play_rounds();
-    EXPECT_GE(hero_loss(), 14);
+    EXPECT_GE(hero_loss(), 10);
     EXPECT_EQ(marks(), 0);
 
     play_rounds();
@@ -197,7 +197,7 @@ TEST_F(Behaviour, ABodyExplodesAfterItsWarning) {
     player().wait_seconds(0.5f);
     EXPECT_EQ(hero_loss(), 0);
     play_rounds();
-    EXPECT_EQ(hero_loss(), 12);
+    EXPECT_EQ(hero_loss(), 10);
 }
 
 TEST_F(Behaviour, OneKilledInTheMiddleOfItsActionStopsAndCostsNobodyATurn) {
@@ -208,7 +208,7 @@ TEST_F(Behaviour, OneKilledInTheMiddleOfItsActionStopsAndCostsNobodyATurn) {
     player().wait_seconds(2);
     EXPECT_TRUE(doomed.bl_death());
     EXPECT_FALSE(doomed.coll->enabled());
-    EXPECT_EQ(hero_loss(), 7);
+    EXPECT_EQ(hero_loss(), 10);
     EXPECT_EQ(next.get<nse::verb>()->castCount, 1);
     EXPECT_TRUE(the_hero().bl_myTurn());
 }

@@ -198,12 +198,12 @@ TEST_F(Monster, BuffsBurnItStunItAndMayKillItOnItsTurn) {
     EXPECT_EQ(monster.hp(), 90);
     EXPECT_EQ(hero_loss(), 0);
     play_rounds();
-    EXPECT_EQ(hero_loss(), 7);
+    EXPECT_EQ(hero_loss(), 10);
 
     monster.set_hp(5);
     play_rounds();
     EXPECT_TRUE(monster.bl_death());
-    EXPECT_EQ(hero_loss(), 7);
+    EXPECT_EQ(hero_loss(), 10);
 }
 
 TEST_F(Monster, AContinuedRunBringsItBackAsItWas) {
