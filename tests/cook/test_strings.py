@@ -7,9 +7,6 @@ from steps.strings import LANGUAGES, make_table, read_language
 
 STRINGS = Path(__file__).resolve().parents[2] / "Assets" / "Strings"
 
-# The languages that must have every English key.
-COMPLETE_LANGUAGES = ["ko", "en", "ja", "zh-Hans", "zh-Hant", "th", "vi"]
-
 
 def table_of(files):
     with tempfile.TemporaryDirectory() as folder:
@@ -23,7 +20,7 @@ def table_of(files):
 class Strings(unittest.TestCase):
     def test_no_translation_is_missing(self):
         english = read_language(STRINGS / "en").keys()
-        for language in COMPLETE_LANGUAGES:
+        for language in LANGUAGES:
             with self.subTest(language):
                 missing = sorted(english - read_language(STRINGS / language).keys())
                 self.assertFalse(missing, f"see tools/strings.py {language}")
