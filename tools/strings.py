@@ -20,14 +20,10 @@ STRINGS = Path(__file__).resolve().parent.parent / "Assets" / "Strings"
 
 
 def list_absent(entries, others, heading):
-    """Prints, file by file, the entries whose keys `others` lack. Returns how many there are."""
+    """Prints the entries whose keys `others` lack. Returns how many there are."""
     absent = [entry for key, entry in entries.items() if key not in others]
-    file = None
-    for entry in absent:
-        if entry.file != file:
-            file = entry.file
-            print(f"\n# {heading}: {file.name}")
-        print(entry.line)
+    if absent:
+        print(f"\n# {heading}", *(entry.line for entry in absent), sep="\n")
     return len(absent)
 
 
