@@ -92,7 +92,7 @@ void incident::restoreHero(float share, const Template& effect) const {
     const int mana = engine::round_to_int(share * static_cast<float>(guest.maxMp));
     guest.set_mp(guest.mp() + mana);
 
-    constexpr Vec2 apart{0.18f, 0};
+    constexpr Vec2 apart{0.28f, 0};
     gameUtil::ef_textNum(place() - apart, engine::format("+{0}", heal), Color::red, 0.8f);
     gameUtil::ef_textNum(place() + apart, engine::format("+{0}", mana), Color::blue, 0.8f);
     if (Object* shown = guest.attachEf(effect, true)) shown->destroy_after(2);

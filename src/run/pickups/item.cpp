@@ -31,7 +31,7 @@ void heart::use(hero& taker) {
     taker.setHp(taker.hp() + heal);
     taker.set_mp(taker.mp() + mana);
 
-    constexpr Vec2 apart{0.18f, 0};
+    constexpr Vec2 apart{0.28f, 0};
     gameUtil::ef_textNum(position().xy() - apart, engine::format("+{0}", heal), Color::red, 0.8f);
     gameUtil::ef_textNum(position().xy() + apart, engine::format("+{0}", mana), Color::blue, 0.8f);
     if (Object* shown = taker.attachEf(ef, true)) shown->destroy_after(2);
