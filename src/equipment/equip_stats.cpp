@@ -92,7 +92,8 @@ int equip_stats::statLv() const {
 }
 
 int equip_stats::whole(Vec2 pair, Level lv) const {
-    return gameUtil::valueToIntByLv(pair, lv ? *lv : statLv());
+    constexpr int most = 10'000'000;  // whatever a save holds, the hero's sums cannot overflow
+    return engine::clamp(gameUtil::valueToIntByLv(pair, lv ? *lv : statLv()), -most, most);
 }
 
 float equip_stats::scaled(Vec2 pair, Level lv) const {

@@ -157,7 +157,7 @@ void core::set_lowQualityMode(bool on) {
 
 int core::artStyle() {
     if (!prefs().has("artStyle")) set_artStyle(defaultArtStyle(app().device().language));
-    return prefs().get("artStyle", 1);
+    return std::clamp(prefs().get("artStyle", 1), 1, 2);
 }
 
 void core::set_artStyle(int style) { prefs().set("artStyle", style >= 3 ? 1 : style); }

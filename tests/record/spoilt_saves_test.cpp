@@ -6,6 +6,7 @@
 #include "run/game.h"
 #include "support/gear_fixture.h"
 #include "support/run_start.h"
+#include "units/hero/hero.h"
 
 namespace murko {
 namespace {
@@ -36,12 +37,14 @@ TEST_F(SpoiltSaves, TheRecordsNumbersAreBroughtIntoRange) {
 TEST_F(SpoiltSaves, GearOutOfRangeCanBeShownAndWhatIsNoGearIsLeftOut) {
     arrive(
         R"({"equip_wear1": [{"template": "object/item/heart"}, {"template": "equip/base/wear", "components": [
-        {"type": "equip", "fields": {"lv": 900, "wearN": 8, "weaponTypeN": -1, "belong": 4, "exp": 2147483647}}]}]})");
+        {"type": "equip", "fields": {"lv": 900, "wearN": 8, "weaponTypeN": -1, "belong": 4, "exp": 2147483647}},
+        {"type": "equip_stats", "fields": {"stat_con_b": [1e9, 1e9]}}]}]})");
     ASSERT_EQ(record().box_wear_equip()->child_count(), 1);
     const equip& item = *record().box_wear_equip()->child(0).get<equip>();
     EXPECT_EQ(item.grade(), equip::en_grade::legend);
     EXPECT_EQ(item.exp, 0);
     EXPECT_TRUE(item.canEquip());
+    EXPECT_GT(hero::instance()->maxHp, 1'000'000);
     player().tap("menu/bt_equipment");
     player().tap("inventory/stage/worn/slot6");
     EXPECT_TRUE(player().visible("itemInfo/pop"));

@@ -99,6 +99,7 @@ ENGINE_COMPONENT(hero);
 void hero::on_create() {
     unit::on_create();
     become_instance();
+    lv = engine::clamp(lv, 1, 10'000);  // a save may hold anything
     astarAi = get<engine::PathFollower>();
     coll_use = get<engine::Collider>();
 }

@@ -146,6 +146,9 @@ void hero::calculateEquipStatsCp(const equip_stats& cp) {
 }
 
 void hero::addPrimaryBonuses() {
+    constexpr int most = 1'000'000;  // keeps the products below in range
+    for (int* stat : {&stat_str, &stat_int, &stat_con}) *stat = engine::clamp(*stat, -most, most);
+
     physicalDmg += 20 * stat_str;
     maxHp += 20 * stat_str;
 
@@ -202,7 +205,7 @@ void hero::levelUp() {
     maxExp += b_maxExp + extraExpPerLevel * lv;
     ++lv;
     wasLevelUp = true;
-    core::set_reward_accountExp(core::reward_accountExp() + accountExpPerLevel);
+    core::set_reward_accountExp(engine::saturating_add(core::reward_accountExp(), accountExpPerLevel));
     sound_manager::playOnHub(sound_levelUp);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/draw/drawing.h"
+#include "engine/storage/save_file.h"
 #include "platform/local_services/network.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -176,6 +177,7 @@ bool Monkey::may_give_up() const { return _seconds_astray < suspicious && _secon
 float Monkey::appeal(const std::string& path) const {
     if (gives_up(path)) return may_give_up() ? 0.01f : 0;
     if (_seconds_astray > 4 * suspicious && leads_home(path)) return 20;
+    if (!in_run() && core::playFile().exists() && path.ends_with("/bt_1")) return 5;  // continues the run
     const auto taps = _taps.find(path);
     return 0.1f + 1 / (1 + (taps == _taps.end() ? 0 : static_cast<float>(taps->second)));
 }
