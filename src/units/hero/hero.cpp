@@ -8,6 +8,7 @@
 #include "engine/nav/path_follower.h"
 #include "engine/physics/collider.h"
 #include "equipment/hero_equip.h"
+#include "record/core.h"
 #include "run/game.h"
 #include "run/gameUtil.h"
 #include "units/hero/heroSkin.h"
@@ -131,6 +132,8 @@ void hero::on_frame() {
 void hero::on_disable() { game::OnTurnChanged.remove(*this); }
 
 void hero::on_trigger_enter(Object& other) {
+    // A restored hero stands where it was saved until the floor is built; what lies there must stay.
+    if (core::instance()->bl_continueGame) return;
     const auto isOther = [&](const Ref<Object>& used) { return used.get() == &other; };
     if (other.tag() != "item" || std::ranges::any_of(ar_usedGbj, isOther)) return;
     other.send("use", *this);
