@@ -1,7 +1,7 @@
 """Rasterises SVG and packs the pictures into pages with premultiplied alpha."""
 
-import io
 import re
+import struct
 from collections import defaultdict
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -12,10 +12,11 @@ from PIL import Image
 from kitchen import CookError, digest, run
 
 PAGE = 2048
-LARGEST_PACKED = 512
+LONGEST_PACKED = 512
+LARGEST_PACKED = 256 * 256 - 1
 MARGIN = 4  # Edge pixels repeat this far, and cells align to it: safe down to a quarter of the size.
-SHELVED_AREA = PAGE * PAGE * 0.85  # What a page can be expected to hold, given the gaps on its shelves.
-ON_EVERY_SCREEN = ("sprite/ui", "sprite/inline", "sprite/icon/ui")
+LEVELS = 3  # Full size, a half and a quarter.
+ON_EVERY_SCREEN = ("sprite/ui", "sprite/inline", "sprite/icon/ui", "sprite/fx")
 
 CODE = digest(Path(__file__).read_bytes())
 
@@ -59,48 +60,49 @@ def rasterise(kitchen, svg):
         return Picture(png, image.size, slice_borders(svg, image.size))
 
 
-def area(pictures):
-    return sum(picture.cell[0] * picture.cell[1] for picture in pictures.values())
+def stands_alone(picture):
+    """Few large pictures are shown at once, so each is loaded only when it is needed."""
+    return max(picture.size) > LONGEST_PACKED or picture.size[0] * picture.size[1] > LARGEST_PACKED
 
 
 def group(pictures):
-    """Deals whole folders into groups of about a page: a folder's pictures tend to be shown together."""
-    folders = defaultdict(dict)
+    """A folder's pictures tend to be shown together."""
+    groups = defaultdict(dict)
     for path, picture in pictures.items():
-        folders["/".join(path.split("/")[:-1][:3])][path] = picture
-    groups = []
-    for name in sorted(folders, key=lambda name: (name not in ON_EVERY_SCREEN, name)):
-        roomy = (members for members in groups if area(members) + area(folders[name]) <= SHELVED_AREA)
-        if members := next(roomy, None):
-            members.update(folders[name])
+        folder = path.rpartition("/")[0]
+        if stands_alone(picture):
+            name = f"large/{path}"
         else:
-            groups.append(folders[name])
+            name = "common" if folder in ON_EVERY_SCREEN else f"folders/{folder or 'top'}"
+        groups[name][path] = picture
     return groups
 
 
-def pack(name, pictures):
-    """Fills shelves, tallest pictures first."""
+def fill_shelves(name, pictures, page_width):
+    """Tallest pictures first."""
     pages = []
-    x, y, shelf = PAGE, PAGE, 0
+    x, y, shelf = page_width, PAGE, 0
     for path, picture in sorted(pictures.items(), key=lambda entry: (-entry[1].cell[1], entry[0])):
         width, height = picture.cell
-        if x + width > PAGE:
+        if x + width > page_width:
             x, y, shelf = 0, y + shelf, height
-        if y + height > PAGE:
-            pages.append(Page(f"atlas/{name}_{len(pages)}.png"))
+        if not pages or y + height > PAGE:
+            pages.append(Page(f"atlas/{name}_{len(pages)}.page"))
             y = 0
         pages[-1].place(path, picture, x, y)
         x += width
     return pages
 
 
+def pack(name, pictures):
+    """On as few pages as possible, of the width that leaves the least of them empty."""
+    widest = max(picture.cell[0] for picture in pictures.values())
+    tries = (fill_shelves(name, pictures, width) for width in [*range(widest, PAGE, 32), PAGE])
+    return min(tries, key=lambda pages: (len(pages), sum(page.size[0] * page.size[1] for page in pages)))
+
+
 def lay_out(pictures):
-    small = {path: picture for path, picture in pictures.items() if max(picture.size) <= LARGEST_PACKED}
-    pages = [page for number, members in enumerate(group(small)) for page in pack(f"group{number}", members)]
-    for path in sorted(pictures.keys() - small.keys()):
-        pages.append(Page(f"atlas/large/{path}.png"))
-        pages[-1].place(path, pictures[path], 0, 0)
-    return pages
+    return [page for name, members in sorted(group(pictures).items()) for page in pack(name, members)]
 
 
 def paint(page):
@@ -111,11 +113,16 @@ def paint(page):
         (width, height), (cell_width, cell_height) = picture.size, picture.cell
         margins = ((MARGIN, cell_height - height - MARGIN), (MARGIN, cell_width - width - MARGIN), (0, 0))
         pixels[y - MARGIN:, x - MARGIN:][:cell_height, :cell_width] = np.pad(source, margins, "edge")
-    encoded = io.BytesIO()
-    Image.fromarray(pixels, "RGBA").save(encoded, "PNG", compress_level=2)
-    return encoded.getvalue()
+    return pixels
+
+
+def encode(pixels):
+    """A page's file: see docs/cooking.md."""
+    image = Image.fromarray(pixels, "RGBa")
+    levels = [image.reduce(2 ** level).tobytes() for level in range(LEVELS)]
+    return run("zstd", "-3", "--stdout", stdin=struct.pack("<3I", *image.size, LEVELS) + b"".join(levels))
 
 
 def compose(kitchen, page):
     contents = [(picture.png.name, corner) for _, picture, corner in page.sprites]
-    return kitchen.cached([CODE, contents], lambda: paint(page))
+    return kitchen.cached([CODE, contents], lambda: encode(paint(page)))

@@ -12,69 +12,77 @@ ContentError::ContentError(const Origin& origin, const std::string& problem)
     : std::runtime_error(located(origin, problem)) {}
 
 Value::Value() = default;
-Value::Value(bool flag) : _kind(Kind::boolean), _integer(flag) {}
-Value::Value(std::int64_t integer)
-    : _kind(Kind::integer), _integer(integer), _number(static_cast<double>(integer)) {}
-Value::Value(double number) : _kind(Kind::number), _number(number) {}
-Value::Value(std::string text) : _kind(Kind::text), _text(std::move(text)) {}
-Value::Value(List items) : _kind(Kind::list), _list(std::move(items)) {}
-Value::Value(Map entries) : _kind(Kind::map), _map(std::move(entries)) {}
+Value::Value(bool flag) : _data(flag) {}
+Value::Value(std::int64_t integer) : _data(integer) {}
+Value::Value(double number) : _data(number) {}
+Value::Value(std::string text) : _data(std::move(text)) {}
+Value::Value(List items) : _data(std::move(items)) {}
+Value::Value(Map entries) : _data(std::move(entries)) {}
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
+Value& Value::operator=(const Value& other) { return *this = Value(other); }
+
+Value& Value::operator=(Value&& other) noexcept {
+    Value taken(std::move(other));  // it may be a part of this value
+    origin = std::move(taken.origin);
+    _data = std::move(taken._data);
+    return *this;
+}
+
 Value::~Value() = default;
 
-void Value::expect(Kind kind) const {
+void Value::expect(Kind wanted) const {
     static const char* const names[] = {"nothing", "true or false", "a whole number", "a number",
                                         "a text",  "a list",        "a map"};
-    if (kind == _kind) return;
-    fail(std::string("expected ") + names[static_cast<int>(kind)] + ", found " +
-         (is_text() ? '"' + _text + '"' : names[static_cast<int>(_kind)]));
+    if (wanted == kind()) return;
+    fail(std::string("expected ") + names[static_cast<int>(wanted)] + ", found " +
+         (is_text() ? '"' + as_text() + '"' : names[static_cast<int>(kind())]));
 }
 
 bool Value::as_bool() const {
     expect(Kind::boolean);
-    return _integer != 0;
+    return std::get<bool>(_data);
 }
 
 std::int64_t Value::as_integer() const {
     expect(Kind::integer);
-    return _integer;
+    return std::get<std::int64_t>(_data);
 }
 
 double Value::as_number() const {
-    if (!is_integer()) expect(Kind::number);
-    return _number;
+    if (is_integer()) return static_cast<double>(as_integer());
+    expect(Kind::number);
+    return std::get<double>(_data);
 }
 
 const std::string& Value::as_text() const {
     expect(Kind::text);
-    return _text;
+    return std::get<std::string>(_data);
 }
 
 const Value::List& Value::as_list() const {
     expect(Kind::list);
-    return _list;
+    return std::get<List>(_data);
 }
 
 Value::List& Value::as_list() {
     expect(Kind::list);
-    return _list;
+    return std::get<List>(_data);
 }
 
 const Value::Map& Value::as_map() const {
     expect(Kind::map);
-    return _map;
+    return std::get<Map>(_data);
 }
 
 Value::Map& Value::as_map() {
     expect(Kind::map);
-    return _map;
+    return std::get<Map>(_data);
 }
 
 const Value* Value::find(std::string_view key) const {
-    for (const Entry& entry : _map) {
+    if (!is_map()) return nullptr;
+    for (const Entry& entry : std::get<Map>(_data)) {
         if (entry.key == key) return &entry.value;
     }
     return nullptr;
@@ -89,21 +97,32 @@ const Value& Value::at(std::string_view key) const {
 }
 
 Value& Value::set(std::string_view key, Value value) {
-    if (is_null()) _kind = Kind::map;
+    if (is_null()) _data = Map();
     if (Value* existing = find(key)) return *existing = std::move(value);
     as_map().push_back({std::string(key), std::move(value)});
-    return _map.back().value;
+    return as_map().back().value;
 }
 
 bool Value::erase(std::string_view key) {
-    return std::erase_if(_map, [&](const Entry& entry) { return entry.key == key; }) > 0;
+    return is_map() && std::erase_if(as_map(), [&](const Entry& entry) { return entry.key == key; }) > 0;
 }
 
 void Value::fail(const std::string& problem) const { throw ContentError(origin, problem); }
 
-bool Value::operator==(const Value& other) const {
-    return _kind == other._kind && _integer == other._integer && _number == other._number &&
-           _text == other._text && _list == other._list && _map == other._map;
+bool Value::operator==(const Value& other) const { return _data == other._data; }
+
+std::size_t Value::hash() const {
+    std::size_t sum = _data.index();
+    const auto add = [&](std::size_t part) { sum = sum * 1'000'003 + part; };
+    if (is_number()) add(std::hash<double>()(as_number()));
+    if (is_text()) add(std::hash<std::string>()(as_text()));
+    if (is_list()) {
+        for (const Value& item : as_list()) add(item.hash());
+    }
+    if (is_map()) {
+        for (const Entry& entry : as_map()) add(entry.value.hash());
+    }
+    return sum;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -48,15 +49,15 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    Kind kind() const { return _kind; }
-    bool is_null() const { return _kind == Kind::null; }
-    bool is_bool() const { return _kind == Kind::boolean; }
-    bool is_integer() const { return _kind == Kind::integer; }
+    Kind kind() const { return static_cast<Kind>(_data.index()); }
+    bool is_null() const { return kind() == Kind::null; }
+    bool is_bool() const { return kind() == Kind::boolean; }
+    bool is_integer() const { return kind() == Kind::integer; }
     /// True for integers too.
-    bool is_number() const { return _kind == Kind::number || is_integer(); }
-    bool is_text() const { return _kind == Kind::text; }
-    bool is_list() const { return _kind == Kind::list; }
-    bool is_map() const { return _kind == Kind::map; }
+    bool is_number() const { return kind() == Kind::number || is_integer(); }
+    bool is_text() const { return kind() == Kind::text; }
+    bool is_list() const { return kind() == Kind::list; }
+    bool is_map() const { return kind() == Kind::map; }
 
     // Each of these throws ContentError for a value of another kind.
     bool as_bool() const;
@@ -82,18 +83,16 @@ public:
 
     /// Origins do not count; the order of a map's entries does.
     bool operator==(const Value& other) const;
+    /// The same for equal values.
+    std::size_t hash() const;
 
     Origin origin;
 
 private:
-    void expect(Kind kind) const;
+    void expect(Kind wanted) const;
 
-    Kind _kind = Kind::null;
-    std::int64_t _integer = 0;
-    double _number = 0;
-    std::string _text;
-    List _list;
-    Map _map;
+    /// In the order of `Kind`.
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Map> _data;
 };
 
 struct Value::Entry {

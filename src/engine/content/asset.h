@@ -18,6 +18,8 @@ struct AssetEntry {
 using AssetLoader = std::shared_ptr<const void> (*)(const std::string& path);
 std::shared_ptr<const AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                              AssetLoader load);
+using AssetParser = std::shared_ptr<const void> (*)(const Value& source);
+std::shared_ptr<const AssetEntry> inline_asset(const std::type_info& type, const Value& source, AssetParser parse);
 void log_missing_resource(std::string_view path);
 [[noreturn]] void throw_empty_asset();
 const std::string& empty_text();
@@ -32,10 +34,16 @@ template <class T>
 class Asset {
 public:
     Asset() = default;
-    /// For an asset made by code or written in place.
-    explicit Asset(std::shared_ptr<const T> data, std::shared_ptr<const Value> source = {})
-        : _entry(new detail::AssetEntry{{}, std::move(data), std::move(source)}) {}
+    /// For an asset made by code.
+    explicit Asset(std::shared_ptr<const T> data) : _entry(new detail::AssetEntry{{}, std::move(data)}) {}
 
+    /// For one written in place. All that are written alike are one: many templates nest the same model.
+    static Asset written_as(const Value& source) {
+        Asset asset;
+        asset._entry = detail::inline_asset(
+            typeid(T), source, [](const Value& text) -> std::shared_ptr<const void> { return T::parse(text); });
+        return asset;
+    }
     /// Empty when there is no such resource.
     static Asset find(std::string_view path) {
         Asset asset;

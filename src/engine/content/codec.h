@@ -224,7 +224,7 @@ struct Codec<Asset<T>> {
     static void read(const Value& from, Asset<T>& to, Reader&) {
         if constexpr (requires { T::parse(from); }) {
             if (from.is_map() || from.is_list()) {
-                to = Asset<T>(T::parse(from), std::make_shared<Value>(from));
+                to = Asset<T>::written_as(from);
                 return;
             }
         }

@@ -50,6 +50,7 @@ public:
     Template find_template(std::string_view path);
     std::shared_ptr<const detail::AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                                          detail::AssetLoader load);
+    std::shared_ptr<const detail::AssetEntry> inline_asset(const std::type_info& type, const Value& source, detail::AssetParser parse);
 
 private:
     template <class T>
@@ -60,6 +61,8 @@ private:
     ByName<Value> _documents;
     ByName<Template> _templates;
     ByName<ByName<std::shared_ptr<const detail::AssetEntry>>> _assets;  ///< by type, then path
+    /// By type, then the hash of their source.
+    ByName<std::multimap<std::size_t, std::shared_ptr<const detail::AssetEntry>>> _inline_assets;
 };
 
 /// Plain scalars become null, booleans or numbers where they read as such; quoted ones stay text.

@@ -94,6 +94,7 @@ private:
     Value list(int depth) {
         Value::List items;
         while (next() != YAML_SEQUENCE_END_EVENT) items.push_back(value(depth + 1));
+        items.shrink_to_fit();
         return items;
     }
 
@@ -106,6 +107,7 @@ private:
             next();
             entries.as_map().push_back({std::move(key), value(depth + 1)});
         }
+        entries.as_map().shrink_to_fit();
         return entries;
     }
 

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // These bound the search for a batch to join.
-constexpr size_t batches_searched = 8;
+constexpr size_t batches_searched = 32;
 constexpr size_t rectangles_kept = 96;
 
 PixelRect united(const PixelRect& a, const PixelRect& b) {

@@ -1,8 +1,10 @@
 #include "engine/draw/geometry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/resources.h"
+#include "engine/draw/primitive.h"
 #include "engine/draw/primitive_reader.h"
 #include "engine/scene/application.h"
 
@@ -57,17 +59,25 @@ std::shared_ptr<const Geometry> Geometry::parse(const Value& shapes) {
     return std::make_shared<Geometry>(read_primitives(shapes));
 }
 
-Geometry::Geometry(std::span<const Primitive> shapes) {
+Geometry::Geometry(std::vector<Primitive> shapes) : _shapes(std::move(shapes)) { _shapes.shrink_to_fit(); }
+
+Geometry::~Geometry() = default;
+
+const Geometry::Baked& Geometry::bake() const { return _baked.emplace(std::exchange(_shapes, {})); }
+
+Geometry::Baked::Baked(std::span<const Primitive> shapes) {
     for (const Primitive& shape : shapes) add(shape);
     const auto opaque = [&](const Face& face) {
-        return std::all_of(&_points[face.first], &_points[face.first] + face.count,
+        return std::all_of(&points[face.first], &points[face.first] + face.count,
                            [](const Point& point) { return point.color.a >= 1; });
     };
-    _opaque_faces = std::stable_partition(_faces.begin(), _faces.end(), opaque) - _faces.begin();
+    opaque_faces = std::stable_partition(faces.begin(), faces.end(), opaque) - faces.begin();
+    points.shrink_to_fit();
+    faces.shrink_to_fit();
     measure();
 }
 
-void Geometry::add(const Primitive& shape) {
+void Geometry::Baked::add(const Primitive& shape) {
     const std::vector<Facet> surface = surface_of(shape);
     const Vec2 height_range = height_range_of(surface);
     for (const Mat4& place : placements(shape)) {
@@ -75,14 +85,14 @@ void Geometry::add(const Primitive& shape) {
     }
 }
 
-void Geometry::add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
+void Geometry::Baked::add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
                         Vec2 height_range) {
     const Vec3 area = area_normal({corners.begin(), corners.end()});
     const float size = length(area);
     if (size < 1e-10f) return;
     const Vec3 normal = place.vector(area / size);
     const Vec3 anchor = place.point(corners[0]);
-    _faces.push_back({normal, dot(normal, anchor), static_cast<std::uint32_t>(_points.size()),
+    faces.push_back({normal, dot(normal, anchor), static_cast<std::uint32_t>(points.size()),
                       static_cast<std::uint32_t>(corners.size()), shape.emissive, shape.shine, shape.bones});
 
     const bool on_top = shape.top && normal.y > top_slope;
@@ -91,19 +101,19 @@ void Geometry::add_face(const Primitive& shape, std::span<const Vec3> corners, c
         const float t = (corner.y - height_range.x) / std::max(height_range.y - height_range.x, 1e-6f);
         const Color color =
             on_top ? *shape.top : lerp(shape.low.value_or(shape.color), shape.high.value_or(shape.color), t);
-        _points.push_back({place.point(corner), (color * brightness).with_alpha(color.a), t});
+        points.push_back({place.point(corner), (color * brightness).with_alpha(color.a), t});
     }
 }
 
-void Geometry::measure() {
-    if (_points.empty()) return;
-    _min = _max = _points[0].position;
-    for (const Point& point : _points) {
+void Geometry::Baked::measure() {
+    if (points.empty()) return;
+    min = max = points[0].position;
+    for (const Point& point : points) {
         const Vec3 p = point.position;
-        _min = {std::min(_min.x, p.x), std::min(_min.y, p.y), std::min(_min.z, p.z)};
-        _max = {std::max(_max.x, p.x), std::max(_max.y, p.y), std::max(_max.z, p.z)};
+        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
     }
-    _radius = distance(_min, _max) / 2;
+    radius = distance(min, max) / 2;
 }
 
 }  // namespace engine

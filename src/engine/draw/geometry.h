@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Value;
 struct Primitive;
 
 /// Shapes baked into flat, coloured faces. Never changes, so every copy of a model shares one.
+/// The baking waits until it is first looked at: most of the hero's gear, for one, never is.
 class Geometry {
 public:
     struct Point {
@@ -37,31 +39,42 @@ public:
     /// From a list of shapes, or a single one. Throws ContentError.
     static std::shared_ptr<const Geometry> parse(const Value& shapes);
 
-    explicit Geometry(std::span<const Primitive> shapes);
+    explicit Geometry(std::vector<Primitive> shapes);
+    ~Geometry();
 
-    const std::vector<Point>& points() const { return _points; }
+    const std::vector<Point>& points() const { return baked().points; }
     /// The see-through faces come last.
-    const std::vector<Face>& faces() const { return _faces; }
-    bool has_opaque_faces() const { return _opaque_faces > 0; }
-    bool has_translucent_faces() const { return _opaque_faces < _faces.size(); }
+    const std::vector<Face>& faces() const { return baked().faces; }
+    bool has_opaque_faces() const { return baked().opaque_faces > 0; }
+    bool has_translucent_faces() const { return baked().opaque_faces < faces().size(); }
 
-    Vec3 min() const { return _min; }
-    Vec3 max() const { return _max; }
-    Vec3 center() const { return (_min + _max) / 2; }
-    float radius() const { return _radius; }
+    Vec3 min() const { return baked().min; }
+    Vec3 max() const { return baked().max; }
+    Vec3 center() const { return (min() + max()) / 2; }
+    float radius() const { return baked().radius; }
 
 private:
-    void add(const Primitive& shape);
-    void add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
-                  Vec2 height_range);
-    void measure();
+    struct Baked {
+        explicit Baked(std::span<const Primitive> shapes);
 
-    std::vector<Point> _points;
-    std::vector<Face> _faces;
-    size_t _opaque_faces = 0;
-    Vec3 _min;
-    Vec3 _max;
-    float _radius = 0;
+        void add(const Primitive& shape);
+        void add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
+                      Vec2 height_range);
+        void measure();
+
+        std::vector<Point> points;
+        std::vector<Face> faces;
+        size_t opaque_faces = 0;
+        Vec3 min;
+        Vec3 max;
+        float radius = 0;
+    };
+
+    const Baked& baked() const { return _baked ? *_baked : bake(); }
+    const Baked& bake() const;
+
+    mutable std::vector<Primitive> _shapes;  ///< until they are baked
+    mutable std::optional<Baked> _baked;
 };
 
 }  // namespace engine

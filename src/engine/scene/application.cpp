@@ -146,15 +146,16 @@ std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string nam
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }
 
-// There are no threads: a background load does its reading between frames, and its bar moves on in tenths.
+// There are no threads: a background load does all its reading between two frames.
 void Application::advance_scene_load() {
     if (!_scene_load) return;
     const std::shared_ptr<SceneLoad> load = _scene_load;
     try {
-        if (load->progress > 0) Template::load("scene/" + load->scene).prototype();
         if (load->progress < SceneLoad::held_progress) {
-            load->progress = std::min(load->progress + 0.1f, SceneLoad::held_progress);
+            Template::load("scene/" + load->scene).prototype();
+            load->progress = SceneLoad::held_progress;
         } else if (load->allow_activation) {
+            Template::load("scene/" + load->scene).prototype();  // a faulty scene must not cost the present one
             _scene_load = nullptr;
             load->progress = 1;
             load->done = true;

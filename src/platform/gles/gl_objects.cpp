@@ -1,22 +1,19 @@
 #include "platform/gles/gl_objects.h"
 
-#include <SDL_image.h>
-
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/base/log.h"
 #include "engine/draw/texture.h"
+#include "platform/gles/page_file.h"
 
 namespace platform {
 namespace {
 
 using engine::Texture;
 
-constexpr std::uint64_t frames_kept = 7200;
-/// Atlases pad their pictures for this many halvings.
-constexpr int mip_levels = 2;
+constexpr std::size_t bytes_kept = 28 << 20;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 world_to_clip;
@@ -53,33 +50,39 @@ void attach(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
-void upload(GLint internal_format, GLenum format, int width, int height, const void* pixels) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-}
-
-void upload_pixels(const Texture& texture) {
+/// Each of these returns the bytes that the driver now holds.
+std::size_t upload_pixels(const Texture& texture) {
     const bool color = texture.format() == Texture::Format::color;
-    upload(color ? GL_RGBA8 : GL_R8, color ? GL_RGBA : GL_RED, texture.width(), texture.height(),
-           texture.pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, color ? GL_RGBA8 : GL_R8, texture.width(), texture.height(), 0,
+                 color ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texture.pixels().data());
+    return texture.pixels().size();
 }
 
-void upload_file(const std::string& file) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!image) {
-        engine::log_error("cannot load the picture " + file + ": " + SDL_GetError());
-        const std::uint8_t magenta[] = {255, 0, 255, 255};
-        upload(GL_RGBA8, GL_RGBA, 1, 1, magenta);
-        return;
-    }
-    upload(GL_RGBA8, GL_RGBA, image->w, image->h, image->pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mip_levels);
+/// In bands, so that the whole picture is never in memory twice.
+std::size_t upload_page(PageFile& page) {
+    constexpr int band_rows = 32;
+    glTexStorage2D(GL_TEXTURE_2D, page.levels(), GL_RGBA8, page.size().x, page.size().y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::size_t bytes = 0;
+    for (int level = 0; level < page.levels(); ++level) {
+        const int width = page.size().x >> level, height = page.size().y >> level;
+        for (int top = 0; top < height; top += band_rows) {
+            const int rows = std::min(band_rows, height - top);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            page.next_pixels(width * rows));
+        }
+        bytes += std::size_t{4} * width * height;
+    }
+    return bytes;
+}
+
+std::size_t upload_file(const std::string& file) try {
+    PageFile page(file);
+    return upload_page(page);
+} catch (const std::runtime_error& error) {
+    engine::log_error("cannot load the picture " + file + ": " + error.what());
+    return 0;
 }
 
 }  // namespace
@@ -140,20 +143,21 @@ void TextureCache::bind(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (texture.file().empty()) {
-        upload_pixels(texture);
-    } else {
-        upload_file(texture.file());
-    }
+    _bytes -= entry.bytes;
+    entry.bytes = texture.file().empty() ? upload_pixels(texture) : upload_file(texture.file());
+    _bytes += entry.bytes;
 }
 
 void TextureCache::end_frame() {
+    while (_bytes > bytes_kept) {
+        const auto oldest =
+            std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
+        if (oldest->second.last_used == _frame) break;
+        _bytes -= oldest->second.bytes;
+        glDeleteTextures(1, &oldest->second.name);
+        _entries.erase(oldest);
+    }
     ++_frame;
-    std::erase_if(_entries, [&](const auto& item) {
-        const bool stale = _frame - item.second.last_used > frames_kept;
-        if (stale) glDeleteTextures(1, &item.second.name);
-        return stale;
-    });
 }
 
 }  // namespace platform

@@ -46,7 +46,8 @@ private:
     GLuint _buffers[2] = {};
 };
 
-/// The driver's copies of the engine's textures: made on first use, dropped when long unused.
+/// The driver's copies of the engine's textures: made on first use. Over a budget of memory, those
+/// unused for longest are dropped.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -54,7 +55,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// A file that cannot be read is logged once and shows as magenta.
+    /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
     void end_frame();
 
@@ -63,10 +64,12 @@ private:
         GLuint name = 0;
         std::uint32_t revision = 0;
         std::uint64_t last_used = 0;
+        std::size_t bytes = 0;
     };
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::uint64_t _frame = 0;
+    std::size_t _bytes = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/gles/gles_renderer.h"
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -20,8 +19,6 @@ using engine::Vec2i;
 using engine::Vertex;
 
 constexpr int smooth_samples = 4;
-constexpr std::chrono::milliseconds smooth_budget{11};
-constexpr int slow_frames_borne = 20;
 
 bool draws_on_processor() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -212,21 +209,12 @@ const Program& GlesRenderer::Device::program_for(const engine::Texture* texture)
 }
 
 GlesRenderer::GlesRenderer(Smoothing smoothing)
-    : _device(std::make_unique<Device>(smoothing != Smoothing::off)),
-      _on_trial(smoothing == Smoothing::when_fast && draws_on_processor()) {}
+    : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor() : smoothing == Smoothing::on)) {}
 
 GlesRenderer::~GlesRenderer() = default;
 
 void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
 
-void GlesRenderer::render(const Frame& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    _device->render(frame);
-    if (!_on_trial) return;
-    glFinish();
-    const bool slow = std::chrono::steady_clock::now() - start > smooth_budget;
-    _slow_frames = std::max(0, _slow_frames + (slow ? 1 : -1));
-    if (_slow_frames > slow_frames_borne) _on_trial = _device->smooth = false;
-}
+void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
 
 }  // namespace platform

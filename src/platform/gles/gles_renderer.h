@@ -13,7 +13,7 @@ public:
     enum class Smoothing {
         off,
         on,         ///< four samples a pixel
-        when_fast,  ///< on, until a driver that draws on the processor proves too slow for it
+        when_fast,  ///< on, unless the driver draws on the processor
     };
 
     explicit GlesRenderer(Smoothing smoothing = Smoothing::when_fast);
@@ -27,8 +27,6 @@ public:
 private:
     struct Device;
     std::unique_ptr<Device> _device;
-    bool _on_trial;        ///< smoothing stays only while frames are quick
-    int _slow_frames = 0;  ///< each quick frame takes one off
 };
 
 }  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+struct ZSTD_DCtx_s;
+
+namespace platform {
+
+/// Reads a cooked atlas page (see docs/cooking.md) from front to back. Throws std::runtime_error when the
+/// file is missing, damaged or cut short.
+class PageFile {
+public:
+    explicit PageFile(const std::string& path);
+
+    engine::Vec2i size() const { return _size; }
+    /// Each is half as wide and high as the one before.
+    int levels() const { return _levels; }
+    /// Four bytes a pixel, valid until the next call.
+    const std::uint8_t* next_pixels(int count);
+
+private:
+    void unpack(std::span<std::byte> bytes);
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
+    std::unique_ptr<ZSTD_DCtx_s, std::size_t (*)(ZSTD_DCtx_s*)> _decoder;
+    std::vector<char> _packed;  ///< the latest piece of the file
+    std::size_t _packed_used = 0;
+    std::vector<std::uint8_t> _pixels;
+    engine::Vec2i _size;
+    int _levels = 0;
+};
+
+}  // namespace platform
