@@ -85,6 +85,21 @@ TEST_F(GlesRendererTest, ModelsHideByDepthAndSpritesByOrder) {
     }
 }
 
+TEST_F(GlesRendererTest, APictureThatMadeRoomForOthersComesBack) {
+    add_camera();
+    GlesRenderer renderer(GlesRenderer::Smoothing::off);
+    const auto show = [&](int page) {
+        const std::string name = (page < 6 ? "intro" : "end") + std::to_string(page % 6 + 1);
+        Object& object = spawn("SpriteRenderer: {size: 10, sprite: storycut/" + name + "}");
+        app().system<Drawing>().render(renderer);
+        object.destroy();
+        return context.read().rgba;
+    };
+    const auto first = show(0);
+    for (int page = 1; page < 12; ++page) EXPECT_TRUE(show(page) != first) << page;
+    EXPECT_TRUE(show(0) == first);
+}
+
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {
     add_camera();
     add_box("position: [-1, -1, -5]", "#ffff00");

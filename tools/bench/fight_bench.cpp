@@ -95,7 +95,9 @@ void FightInWindow(benchmark::State& state) {
     playtest::Driver player({.scene = "lobby", .fps = 60});
     screen.show(player);
     Fight fight(player,
-                {.hero = 2, .world = (act - 1) / core::maxAct + 1, .difficult = core::maxDifficult,
+                {.hero = 2,
+                 .world = (act - 1) / core::maxAct + 1,
+                 .difficult = core::maxDifficult,
                  .act = (act - 1) % core::maxAct + 1},
                 static_cast<int>(state.range(1)));
     screen.settle(player);

@@ -41,7 +41,8 @@ void StartToLobby(benchmark::State& state) {
         state.SetIterationTime(game.at("ready"));
         state.counters["empty_ms"] = 1000 * empty.at("ready");
         state.counters["above_empty_ms"] = 1000 * (game.at("ready") - empty.at("ready"));
-        state.counters["all_cores_above_ms"] = 1000 * (game.at("processor_time") - empty.at("processor_time"));
+        state.counters["all_cores_above_ms"] =
+            1000 * (game.at("processor_time") - empty.at("processor_time"));
     }
 }
 BENCHMARK(StartToLobby)
@@ -53,7 +54,8 @@ BENCHMARK(StartToLobby)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// In MiB. The budget for `above_empty` is 80. The growth counts from the fourth run, when every hero has played.
+/// In MiB. The budget for `above_empty` is 80. The growth counts from the fourth run, when every hero has
+/// played.
 void MemoryOverTenRuns(benchmark::State& state) {
     const test::VirtualDisplay display;
     for ([[maybe_unused]] auto round : state) {
@@ -75,12 +77,13 @@ void LobbyInWindow(benchmark::State& state, const std::string& button) {
     player.restart();  // a first start has the choice of a hero open
     player.step(2);
     for (int i = 0; i < 100; ++i)
-        itemGenerator::instance()->makeRandomItem(&*core::instance()->box_wear_inven, i / 2 + 1, -1, "", -1, -1);
+        itemGenerator::instance()->makeRandomItem(&*core::instance()->box_wear_inven, i / 2 + 1, -1, "", -1,
+                                                  -1);
     screen.show(player);
     screen.settle(player);
     player.press(player.widget(button).rect.center());
     player.send(engine::input_event::Finger{0, engine::TouchPhase::ended,
-                                           player.screen_position(player.widget(button).rect.center())});
+                                            player.screen_position(player.widget(button).rect.center())});
     for ([[maybe_unused]] auto frame : state) state.SetIterationTime(screen.measure([&] { player.step(); }));
     screen.report(state);
 }

@@ -22,7 +22,8 @@ inline double seconds_on(clockid_t clock) {
 /// A line of the kernel's account of this process, such as "VmRSS:", in MiB.
 inline double memory(const std::string& line) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != line;) {}
+    for (std::string word; status >> word && word != line;) {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;

@@ -34,10 +34,10 @@ class LobbyWatch : public engine::System {
 };
 
 void start(const std::string& data_dir) {
-    app::play_in_window({.data_dir = data_dir, .size = size},
-                        [](engine::Application& application) {
- application.set_log_output(false);
- application.system<LobbyWatch>(); });
+    app::play_in_window({.data_dir = data_dir, .size = size}, [](engine::Application& application) {
+        application.set_log_output(false);
+        application.system<LobbyWatch>();
+    });
 }
 
 /// Shows two frames a second: enough to need every picture, and thirty times as quick as showing them all.
@@ -64,7 +64,8 @@ void play_ten_runs() {
         application.provide<engine::AudioOutput>(platform::open_sdl_audio());
     }});
     for (int run = 1; run <= 10; ++run) {
-        playtest::set_out(driver, {.hero = run % playtest::Outfit::heroes, .stage = 1, .gear = run == 1 ? 4 : 0});
+        playtest::set_out(driver,
+                          {.hero = run % playtest::Outfit::heroes, .stage = 1, .gear = run == 1 ? 4 : 0});
         playtest::Bot bot(driver, {.immortal = true});
         if (bot.play().outcome != playtest::Outcome::cleared) throw playtest::Failure(bot.report().trouble);
         driver.wait_seconds(1);

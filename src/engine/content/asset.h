@@ -19,7 +19,8 @@ using AssetLoader = std::shared_ptr<const void> (*)(const std::string& path);
 std::shared_ptr<const AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                              AssetLoader load);
 using AssetParser = std::shared_ptr<const void> (*)(const Value& source);
-std::shared_ptr<const AssetEntry> inline_asset(const std::type_info& type, const Value& source, AssetParser parse);
+std::shared_ptr<const AssetEntry> inline_asset(const std::type_info& type, const Value& source,
+                                               AssetParser parse);
 void log_missing_resource(std::string_view path);
 [[noreturn]] void throw_empty_asset();
 const std::string& empty_text();
@@ -41,7 +42,8 @@ public:
     static Asset written_as(const Value& source) {
         Asset asset;
         asset._entry = detail::inline_asset(
-            typeid(T), source, [](const Value& text) -> std::shared_ptr<const void> { return T::parse(text); });
+            typeid(T), source,
+            [](const Value& text) -> std::shared_ptr<const void> { return T::parse(text); });
         return asset;
     }
     /// Empty when there is no such resource.

@@ -113,7 +113,9 @@ std::shared_ptr<const detail::AssetEntry> detail::find_asset(const std::type_inf
     return resources().find_asset(type, path, load);
 }
 
-std::shared_ptr<const detail::AssetEntry> Resources::inline_asset(const std::type_info& type, const Value& source, detail::AssetParser parse) {
+std::shared_ptr<const detail::AssetEntry> Resources::inline_asset(const std::type_info& type,
+                                                                  const Value& source,
+                                                                  detail::AssetParser parse) {
     auto& parsed = _inline_assets[type.name()];
     const std::size_t hash = source.hash();
     for (auto [entry, end] = parsed.equal_range(hash); entry != end; ++entry) {
@@ -123,7 +125,8 @@ std::shared_ptr<const detail::AssetEntry> Resources::inline_asset(const std::typ
     return parsed.emplace(hash, std::make_shared<detail::AssetEntry>(entry))->second;
 }
 
-std::shared_ptr<const detail::AssetEntry> detail::inline_asset(const std::type_info& type, const Value& source, AssetParser parse) {
+std::shared_ptr<const detail::AssetEntry> detail::inline_asset(const std::type_info& type,
+                                                               const Value& source, AssetParser parse) {
     return resources().inline_asset(type, source, parse);
 }
 

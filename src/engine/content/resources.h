@@ -50,7 +50,8 @@ public:
     Template find_template(std::string_view path);
     std::shared_ptr<const detail::AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                                          detail::AssetLoader load);
-    std::shared_ptr<const detail::AssetEntry> inline_asset(const std::type_info& type, const Value& source, detail::AssetParser parse);
+    std::shared_ptr<const detail::AssetEntry> inline_asset(const std::type_info& type, const Value& source,
+                                                           detail::AssetParser parse);
 
 private:
     template <class T>

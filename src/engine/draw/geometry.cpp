@@ -86,14 +86,14 @@ void Geometry::Baked::add(const Primitive& shape) {
 }
 
 void Geometry::Baked::add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
-                        Vec2 height_range) {
+                               Vec2 height_range) {
     const Vec3 area = area_normal({corners.begin(), corners.end()});
     const float size = length(area);
     if (size < 1e-10f) return;
     const Vec3 normal = place.vector(area / size);
     const Vec3 anchor = place.point(corners[0]);
     faces.push_back({normal, dot(normal, anchor), static_cast<std::uint32_t>(points.size()),
-                      static_cast<std::uint32_t>(corners.size()), shape.emissive, shape.shine, shape.bones});
+                     static_cast<std::uint32_t>(corners.size()), shape.emissive, shape.shine, shape.bones});
 
     const bool on_top = shape.top && normal.y > top_slope;
     const float brightness = 1 + noise_at(normal + anchor, shape.seed).x * shape.speckle;

@@ -155,7 +155,8 @@ void Application::advance_scene_load() {
             Template::load("scene/" + load->scene).prototype();
             load->progress = SceneLoad::held_progress;
         } else if (load->allow_activation) {
-            Template::load("scene/" + load->scene).prototype();  // a faulty scene must not cost the present one
+            Template::load("scene/" + load->scene)
+                .prototype();  // a faulty scene must not cost the present one
             _scene_load = nullptr;
             load->progress = 1;
             load->done = true;

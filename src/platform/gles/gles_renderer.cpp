@@ -209,7 +209,8 @@ const Program& GlesRenderer::Device::program_for(const engine::Texture* texture)
 }
 
 GlesRenderer::GlesRenderer(Smoothing smoothing)
-    : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor() : smoothing == Smoothing::on)) {}
+    : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor()
+                                                                         : smoothing == Smoothing::on)) {}
 
 GlesRenderer::~GlesRenderer() = default;
 

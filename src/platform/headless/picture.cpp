@@ -1,8 +1,7 @@
 #include "platform/headless/picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -14,13 +13,12 @@ engine::Color Picture::at(int x, int y) const {
 }
 
 void Picture::save_png(const std::string& path) const {
-    // SDL only reads the pixels of a surface that it saves.
-    auto* pixels = const_cast<std::uint8_t*>(rgba.data());
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.x),
+                    .height = static_cast<png_uint_32>(size.y),
+                    .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+        throw std::runtime_error("cannot write " + path + ": " + image.message);
     }
 }
 

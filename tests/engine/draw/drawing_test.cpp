@@ -21,6 +21,16 @@ struct DrawingTest : test::EngineTest {
     }
 };
 
+TEST_F(DrawingTest, TemplatesShareShapesOnlyWhenTheyAreWrittenAlike) {
+    const auto shapes_of = [&](const std::string& shapes) {
+        return spawn("Mesh: {shapes: " + shapes + "}").get<Mesh>()->shapes;
+    };
+    const auto box = shapes_of("{box: 1}");
+    EXPECT_TRUE(shapes_of("{box: 1}") == box);
+    EXPECT_FALSE(shapes_of("{box: 2}") == box);
+    EXPECT_FALSE(shapes_of("{cone: 1}") == box);
+}
+
 TEST_F(DrawingTest, CamerasConvertBetweenWorldAndScreen) {
     const struct {
         const char* yaml;
