@@ -13,15 +13,15 @@ namespace {
 constexpr std::size_t most_voices = 32;
 
 std::vector<std::int16_t> read_samples(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &layout, &bytes, &length)) {
         engine::log_error("cannot play " + file + ": " + SDL_GetError());
         return {};
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-    if (spec.format != AUDIO_S16SYS || spec.channels != 1 || spec.freq != EffectMixer::sample_rate ||
+    if (layout.format != AUDIO_S16SYS || layout.channels != 1 || layout.freq != EffectMixer::sample_rate ||
         length < sizeof(std::int16_t)) {
         engine::log_error("cannot play " + file + ": it holds no mono 16-bit sound at 44100 Hz");
         return {};
