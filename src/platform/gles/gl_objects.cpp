@@ -13,7 +13,7 @@ namespace {
 
 using engine::Texture;
 
-constexpr std::size_t bytes_kept = 28 << 20;
+constexpr std::size_t bytes_kept = 22 << 20;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 world_to_clip;

@@ -1,5 +1,7 @@
 #include "platform/gles/gles_renderer.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -19,6 +21,14 @@ using engine::Vec2i;
 using engine::Vertex;
 
 constexpr int smooth_samples = 4;
+
+/// A driver that draws on the processor keeps its textures on the heap. Left to itself the allocator soon
+/// stops mapping such blocks apart, and the room of a dropped picture then never goes back to the system.
+void keep_large_blocks_apart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
 
 bool draws_on_processor() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -210,7 +220,9 @@ const Program& GlesRenderer::Device::program_for(const engine::Texture* texture)
 
 GlesRenderer::GlesRenderer(Smoothing smoothing)
     : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor()
-                                                                         : smoothing == Smoothing::on)) {}
+                                                                         : smoothing == Smoothing::on)) {
+    if (draws_on_processor()) keep_large_blocks_apart();
+}
 
 GlesRenderer::~GlesRenderer() = default;
 

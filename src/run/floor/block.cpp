@@ -96,6 +96,12 @@ void block::revive() {
     map::instance()->setSdw(cell, true);
 }
 
+bool block::holdsHero() const {
+    if (!isBossDoor || !game::bl_bossFighting()) return false;
+    const Vec2 inward = to_vec2(cellBehind(*map::instance(), cell, {}) - cell);
+    return dot(hero::instance()->position().xy() - map::cellToPos(cell), inward) >= 0;
+}
+
 void block::setOpen(bool open) {
     if (coll) coll->set_enabled(!open);
     if (mr) mr->material = ar_mat.at(open ? 1 : 0);

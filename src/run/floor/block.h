@@ -37,6 +37,9 @@ public:
     void destroy();
     /// Closes an opened door again.
     void revive();
+    /// True for a boss door that holds the hero in the fight. A hero who was squeezed out through a wall, as
+    /// one jammed in a boss can be, is let in again.
+    bool holdsHero() const;
 
 private:
     void on_create() override;

@@ -38,7 +38,7 @@ bool cancelled(const engine::Pointer& pointer) {
 
 bool shotOpens(const Object& object, const hero& shooter) {
     const block* door = object.get<block>();
-    return door && door->isDoor && !(door->isBossDoor && game::bl_bossFighting()) && !shooter.bl_aimMode;
+    return door && door->isDoor && !door->holdsHero() && !shooter.bl_aimMode;
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ void hero::strikeBlock(Step& step) {
     }
     wall->getDmg({.attacker = object(), .amount = blockDamage, .type = dmg::en_type::direct});
     if (wall->isDoor) {
-        if (wall->isBossDoor && game::bl_bossFighting()) {
+        if (wall->holdsHero()) {
             step.bounce = true;
         } else {
             wall->destroy();

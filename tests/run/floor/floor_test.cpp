@@ -148,6 +148,28 @@ TEST_F(Floor, TheBossDoorShutsBehindTheHeroWhileTheBossLives) {
     EXPECT_FALSE(solidAt({11, 11}));
 }
 
+TEST_F(Floor, AHeroWhoGetsOutOfTheBossFightCanShootBackIn) {
+    game::set_offsetCurrentFloor(5);
+    floor->loadMapDetail("boss/default", floor_type::boss, false, "", false);
+    player().step(2);
+    Object& body = hero::instance()->object();
+    body.set_position(map::cellToPos({11, 10}));
+    blockAt({11, 11}).destroy();
+    player().wait_seconds(0.3f);
+
+    const auto shootAtDoorFrom = [&](Cell from) {
+        body.set_position(map::cellToPos(from));
+        hero::instance()->startShot(normalized(to_vec2(Cell{11, 11} - from)), 0.25f);
+        player().wait_until([] { return hero::instance()->fuel() <= 0; }, "the shot's end");
+        player().wait_seconds(1);
+    };
+    shootAtDoorFrom({11, 12});
+    EXPECT_GT(heroCell().y, 11);
+    shootAtDoorFrom({11, 10});
+    EXPECT_GT(heroCell().y, 11);
+    EXPECT_TRUE(solidAt({11, 11}));
+}
+
 TEST_F(Floor, ANormalFloorIsFurnishedByItsRules) {
     for (int round = 0; round < 20; ++round) {
         floor->loadRandomNormalMap();

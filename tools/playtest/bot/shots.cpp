@@ -99,7 +99,6 @@ struct Setting {
     std::vector<Cell> route = goal.route(survey.hero);
     Arms arms = present_arms();
     const murko::hero& shooter = *hero::instance();
-    bool boss_fight = game::bl_bossFighting();
     float per_hp_lost =
         game::instance()->bl_debug_immortal ? 0 : for_all_hp_left / static_cast<float>(shooter.hp());
 };
@@ -198,7 +197,7 @@ private:
             return !shooter.canPassEnemy;
         }
         const block* wall = object.get<block>();
-        if (wall && wall->isDoor) return wall->isBossDoor && _setting.boss_fight;
+        if (wall && wall->isDoor) return wall->holdsHero();
         if (!is_rock(object)) return true;
         if (!first_touch(object)) return false;
         _gains += per_rock;
