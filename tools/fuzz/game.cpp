@@ -1,7 +1,6 @@
 // Well-formed saves with hostile values, met by the whole game. An input is a JSON object of files by name.
 // The game starts on them, continues the run if it offers to, and is then left to the monkey.
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "engine/base/random.h"
@@ -109,7 +108,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_
     }
     const std::string text = engine::to_json(files);
     if (text.size() > room) return size;
-    std::memcpy(data, text.data(), text.size());
+    std::ranges::copy(text, data);
     return text.size();
 }
 

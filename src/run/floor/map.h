@@ -151,7 +151,7 @@ private:
     };
 
     static constexpr size_t cellCount = size_t{maxCx + 1} * (maxCy + 1);
-    static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x * (maxCy + 1) + cell.y); }
+    static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x) * (maxCy + 1) + cell.y; }
     cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
     void setCode(Cell cell, int code);
     bool isEmpty(Cell cell);
