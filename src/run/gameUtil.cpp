@@ -20,10 +20,21 @@ namespace {
 constexpr float smallPickupRadius = 0.1f;
 constexpr float textHeight = -1;
 
-Object& showText(const Template& pre, Vec2 position, const std::string& text, Color color, float fontScale) {
+ef_text& showText(const Template& pre, Vec2 position, const std::string& text, Color color, float fontScale,
+                  Object* stackOn, Object* parent = nullptr) {
     Object& shown = engine::instantiate(pre, Vec3(position, textHeight));
-    shown.get<ef_text>()->setup(text, color, fontScale);
-    return shown;
+    if (parent) shown.set_parent(parent);
+    ef_text& floating = *shown.get<ef_text>();
+    floating.setup(text, color, fontScale);
+    if (stackOn) floating.stackOn(*stackOn);
+    return floating;
+}
+
+/// A column keeps its texts apart by itself, and a scattered one would stand askew in it.
+Vec2 scatter(const Object* stackOn) {
+    if (stackOn) return {};
+    const float x = engine::rng().real(-0.1f, 0.1f);
+    return {x, engine::rng().real(-0.1f, 0.1f)};
 }
 
 /// What stands above a damage number.
@@ -137,25 +148,30 @@ Vec2 gameUtil::findEnemySpawnPos(Vec2 origin, float hitRadius) {
 
 void gameUtil::ef_hit(Vec2 position) { engine::instantiate(instance()->pre_ef_hit, Vec3(position, -0.15f)); }
 
-void gameUtil::ef_textNum(Vec2 position, const std::string& text, Color color, float fontScale) {
-    const Vec2 scatter{engine::rng().real(-0.1f, 0.1f), engine::rng().real(-0.1f, 0.1f)};
-    showText(instance()->pre_ef_textDmg, position + scatter, text, color, fontScale);
+void gameUtil::ef_textNum(Vec2 position, const std::string& text, Color color, float fontScale,
+                          Object* stackOn) {
+    showText(instance()->pre_ef_textDmg, position + scatter(stackOn), text, color, fontScale, stackOn);
 }
 
-void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack) {
+void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack, Object* stackOn) {
     if (amount <= 0) return;
-    std::string label = std::to_string(amount);
-    if (hit.type != dmg::en_type::deathFire) label = dmgHeader(hit.isCritical, isBackAttack) + "\n" + label;
-    ef_textNum(position, label, getDmgColor(hit.type), 0.75f);
+    const std::string prefix =
+        hit.type == dmg::en_type::deathFire ? "" : dmgHeader(hit.isCritical, isBackAttack) + "\n";
+    const Color color = getDmgColor(hit.type);
+    if (stackOn && ef_text::addToNewest(*stackOn, prefix, color, amount)) return;
+    ef_text& number = showText(instance()->pre_ef_textDmg, position + scatter(stackOn),
+                               prefix + std::to_string(amount), color, 0.75f, stackOn);
+    number.setAmount(prefix, amount);
 }
 
-void gameUtil::ef_textLog(Vec2 position, const std::string& text, Color color, float fontScale) {
-    showText(instance()->pre_ef_text, position, text, color, fontScale);
+void gameUtil::ef_textLog(Vec2 position, const std::string& text, Color color, float fontScale,
+                          Object* stackOn) {
+    showText(instance()->pre_ef_text, position, text, color, fontScale, stackOn);
 }
 
 void gameUtil::ef_textLog(Vec2 position, const std::string& text, Color color, Object& target,
                           float fontScale) {
-    showText(instance()->pre_ef_text, position, text, color, fontScale).set_parent(&target);
+    showText(instance()->pre_ef_text, position, text, color, fontScale, &target, &target);
 }
 
 int gameUtil::floatToFInt(float value) {

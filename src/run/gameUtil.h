@@ -76,9 +76,15 @@ public:
     static Vec2 findEnemySpawnPos(Vec2 origin, float hitRadius);
 
     static void ef_hit(Vec2 position);
-    static void ef_textNum(Vec2 position, const std::string& text, Color color, float fontScale);
-    static void ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack);
-    static void ef_textLog(Vec2 position, const std::string& text, Color color, float fontScale);
+    /// The texts of one `stackOn` stand in a column above it, and numbers of the same look add up. Without
+    /// it a number lands a little off the position, at random.
+    static void ef_textNum(Vec2 position, const std::string& text, Color color, float fontScale,
+                           Object* stackOn = nullptr);
+    static void ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack,
+                           Object* stackOn = nullptr);
+    static void ef_textLog(Vec2 position, const std::string& text, Color color, float fontScale,
+                           Object* stackOn = nullptr);
+    /// Follows the target, in its column.
     static void ef_textLog(Vec2 position, const std::string& text, Color color, Object& target,
                            float fontScale);
 

@@ -61,7 +61,7 @@ buff* unit::displacedBy(const buff& new_buff) const {
 void unit::add_buff(const buff& new_buff, Ref<Object> attacker) {
     if (std::ranges::find(ar_immune, new_buff.code) != ar_immune.end()) {
         const std::string text = engine::format(localStr::getStr("log_immune"), new_buff.localName());
-        gameUtil::ef_textLog(position().xy(), text, Color::white, logFontScale);
+        gameUtil::ef_textLog(position().xy(), text, Color::white, logFontScale, &object());
         return;
     }
     if (resists(new_buff)) return;
@@ -132,7 +132,8 @@ void unit::checkBuff() {
 }
 
 void unit::skipTurn() {
-    gameUtil::ef_textLog(position().xy(), localStr::getStr("log_cantAction"), Color::white, logFontScale);
+    gameUtil::ef_textLog(position().xy(), localStr::getStr("log_cantAction"), Color::white, logFontScale,
+                         &object());
 }
 
 Object* unit::attachEf(const Template& pre, bool sizeByBody) {

@@ -1,12 +1,18 @@
 #include "run/gameUtil.h"
 
 #include "engine/content/type.h"
+#include "engine/draw/camera.h"
 #include "engine/text/world_text.h"
 #include "equipment/hero_equip.h"
 #include "equipment/skills/equip_skill.h"
 #include "record/strings/localStr.h"
 #include "support/engine_fixture.h"
 #include "support/run_fixture.h"
+#include "ui/common/ui_manager.h"
+#include "units/camera/camera_aids.h"
+#include "units/camera/heroCam.h"
+#include "units/effects/ef_text.h"
+#include "units/hero/hero.h"
 
 namespace murko {
 namespace {
@@ -70,6 +76,87 @@ TEST_F(Toolbox, ADamageNumberIsHeadedByWhatMadeItLarge) {
     EXPECT_EQ(shown({.isCritical = true}, 7, true), "<size=1.5>" + back + " " + critical + "</size>\n7");
     EXPECT_EQ(shown({.type = dmg::en_type::deathFire}, 7, true), "7");
     EXPECT_EQ(shown({}, 0, true), "nothing");
+}
+
+/// Where the letters of a floating text are on the screen, in pixels.
+engine::Rect inkOnScreen(const ef_text& text) {
+    const engine::Camera& eye = *MainCamera::cam();
+    const Vec3 middle = text.tm_p->position();
+    const Vec3 upward = eye.object().up(), across = eye.object().right();
+    const Vec2 size = text.tm_p->rendered_size() * text.tm_p->object().world_scale().y;
+    const Vec2 centre = eye.world_to_screen(middle).xy();
+    const float pixels = length(eye.world_to_screen(middle + upward).xy() - centre);
+    const float wide = length(eye.world_to_screen(middle + across).xy() - centre);
+    return engine::Rect::between(centre - Vec2{size.x * wide, size.y * pixels} / 2,
+                                 centre + Vec2{size.x * wide, size.y * pixels} / 2);
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<std::string> textsOn(const Object& target) {
+    std::vector<std::string> texts;
+    for (const ef_text* text : ef_text::column(target)) texts.push_back(text->tm_p->text);
+    return texts;
+}
+
+TEST_F(Toolbox, QuickHitsOnOneTargetStandApartAtEveryZoomAndLikeNumbersAddUp) {
+    playtest::Driver& player = start_run();
+    Object& target = hero::instance()->object();
+    const std::string back = "<size=1.5>" + localStr::getStr("backAttack") + "</size>\n";
+    const struct {
+        dmg hit;
+        int amount;
+        bool fromBehind;
+    } hits[] = {{{}, 30, true},
+                {{}, 65, true},
+                {{.isCritical = true}, 120, true},
+                {{.type = dmg::en_type::magical}, 8, false},
+                {{.type = dmg::en_type::magical}, 9, true},
+                {{.isCritical = true}, 70, false}};
+    for (const float size : {1.0f, 4.0f, 7.0f}) {
+        SCOPED_TRACE(size);
+        heroCam::instance()->zoomTo(size);
+        player.wait_seconds(3);
+        for (const auto& [hit, amount, fromBehind] : hits) {
+            gameUtil::ef_textDmg({}, hit, amount, fromBehind, &target);
+            gameUtil::ef_textLog({}, "Stunned", Color::white, 0.85f, &target);
+            for (int frame = 0; frame < 6; ++frame) {
+                player.step();
+                const std::vector<ef_text*> column = ef_text::column(target);
+                for (size_t i = 0; i < column.size(); ++i) {
+                    for (size_t j = i + 1; j < column.size(); ++j) {
+                        ASSERT_FALSE(overlap(inkOnScreen(*column[i]), inkOnScreen(*column[j])))
+                            << column[i]->tm_p->text << " / " << column[j]->tm_p->text;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(ef_text::column(target).size(), 4u);
+    }
+    player.wait_seconds(3);
+    gameUtil::ef_textDmg({}, {}, 30, true, &target);
+    gameUtil::ef_textDmg({}, {}, 65, true, &target);
+    EXPECT_EQ(textsOn(target), std::vector<std::string>{back + "95"});
+    gameUtil::ef_textDmg({}, {.type = dmg::en_type::magical}, 5, true, &target);
+    player.wait_seconds(0.7f);
+    gameUtil::ef_textDmg({}, {.type = dmg::en_type::magical}, 5, true, &target);
+    EXPECT_EQ(textsOn(target).size(), 3u);
+}
+
+TEST_F(Toolbox, AFloorsTextsEndWithIt) {
+    playtest::Driver& player = start_run();
+    ui_manager::open("nextFloor");
+    gameUtil::ef_textDmg({}, {}, 40, false, &hero::instance()->object());
+    gameUtil::ef_textNum({1, 1}, "+12", Color::red, 0.8f);
+    player.step();
+    game::instance()->stageClear();
+    test::wait_for_floor(player);
+    player.wait_seconds(0.2f);
+    size_t texts = 0;
+    for (Object* root : engine::scene_roots()) texts += root->get_all_below<ef_text>().size();
+    EXPECT_EQ(texts, 0u);
 }
 
 TEST_F(Toolbox, ASkillsDamageIsDescribedWithItsShareOfTheHerosPower) {

@@ -120,7 +120,10 @@ void equip_hitCombo_heal::OnEndShot() {
     player.addHp(hp);
     player.set_mp(player.mp() + mp);
     const auto show = [&](int gain, Color color) {
-        if (gain > 0) gameUtil::ef_textNum(floorPos(player.object()), format("+{0}", gain), color, 0.8f);
+        if (gain > 0) {
+            gameUtil::ef_textNum(floorPos(player.object()), format("+{0}", gain), color, 0.8f,
+                                 &player.object());
+        }
     };
     show(hp, {1, 0, 0, 1});
     show(mp, {0, 0, 1, 1});

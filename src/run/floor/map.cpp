@@ -9,6 +9,7 @@
 #include "run/floor/block.h"
 #include "run/floor/layout.h"
 #include "run/game.h"
+#include "units/effects/ef_text.h"
 #include "units/monsters/enemy.h"
 
 namespace murko {
@@ -164,6 +165,7 @@ void map::destroyFloor() {
     for (const char* tag : {"bullet", "trap", "mapObj"}) {
         for (Object* stray : engine::find_all_with_tag(tag)) stray->destroy();
     }
+    ef_text::clearAll();
 }
 
 }  // namespace murko

@@ -149,7 +149,7 @@ void hero::playSound(const Sound& clip, bool forced) {
 }
 
 void hero::showLog(const std::string& text, Color color) {
-    gameUtil::ef_textLog(position().xy(), text, color, logScale);
+    gameUtil::ef_textLog(position().xy(), text, color, logScale, &object());
 }
 
 }  // namespace murko

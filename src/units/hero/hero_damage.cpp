@@ -49,7 +49,7 @@ void hero::getDmg(const dmg& hit) {
     if (amount > 0 && !game::instance()->bl_debug_immortal) setHp(_hp - points);
     if (hit.type == kind::deathFire && _hp <= 0) setHp(1);
 
-    gameUtil::ef_textDmg(position().xy(), hit, points, false);
+    gameUtil::ef_textDmg(position().xy(), hit, points, false, &object());
     if (hit.buff) add_buff(*hit.buff, hit.attacker);
     _hp > 0 ? flinch(hit) : death();
     reflect(hit, amount);

@@ -52,7 +52,7 @@ void enemy::getDmg(const dmg& hit) {
     if (byHero) gameUtil::event_OnEnemyDmg(*hit.attacker, object(), hit);
     if (anyBoss() && game::bl_bossFloor()) set_rage(engine::floor_to_int((1 - hp_per()) * rageSteps));
     if (hit.buff && !bl_death()) add_buff(*hit.buff, hit.attacker);
-    gameUtil::ef_textDmg(position().xy(), hit, loss, fromBehind);
+    gameUtil::ef_textDmg(position().xy(), hit, loss, fromBehind, &object());
     if (byHero) player->OnEnemyGetDmgByHero(object(), hit);
 
     if (_hp <= 0) {
