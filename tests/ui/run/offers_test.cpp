@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "equipment/cardGenerator.h"
@@ -54,6 +55,39 @@ TEST_F(Offers, TrainingRaisesACarriedSkillByTheLevelsShown) {
     EXPECT_EQ(skill(1 - slot).lv, 5);
     EXPECT_EQ(offers_left(), 0);
     EXPECT_FALSE(game::instance()->bl_pause);
+}
+
+/// Where the wordiest three raises are offered, and three cards, every button is in sight at once.
+TEST_F(Offers, ThreeOffersFitOnAPhoneWithTheLongestTexts) {
+    for (const engine::Language language : {engine::Language::english, engine::Language::japanese}) {
+        playtest::Driver& player = start_run({}, {.language = language});
+        std::vector<std::pair<size_t, std::string>> wordiest;
+        for (const std::string& path : itemGenerator::instance()->ar_path_skill) {
+            Object& item = engine::instantiate(Template::load("equip/skill/" + path));
+            const lvRange raise{.lv1 = 8, .lv2 = 12};
+            wordiest.emplace_back(item.get<equip>()->updatedDesc(&raise).size(), path);
+            item.destroy();
+        }
+        std::ranges::sort(wordiest, std::greater{});
+        for (size_t i = 0; i < 3; ++i) {
+            hero_equip::instance()->copyGet_skill_direct(Template::load("equip/skill/" + wordiest[i].second),
+                                                         8);
+        }
+        ui_skillup::instance()->open(0, 3);
+        player.wait_seconds(0.3f);
+        for (const char* offer : {"offer0/bt_raise", "offer1/bt_raise", "offer2/bt_raise"})
+            EXPECT_TRUE(player.can_tap(offer)) << offer;
+        ui_skillup::instance()->close();
+        player.step();
+
+        cardGenerator::open_card_select(3);
+        player.wait_seconds(0.3f);
+        const float whole = player.widget("card1").rect.width;
+        for (const char* card : {"card0", "card2"})
+            EXPECT_NEAR(player.widget(card).rect.width, whole, 1) << card;
+        for (const char* card : {"card0/bt_pick", "card1/bt_pick", "card2/bt_pick"})
+            EXPECT_TRUE(player.can_tap(card)) << card;
+    }
 }
 
 TEST_F(Offers, ABookMixesRaisesWithSkillsThatAreNotCarried) {
