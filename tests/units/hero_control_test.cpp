@@ -9,6 +9,7 @@
 #include "support/hero_fixture.h"
 #include "units/camera/heroCam.h"
 #include "units/camera/resolution_manager.h"
+#include "units/control/aimLine.h"
 #include "units/control/playerControl.h"
 #include "units/hero/heroSkin.h"
 
@@ -67,6 +68,26 @@ TEST_F(HeroControl, APullThatIsTakenBackOrInterruptedLeavesTurnAndCameraAlone) {
     player().step(2);
     EXPECT_TRUE(me().canControl()) << "a cancelled touch is no release";
     EXPECT_EQ(rig().subZoom, 0);
+}
+
+TEST_F(HeroControl, APullTooShortToShootShowsItsBarAtTheHeroAndLettingGoDoesNothing) {
+    start_plain();
+    const heroAimLine& bar = *playerControl::instance()->aimLine;
+    player().press(middle);
+    for (const float pixels : {4.0f, 12.0f}) {
+        player().move(middle + Vec2{0, pixels});
+        player().step(2);
+        ASSERT_TRUE(bar.ar_bar[0]->active()) << pixels;
+        EXPECT_FALSE(bar.ar_bar[1]->active());
+        const Object& ring = *bar.ar_bar[0]->find("ring");
+        EXPECT_LT(distance(ring.position().xy(), me().position().xy()), 1e-3f);
+        EXPECT_NEAR(ring.world_scale().y, 1, 1e-3f) << "the ring keeps its size however short the pull";
+    }
+    player().release();
+    player().step(2);
+    EXPECT_TRUE(me().canControl());
+    EXPECT_EQ(me().fuel(), 0);
+    EXPECT_FALSE(bar.gbj_skin->active());
 }
 
 TEST_F(HeroControl, APressNeverInheritsThePreviousPull) {

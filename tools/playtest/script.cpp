@@ -64,6 +64,12 @@ void run_command(Driver& driver, std::string_view line, std::ostream& out) {
         driver.tap(with.text);
     } else if (name == "drag" && with.numbers.size() == 4) {
         driver.drag(with.point(0), with.point(2));
+    } else if (name == "press" && with.numbers.size() == 2) {
+        driver.press(with.point(0));
+    } else if (name == "move" && with.numbers.size() == 2) {
+        driver.move(with.point(0));
+    } else if (name == "release" && bare) {
+        driver.release();
     } else if (name == "back" && bare) {
         driver.back();
     } else if (name == "pause" && bare) {
@@ -97,6 +103,9 @@ std::string_view command_help() {
   tap UI/PATH       scroll the widget into view and tap it; fails if hidden or covered
   tap X Y
   drag X1 Y1 X2 Y2
+  press X Y         put a finger down, and leave it there
+  move X Y          move that finger
+  release           lift it
   back              press the Back key
   pause             go to the background and return
   shot FILE.png     save a screenshot

@@ -19,6 +19,7 @@ void heroAimLine::describe(Type<heroAimLine>& type) {
     type.field("gbj_skin", &heroAimLine::gbj_skin);
     type.field("ar_bar", &heroAimLine::ar_bar);
     type.field("mr", &heroAimLine::mr);
+    type.field("tr_cancelStretch", &heroAimLine::tr_cancelStretch);
 }
 ENGINE_COMPONENT(heroAimLine);
 
@@ -37,9 +38,14 @@ void heroAimLine::setMode(bool move) {
 void heroAimLine::setup(Vec2 pos0) { lay(*gbj_skin, pos0, 90, {1, 1}); }
 
 void heroAimLine::setup(Vec2 pos0, float angle, float dist) {
+    if (!_move) {
+        lay(*gbj_skin, pos0, angle, {1, 1});
+        tr_cancelStretch->set_local_scale({1, 2 * dist, 1});
+        return;
+    }
     const float size = 0.5f * dist + 0.2f;
-    if (_move) mr->offset = {0, -0.2f - dist};
-    lay(*gbj_skin, pos0, angle, _move ? Vec2{size, size} : Vec2{1, 2 * dist});
+    mr->offset = {0, -0.2f - dist};
+    lay(*gbj_skin, pos0, angle, {size, size});
 }
 
 ENGINE_COMPONENT(aimLine);

@@ -15,6 +15,9 @@ public:
     Ref<Object> gbj_skin;
     std::array<Ref<Object>, 2> ar_bar;  ///< for a pull too short to shoot, and for one that shoots
     Ref<engine::SpriteRenderer> mr;     ///< its pattern scrolls with the pull
+    /// The part of the short-pull bar that grows with the pull. The rest keeps its size, so that even the
+    /// shortest pull shows at the hero that letting go will not shoot.
+    Ref<Object> tr_cancelStretch;
 
     void visible(bool shown) { gbj_skin->set_active(shown); }
     void setMode(bool move);
