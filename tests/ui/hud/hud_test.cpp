@@ -1,6 +1,9 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "equipment/hero_equip.h"
+#include "equipment/itemGenerator.h"
 #include "run/pickups/item_chest.h"
 #include "support/run_fixture.h"
 #include "ui/common/androidEscape.h"
@@ -8,6 +11,7 @@
 #include "ui/hud/ui_enemyHpBar.h"
 #include "ui/hud/ui_skillBar.h"
 #include "units/buff.h"
+#include "units/camera/camera_aids.h"
 #include "units/camera/heroCam.h"
 #include "units/hero/hero.h"
 #include "units/monsters/enemy.h"
@@ -21,6 +25,45 @@ const std::string first_slot = "main/skillBar/box_slot_skill/bt_slot_skillBar (0
 
 float fill(const std::string& path) { return ui_manager::getGbj(path)->get<engine::Image>()->fill(); }
 std::string words(const std::string& path) { return ui_manager::getGbj(path)->get<engine::Label>()->text(); }
+
+/// In pixels: the part of the screen that a plate covers, or that the hero stands in.
+engine::Rect onScreen(Vec3 centre, Vec2 half) {
+    const engine::Camera& eye = *MainCamera::cam();
+    const Vec3 right = eye.object().right(), up = eye.object().up();
+    const Vec2 a = eye.world_to_screen(centre - right * half.x - up * half.y).xy();
+    const Vec2 b = eye.world_to_screen(centre + right * half.x + up * half.y).xy();
+    return engine::Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                 {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+bool covers(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(Hud, NamePlatesOfLootThatFallsTogetherStandApartAndLeaveTheHeroInSight) {
+    playtest::Driver& player = start_run();
+    build_bare_floor(open_floor());
+    const Vec3 feet = hero::instance()->position();
+    for (int drop = 0; drop < 2; ++drop) itemGenerator::instance()->dropItemForBoss(feet.xy());
+    player.wait_seconds(3);
+
+    std::vector<engine::Rect> plates;
+    for (Object* item : map::instance()->box_item->children()) {
+        const Object* bg = item->find_descendant("bg");
+        if (!bg || !bg->active()) continue;
+        const Vec2 half = bg->world_scale().xy() * bg->get<engine::SpriteRenderer>()->size / 2;
+        plates.push_back(onScreen(bg->position(), half));
+    }
+    ASSERT_EQ(plates.size(), 4u);
+    // The hero stands some 0.4 high, toward the viewer.
+    const Vec3 up = MainCamera::cam()->object().up();
+    const engine::Rect body = onScreen(feet + up * 0.14f, {0.12f, 0.17f});
+    for (size_t i = 0; i < plates.size(); ++i) {
+        EXPECT_FALSE(covers(plates[i], body)) << i;
+        for (size_t j = i + 1; j < plates.size(); ++j)
+            EXPECT_FALSE(covers(plates[i], plates[j])) << i << ' ' << j;
+    }
+}
 
 TEST_F(Hud, TheGapBehindLostHealthHoldsASecondThenClosesAtHalfABarASecond) {
     playtest::Driver& player = start_run();
