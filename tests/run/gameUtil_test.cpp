@@ -133,7 +133,7 @@ TEST_F(Toolbox, QuickHitsOnOneTargetStandApartAtEveryZoomAndLikeNumbersAddUp) {
                 }
             }
         }
-        EXPECT_EQ(ef_text::column(target).size(), 4u);
+        EXPECT_EQ(ef_text::column(target).size(), 3u);
     }
     player.wait_seconds(3);
     gameUtil::ef_textDmg({}, {}, 30, true, &target);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color paleOutline{1, 0.96f, 0.9f, 1};
 constexpr Vec3 towardViewer{0, 0, -1};
-constexpr size_t columnLength = 4;  // older texts than these give way at once
+constexpr size_t columnLength = 3;  // older texts than these give way at once
 constexpr float columnGap = 0.02f;  // units between two texts of a column, before zooming
 constexpr float addingTime = 0.6f;  // seconds in which a hit still adds to the number before it
 
