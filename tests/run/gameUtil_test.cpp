@@ -115,6 +115,18 @@ TEST_F(Toolbox, QuickHitsOnOneTargetStandApartAtEveryZoomAndLikeNumbersAddUp) {
                 {{.type = dmg::en_type::magical}, 8, false},
                 {{.type = dmg::en_type::magical}, 9, true},
                 {{.isCritical = true}, 70, false}};
+    const auto watchApart = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            player.step();
+            const std::vector<ef_text*> column = ef_text::column(target);
+            for (size_t i = 0; i < column.size(); ++i) {
+                for (size_t j = i + 1; j < column.size(); ++j) {
+                    ASSERT_FALSE(overlap(inkOnScreen(*column[i]), inkOnScreen(*column[j])))
+                        << column[i]->tm_p->text << " / " << column[j]->tm_p->text;
+                }
+            }
+        }
+    };
     for (const float size : {1.0f, 4.0f, 7.0f}) {
         SCOPED_TRACE(size);
         heroCam::instance()->zoomTo(size);
@@ -122,18 +134,17 @@ TEST_F(Toolbox, QuickHitsOnOneTargetStandApartAtEveryZoomAndLikeNumbersAddUp) {
         for (const auto& [hit, amount, fromBehind] : hits) {
             gameUtil::ef_textDmg({}, hit, amount, fromBehind, &target);
             gameUtil::ef_textLog({}, "Stunned", Color::white, 0.85f, &target);
-            for (int frame = 0; frame < 6; ++frame) {
-                player.step();
-                const std::vector<ef_text*> column = ef_text::column(target);
-                for (size_t i = 0; i < column.size(); ++i) {
-                    for (size_t j = i + 1; j < column.size(); ++j) {
-                        ASSERT_FALSE(overlap(inkOnScreen(*column[i]), inkOnScreen(*column[j])))
-                            << column[i]->tm_p->text << " / " << column[j]->tm_p->text;
-                    }
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(watchApart(6));
         }
         EXPECT_EQ(ef_text::column(target).size(), 3u);
+        // Words drift slower than numbers: a number shown after them climbs past them unless held apart.
+        player.wait_seconds(3);
+        gameUtil::ef_textLog({}, "Stunned", Color::white, 0.85f, &target);
+        ASSERT_NO_FATAL_FAILURE(watchApart(6));
+        gameUtil::ef_textDmg({}, {}, 30, false, &target);
+        ASSERT_NO_FATAL_FAILURE(watchApart(48));
+        gameUtil::ef_textLog({}, "Stunned", Color::white, 0.85f, &target);
+        ASSERT_NO_FATAL_FAILURE(watchApart(18));
     }
     player.wait_seconds(3);
     gameUtil::ef_textDmg({}, {}, 30, true, &target);

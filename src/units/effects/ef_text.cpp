@@ -129,8 +129,9 @@ float ef_text::heightOnScreen() const {
     for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
         const float half = (*text)->tm_p->rendered_size().y * 0.5f * (*text)->tm_p->object().world_scale().y;
         const float own = (*text)->rise * toScreen;
-        // The column rises with its newest text, so that a burst of hits stays close to its target.
-        height = foot ? own : height + belowHalf + columnGap * zoom() + half;
+        // The column rises with its newest text, so that a burst of hits stays close to its target. A text
+        // that has drifted higher by itself stays there, and the ones above it make room.
+        height = foot ? own : std::max(own, height + belowHalf + columnGap * zoom() + half);
         if (*text == this) return height;
         belowHalf = half;
         foot = false;
