@@ -30,11 +30,12 @@ ef_text& showText(const Template& pre, Vec2 position, const std::string& text, C
     return floating;
 }
 
-/// A column keeps its texts apart by itself, and a scattered one would stand askew in it.
+/// A column keeps its texts apart by itself, and a scattered one would stand askew in it. The offset is drawn
+/// all the same, so that how the texts are shown never shifts the luck of what follows.
 Vec2 scatter(const Object* stackOn) {
-    if (stackOn) return {};
     const float x = engine::rng().real(-0.1f, 0.1f);
-    return {x, engine::rng().real(-0.1f, 0.1f)};
+    const Vec2 offset{x, engine::rng().real(-0.1f, 0.1f)};
+    return stackOn ? Vec2{} : offset;
 }
 
 /// What stands above a damage number.
@@ -158,9 +159,10 @@ void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBack
     const std::string prefix =
         hit.type == dmg::en_type::deathFire ? "" : dmgHeader(hit.isCritical, isBackAttack) + "\n";
     const Color color = getDmgColor(hit.type);
+    const Vec2 offset = scatter(stackOn);
     if (stackOn && ef_text::addToNewest(*stackOn, prefix, color, amount)) return;
-    ef_text& number = showText(instance()->pre_ef_textDmg, position + scatter(stackOn),
-                               prefix + std::to_string(amount), color, 0.75f, stackOn);
+    ef_text& number = showText(instance()->pre_ef_textDmg, position + offset, prefix + std::to_string(amount),
+                               color, 0.75f, stackOn);
     number.setAmount(prefix, amount);
 }
 

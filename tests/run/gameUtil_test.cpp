@@ -156,6 +156,17 @@ TEST_F(Toolbox, QuickHitsOnOneTargetStandApartAtEveryZoomAndLikeNumbersAddUp) {
     EXPECT_EQ(textsOn(target).size(), 3u);
 }
 
+TEST_F(Toolbox, HowNumbersAreShownLeavesTheLuckThatFollowsAlone) {
+    start_run();
+    const auto luckAfter = [](Object* stackOn) {
+        engine::rng().seed(7);
+        gameUtil::ef_textDmg({}, {}, 30, true, stackOn);
+        gameUtil::ef_textDmg({}, {}, 65, true, stackOn);
+        return engine::rng().real(0, 1);
+    };
+    EXPECT_EQ(luckAfter(&hero::instance()->object()), luckAfter(nullptr));
+}
+
 TEST_F(Toolbox, AFloorsTextsEndWithIt) {
     playtest::Driver& player = start_run();
     ui_manager::open("nextFloor");
