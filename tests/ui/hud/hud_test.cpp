@@ -45,23 +45,27 @@ TEST_F(Hud, NamePlatesOfLootThatFallsTogetherStandApartAndLeaveTheHeroInSight) {
     build_bare_floor(open_floor());
     const Vec3 feet = hero::instance()->position();
     for (int drop = 0; drop < 2; ++drop) itemGenerator::instance()->dropItemForBoss(feet.xy());
-    player.wait_seconds(3);
+    for (const float size : {1.0f, 4.0f, 7.0f}) {
+        SCOPED_TRACE(size);
+        heroCam::instance()->zoomTo(size);
+        player.wait_seconds(3);
 
-    std::vector<engine::Rect> plates;
-    for (Object* item : map::instance()->box_item->children()) {
-        const Object* bg = item->find_descendant("bg");
-        if (!bg || !bg->active()) continue;
-        const Vec2 half = bg->world_scale().xy() * bg->get<engine::SpriteRenderer>()->size / 2;
-        plates.push_back(onScreen(bg->position(), half));
-    }
-    ASSERT_EQ(plates.size(), 4u);
-    // The hero stands some 0.4 high, toward the viewer.
-    const Vec3 up = MainCamera::cam()->object().up();
-    const engine::Rect body = onScreen(feet + up * 0.14f, {0.12f, 0.17f});
-    for (size_t i = 0; i < plates.size(); ++i) {
-        EXPECT_FALSE(covers(plates[i], body)) << i;
-        for (size_t j = i + 1; j < plates.size(); ++j)
-            EXPECT_FALSE(covers(plates[i], plates[j])) << i << ' ' << j;
+        std::vector<engine::Rect> plates;
+        for (Object* item : map::instance()->box_item->children()) {
+            const Object* bg = item->find_descendant("bg");
+            if (!bg || !bg->active()) continue;
+            const Vec2 half = bg->world_scale().xy() * bg->get<engine::SpriteRenderer>()->size / 2;
+            plates.push_back(onScreen(bg->position(), half));
+        }
+        ASSERT_EQ(plates.size(), 4u);
+        // The hero stands some 0.4 high, toward the viewer.
+        const Vec3 up = MainCamera::cam()->object().up();
+        const engine::Rect body = onScreen(feet + up * 0.14f, {0.12f, 0.17f});
+        for (size_t i = 0; i < plates.size(); ++i) {
+            EXPECT_FALSE(covers(plates[i], body)) << i;
+            for (size_t j = i + 1; j < plates.size(); ++j)
+                EXPECT_FALSE(covers(plates[i], plates[j])) << i << ' ' << j;
+        }
     }
 }
 
