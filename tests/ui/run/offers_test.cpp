@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/widgets/label.h"
 #include "equipment/cardGenerator.h"
 #include "equipment/equip.h"
 #include "equipment/hero_equip.h"
@@ -8,6 +9,7 @@
 #include "run/gameUtil.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
+#include "ui/run/ui_selectCard.h"
 #include "ui/run/ui_skillup.h"
 #include "units/hero/hero.h"
 
@@ -57,36 +59,79 @@ TEST_F(Offers, TrainingRaisesACarriedSkillByTheLevelsShown) {
     EXPECT_FALSE(game::instance()->bl_pause);
 }
 
-/// Where the wordiest three raises are offered, and three cards, every button is in sight at once.
+/// Whether the text of the label at the end of that path runs out of its rectangle.
+bool runsOver(playtest::Driver& player, const std::string& path) {
+    return ui_manager::getGbj(player.widget(path).path)->get<engine::Label>()->overflows();
+}
+
+/// Where the wordiest three raises, cards and passives are offered, every button is in sight at once and no
+/// text runs out of its place.
 TEST_F(Offers, ThreeOffersFitOnAPhoneWithTheLongestTexts) {
+    // The three that say the most, of those that `say` describes.
+    const auto wordiest = [](std::vector<std::string> names, const auto& say) {
+        std::ranges::sort(names, std::greater{}, [&](const std::string& name) { return say(name).size(); });
+        names.resize(3);
+        return names;
+    };
+    const auto told = [](const Template& pre, const auto& tell) {
+        Object& item = engine::instantiate(pre);
+        const std::string text = tell(*item.get<equip>());
+        item.destroy();
+        return text;
+    };
     for (const engine::Language language : {engine::Language::english, engine::Language::japanese}) {
+        SCOPED_TRACE(static_cast<int>(language));
         playtest::Driver& player = start_run({}, {.language = language});
-        std::vector<std::pair<size_t, std::string>> wordiest;
-        for (const std::string& path : itemGenerator::instance()->ar_path_skill) {
-            Object& item = engine::instantiate(Template::load("equip/skill/" + path));
-            const lvRange raise{.lv1 = 8, .lv2 = 12};
-            wordiest.emplace_back(item.get<equip>()->updatedDesc(&raise).size(), path);
-            item.destroy();
-        }
-        std::ranges::sort(wordiest, std::greater{});
-        for (size_t i = 0; i < 3; ++i) {
-            hero_equip::instance()->copyGet_skill_direct(Template::load("equip/skill/" + wordiest[i].second),
-                                                         8);
+        const lvRange raise{.lv1 = 8, .lv2 = 12};
+        for (const std::string& path :
+             wordiest(itemGenerator::instance()->ar_path_skill, [&](const std::string& path) {
+                 return told(Template::load("equip/skill/" + path),
+                             [&](equip& skill) { return skill.updatedDesc(&raise); });
+             })) {
+            hero_equip::instance()->copyGet_skill_direct(Template::load("equip/skill/" + path), 8);
         }
         ui_skillup::instance()->open(0, 3);
         player.wait_seconds(0.3f);
         for (const char* offer : {"offer0/bt_raise", "offer1/bt_raise", "offer2/bt_raise"})
             EXPECT_TRUE(player.can_tap(offer)) << offer;
+        for (const char* desc : {"offer0/desc", "offer1/desc", "offer2/desc"})
+            EXPECT_FALSE(runsOver(player, desc)) << desc;
         ui_skillup::instance()->close();
         player.step();
 
-        cardGenerator::open_card_select(3);
+        cardGenerator::open_card_select(wordiest(cardGenerator::ar_code(), [&](const std::string& code) {
+            return told(Template::load("equip/card/" + code), [](equip& card) { return card.cName(); });
+        }));
         player.wait_seconds(0.3f);
         const float whole = player.widget("card1").rect.width;
         for (const char* card : {"card0", "card2"})
             EXPECT_NEAR(player.widget(card).rect.width, whole, 1) << card;
         for (const char* card : {"card0/bt_pick", "card1/bt_pick", "card2/bt_pick"})
             EXPECT_TRUE(player.can_tap(card)) << card;
+        for (const char* text :
+             {"card0/face/title", "card1/face/title", "card2/face/title", "card0/face/desc"})
+            EXPECT_FALSE(runsOver(player, text)) << text;
+        ui_selectCard::instance()->close();
+        player.step();
+
+        // Only the wordiest passives are left to draw from.
+        Object& passives = *hero_equip::instance()->box_passive_b;
+        std::vector<std::string> names;
+        for (const Object* passive : passives.children()) names.push_back(passive->name());
+        const std::vector<std::string> longest = wordiest(names, [&](const std::string& name) {
+            return passives.find(name)->get<equip>()->updatedDesc(nullptr);
+        });
+        for (int i = 0; i < 3; ++i) passives.find(longest[static_cast<size_t>(i)])->set_sibling_index(i);
+        hero::instance()->ar_passive.resize(3);
+        ui_manager::open("levelup");
+        player.wait_seconds(0.3f);
+        const engine::Rect frame = player.widget("levelup/box").rect;
+        for (const std::string offer : {"bt_passive0", "bt_passive1", "bt_passive2"}) {
+            EXPECT_TRUE(player.can_tap(offer)) << offer;
+            const engine::Rect slot = player.widget(offer).rect;
+            EXPECT_LE(slot.y + slot.height, frame.y + frame.height) << offer;
+            EXPECT_FALSE(runsOver(player, offer + "/desc")) << offer;
+        }
     }
 }
 
