@@ -173,9 +173,11 @@ TEST_F(Toolbox, AFloorsTextsEndWithIt) {
     gameUtil::ef_textDmg({}, {}, 40, false, &hero::instance()->object());
     gameUtil::ef_textNum({1, 1}, "+12", Color::red, 0.8f);
     player.step();
-    game::instance()->stageClear();
+    const int floor = game::realCurrentFloor();
+    player.tap("nextFloor/box/content/bt_go");
     test::wait_for_floor(player);
     player.wait_seconds(0.2f);
+    ASSERT_EQ(game::realCurrentFloor(), floor + 1);
     size_t texts = 0;
     for (Object* root : engine::scene_roots()) texts += root->get_all_below<ef_text>().size();
     EXPECT_EQ(texts, 0u);
