@@ -34,7 +34,7 @@ std::string dmgHeader(bool isCritical, bool isBackAttack) {
 }
 
 std::string dmgAmountText(const equip_skill& skill, const lvRange* range, float multiply) {
-    const auto number = [](float amount) { return engine::format_number(amount, "0.#"); };
+    const auto number = [](float amount) { return localStr::number(amount, "0.#"); };
     if (!range || skill.dmgAmount_b.y <= 0) return number(skill.dmgAmount_desc() * multiply);
     return core::str_changeL + number(skill.dmgAmount_desc(skill.lv1(*range))) + " " + core::str_changeIcon +
            " " + number(skill.dmgAmount_desc(skill.lv2(*range))) + core::str_changeR;

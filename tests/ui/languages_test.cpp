@@ -1,6 +1,7 @@
 // Reads every screen in every language. MURKO_SHOTS=<folder> saves a picture of each.
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "engine/widgets/canvas.h"
@@ -55,10 +56,20 @@ const engine::Image* ground_of(const Label& label) {
     return sizes_itself ? label.object().get_above<engine::Image>() : nullptr;
 }
 
+/// A decimal point where the language writes a decimal comma: a number that was printed without asking
+/// the language. Tags go first, for "<size=1.5>"; "1.0.0", the thousands in "3.250" and the store's prices
+/// in its own currency are no decimals.
+bool has_a_decimal_point(const std::string& text) {
+    if (localStr::languages()[size_t(localStr::languageNum())].numbers.decimal == ".") return false;
+    static const std::regex tag("<[^>]*>"), point(R"((^|[^\d.$€£¥₩])\d+\.\d{1,2}([^\d.]|$))");
+    return std::regex_search(std::regex_replace(text, tag, ""), point);
+}
+
 /// Empty when all is well.
 std::string fault_of(const Label& label) {
     if (label.text().find("#none") != std::string::npos) return "names a missing key";
     if (label.text().find('{') != std::string::npos) return "has an unfilled placeholder";
+    if (has_a_decimal_point(label.text())) return "writes a decimal point";
     if (label.overflows()) return format("overflows its {0} x {1}", label.rect().width, label.rect().height);
 
     const engine::Canvas& canvas = *label.object().get_above<engine::Canvas>();

@@ -98,7 +98,7 @@ void ui_itemInfo::showReinforceButtons() {
     const bool edible = hasTarget() && inventory_reinforce::instance()->canDisassemble(gbj_tmpItem);
     bt_consume->set_active(edible);
     if (!edible) return;
-    tx_reinforcePrice->set_text(engine::to_text(disassemblePrice()));
+    tx_reinforcePrice->set_text(localStr::count(disassemblePrice()));
     tx_consumeExp->set_text(engine::format("{0} {1}", item().consumeExp(), localStr::getStr("consumeExp")));
 }
 

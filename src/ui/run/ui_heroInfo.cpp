@@ -10,7 +10,7 @@ namespace murko {
 
 namespace {
 
-using engine::format, engine::format_number;
+using engine::format;
 
 template <class T>
 std::string line(std::string_view key, const T& value) {
@@ -25,7 +25,7 @@ std::string line(std::string_view key, const T& value, float share) {
 }
 
 std::string percent(float share, std::string_view pattern) {
-    return format_number(share * 100, pattern) + "%";
+    return localStr::percent(localStr::number(share * 100, pattern));
 }
 
 std::string rank(const hero& h) {
@@ -57,9 +57,9 @@ std::string tricks(const hero& h) {
 
 std::string pools(const hero& h) {
     return line("stat_maxHp", format("{0} {1}{2}", h.maxHp, bonus(h.maxHpPer), bonus(h.maxHpMultiply - 1))) +
-           line("stat_hpRegen", format_number(h.hp_regen, "F1"), h.hp_regenPer) +
+           line("stat_hpRegen", localStr::number(h.hp_regen, "F1"), h.hp_regenPer) +
            line("stat_maxMp", h.maxMp, h.maxMpPer) +
-           line("stat_mpRegen", format_number(h.mp_regen, "F1"), h.mp_regenPer);
+           line("stat_mpRegen", localStr::number(h.mp_regen, "F1"), h.mp_regenPer);
 }
 
 std::string defence(const hero& h) {
@@ -85,7 +85,7 @@ void ui_heroInfo::check() {
     for (const auto section : {rank, attributes, damage, tricks, pools, defence}) {
         sheet += section(*player) + "\n";
     }
-    tx_stat->set_text(sheet + line("stat_moveSpeed", format_number(player->moveSpeed() * 100, "F0")));
+    tx_stat->set_text(sheet + line("stat_moveSpeed", localStr::number(player->moveSpeed() * 100, "F0")));
 }
 
 }  // namespace murko
