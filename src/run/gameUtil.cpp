@@ -144,7 +144,7 @@ void gameUtil::ef_textNum(Vec2 position, const std::string& text, Color color, f
 
 void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBackAttack) {
     if (amount <= 0) return;
-    std::string label = std::to_string(amount);
+    std::string label = localStr::count(amount);
     if (hit.type != dmg::en_type::deathFire) label = dmgHeader(hit.isCritical, isBackAttack) + "\n" + label;
     ef_textNum(position, label, getDmgColor(hit.type), 0.75f);
 }

@@ -74,7 +74,7 @@ void ui_itemInfo::open(Object& gbj) {
     tx_desc->set_text(description());
     gbj_pop->set_active(true);
     icon->updateIcon(gbj);
-    tx_sellPrice->set_text(engine::format("<sprite name=gold> {0}", item().sellPrice()));
+    tx_sellPrice->set_text("<sprite name=gold> " + localStr::count(item().sellPrice()));
     showReinforceButtons();
     showWearButtons();
     bt_ok->set_active(

@@ -42,8 +42,8 @@ std::string attributes(const hero& h) {
 }
 
 std::string damage(const hero& h) {
-    return line("stat_physicalDmg", h.physicalDmg, h.physicalDmgPer) +
-           line("stat_magicalDmg", h.magicalDmg, h.magicalDmgPer) +
+    return line("stat_physicalDmg", localStr::count(h.physicalDmg), h.physicalDmgPer) +
+           line("stat_magicalDmg", localStr::count(h.magicalDmg), h.magicalDmgPer) +
            line("stat_f_dmgMultiply", verse::toStringPercent(h.dmgMultiply, false, "F1"));
 }
 
@@ -56,9 +56,10 @@ std::string tricks(const hero& h) {
 }
 
 std::string pools(const hero& h) {
-    return line("stat_maxHp", format("{0} {1}{2}", h.maxHp, bonus(h.maxHpPer), bonus(h.maxHpMultiply - 1))) +
+    return line("stat_maxHp", format("{0} {1}{2}", localStr::count(h.maxHp), bonus(h.maxHpPer),
+                                     bonus(h.maxHpMultiply - 1))) +
            line("stat_hpRegen", localStr::number(h.hp_regen, "F1"), h.hp_regenPer) +
-           line("stat_maxMp", h.maxMp, h.maxMpPer) +
+           line("stat_maxMp", localStr::count(h.maxMp), h.maxMpPer) +
            line("stat_mpRegen", localStr::number(h.mp_regen, "F1"), h.mp_regenPer);
 }
 
