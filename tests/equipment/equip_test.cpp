@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/codec.h"
 #include "engine/storage/json.h"
 #include "equipment/equip_stats.h"
 #include "equipment/skills/equip_skill.h"
+#include "record/quests/quest.h"
 #include "record/strings/localStr.h"
-#include "record/verse.h"
 #include "support/gear_fixture.h"
 
 namespace murko {
@@ -135,7 +137,7 @@ struct Written {
 };
 void PrintTo(const Written& written, std::ostream* out) { *out << written.language; }
 
-/// Gear and prices as each language writes its numbers.
+/// Gear, quests and prices as each language writes its numbers.
 class EquipIn : public test::GearTest, public testing::WithParamInterface<Written> {
     void SetUp() override {
         folder->files["prefs.json"] = engine::format(
@@ -152,6 +154,8 @@ TEST_P(EquipIn, NumbersTakeTheLanguagesDecimalMarkAndThousands) {
              .get<equip_stats>();
     EXPECT_EQ(stats.desc(), written.stats);
     EXPECT_EQ(localStr::count(3250), written.thousands);
+    const quest buyGems{.type = quest::en_type::buyDia, .param = {engine::Value(std::string("crystal3"))}};
+    EXPECT_THAT(buyGems.title(), testing::HasSubstr(written.thousands)) << "as the shop's pack of 3250";
     EXPECT_EQ(localStr::count(32500), written.tenThousands);
 }
 
