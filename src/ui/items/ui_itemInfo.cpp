@@ -99,7 +99,7 @@ void ui_itemInfo::showReinforceButtons() {
     bt_consume->set_active(edible);
     if (!edible) return;
     tx_reinforcePrice->set_text(localStr::count(disassemblePrice()));
-    tx_consumeExp->set_text(engine::format("{0} {1}", item().consumeExp(), localStr::getStr("consumeExp")));
+    tx_consumeExp->set_text(localStr::count(item().consumeExp()) + " " + localStr::getStr("consumeExp"));
 }
 
 void ui_itemInfo::showWearButtons() {
