@@ -59,7 +59,8 @@ ENGINE_COMPONENT(bt_world);
 class tx_stat_combat : public record_label {
     std::string text(const core&) const override {
         const Ref<hero> player = hero::instance();
-        return player ? engine::format("{0} : {1}", localStr::getStr("stat_combat"), player->stat_combat())
+        return player ? engine::format("{0} : {1}", localStr::getStr("stat_combat"),
+                                       localStr::count(player->stat_combat()))
                       : "";
     }
 };

@@ -32,7 +32,7 @@ std::string rank(const hero& h) {
     const float progress = static_cast<float>(h.exp() - h.minExp) / static_cast<float>(h.maxExp - h.minExp);
     return format("{0} {1} / {2}\n", localStr::getStr("stat_lv"), h.lv,
                   localStr::getStr("hero_" + h.stat_class)) +
-           line("stat_combat", h.stat_combat()) +
+           line("stat_combat", localStr::count(h.stat_combat())) +
            line("stat_exp", percent(h.maxExp > h.minExp ? progress : 0, "F0"));
 }
 
