@@ -14,8 +14,8 @@ namespace {
 
 using engine::Language, engine::NumberStyle;
 
-constexpr NumberStyle points{".", ","};
-constexpr NumberStyle commas{",", "."};
+constexpr NumberStyle points{".", ","};  // 3,250.5
+constexpr NumberStyle commas{",", "."};  // 3.250,5
 /// French sets its thousands and its percent sign apart with a space that never breaks.
 constexpr std::string_view nbsp = "\u00A0";
 
