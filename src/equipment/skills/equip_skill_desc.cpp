@@ -41,7 +41,7 @@ std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, read_at l
 
 std::string equip_skill::relativeIntDesc(Vec2 pair, const lvRange* range) const {
     return relativeDesc(pair, range, read_at::relativeLv,
-                        [](float value) { return engine::to_text(engine::floor_to_int(value)); });
+                        [](float value) { return localStr::count(engine::floor_to_int(value)); });
 }
 
 std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range, read_at level) const {
