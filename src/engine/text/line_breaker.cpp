@@ -24,10 +24,6 @@ std::vector<Letter> letters_of(std::string_view utf8) {
     return letters;
 }
 
-char32_t fold(char32_t character) {
-    return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(character), U_FOLD_CASE_DEFAULT));
-}
-
 bool is_hangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
 bool is_digit(char32_t character) { return u_isdigit(static_cast<UChar32>(character)); }
 bool is_letter(char32_t character) { return u_isalpha(static_cast<UChar32>(character)); }
@@ -94,14 +90,6 @@ private:
     bool _east_asian;
 };
 
-/// Where `word` begins in `folded`, from `from` on; npos when nowhere.
-std::size_t find_word(const std::vector<char32_t>& folded, const std::u32string& word, std::size_t from) {
-    for (std::size_t at = from; at + word.size() <= folded.size(); ++at) {
-        if (std::equal(word.begin(), word.end(), folded.begin() + static_cast<std::ptrdiff_t>(at))) return at;
-    }
-    return std::u32string::npos;
-}
-
 }  // namespace
 
 LineBreaker::~LineBreaker() { ubrk_close(_rules); }
@@ -109,9 +97,8 @@ LineBreaker::~LineBreaker() { ubrk_close(_rules); }
 void LineBreaker::set_words(const std::vector<std::string>& words) {
     _words.clear();
     for (const std::string& word : words) {
-        std::u32string folded;
-        for (const Letter& letter : letters_of(word)) folded += fold(letter.character);
-        if (folded.size() > 1) _words.push_back(std::move(folded));
+        std::u32string letters = folded(word);
+        if (letters.size() > 1) _words.push_back(std::move(letters));
     }
 }
 
@@ -139,11 +126,10 @@ std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::str
     for (std::size_t at = 0; at < letters.size(); ++at) {
         if (joins.before(at)) breaks[letters[at].byte] = false;
     }
-    std::vector<char32_t> folded;
-    for (const Letter& letter : letters) folded.push_back(fold(letter.character));
+    const std::u32string text_letters = folded(utf8);
     for (const std::u32string& word : _words) {
-        for (std::size_t at = find_word(folded, word, 0); at != std::u32string::npos;
-             at = find_word(folded, word, at + 1)) {
+        for (std::size_t at = text_letters.find(word); at != std::u32string::npos;
+             at = text_letters.find(word, at + 1)) {
             for (std::size_t inside = at + 1; inside < at + word.size(); ++inside) {
                 breaks[letters[inside].byte] = false;
             }

@@ -155,6 +155,18 @@ std::vector<std::string> TextBlock::lines() const {
     return lines;
 }
 
+std::vector<bool> TextBlock::wrapped() const {
+    const text::Layout& layout = _state->layout;
+    const std::vector<Piece>& pieces = _state->shaped.pieces;
+    std::vector<bool> wrapped;
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        const std::size_t end = layout.lines[line].end;
+        const bool broken = end > 0 && end <= pieces.size() && pieces[end - 1].kind == Piece::Kind::line_end;
+        wrapped.push_back(line + 1 < layout.lines.size() && !broken);
+    }
+    return wrapped;
+}
+
 Vec2 TextBlock::caret() const {
     const text::Layout& layout = _state->layout;
     if (layout.lines.empty()) return layout.anchor;
