@@ -1,4 +1,5 @@
 // Reads every screen in every language. MURKO_SHOTS=<folder> saves a picture of each.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -89,11 +90,21 @@ std::u32string_view trimmed(std::u32string_view text) {
     return text;
 }
 
+constexpr std::u32string_view no_start =
+    U"、。，．！？：；・ー…」』）】〉》〕］｝”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view no_end = U"「『（【〈《〔［｛“‘";
+
+/// Not counting stops and brackets.
+size_t letters_in(std::u32string_view line) {
+    return std::ranges::count_if(line, [](char32_t c) {
+        static constexpr std::u32string_view marks = U".,!?;:()[]{}'\"%";
+        return c != ' ' && marks.find(c) == marks.npos && no_start.find(c) == no_start.npos &&
+               no_end.find(c) == no_end.npos;
+    });
+}
+
 /// What a reader would stop at where a line runs on into the next; empty when nothing.
 std::string fault_between(std::u32string_view end, std::u32string_view next, const Breaking& breaking) {
-    static constexpr std::u32string_view no_start =
-        U"、。，．！？：；・ー…」』）】〉》〕］｝”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-    static constexpr std::u32string_view no_end = U"「『（【〈《〔［｛“‘";
     if (end.empty() || next.empty()) return "";
     if (breaking.east_asian && no_start.find(next.front()) != no_start.npos) return "begins a line badly";
     if (breaking.east_asian && no_end.find(end.back()) != no_end.npos) return "ends a line badly";
@@ -127,7 +138,7 @@ std::string break_fault_of(const Label& label, const Breaking& breaking) {
         const std::u32string end = engine::text::folded(lines[line - 1]);
         const std::u32string next = engine::text::folded(lines[line]);
         std::string fault = fault_between(end, next, breaking);
-        if (fault.empty() && !wrapped[line] && trimmed(next).size() == 1) fault = "leaves a letter alone";
+        if (fault.empty() && !wrapped[line] && letters_in(next) == 1) fault = "leaves a letter alone";
         if (fault.empty()) continue;
         std::string shown;
         for (const std::string& each : lines) shown += (shown.empty() ? "" : " | ") + each;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include <unicode/uchar.h>
+
 #include "engine/text/line_breaker.h"
+#include "engine/text/utf8.h"
 
 namespace engine::text {
 namespace {
@@ -93,11 +96,14 @@ private:
         return *earlier;
     }
 
+    /// Stops and brackets, which may not begin a line anyway, count for none.
     std::size_t letters_in(std::size_t begin, std::size_t end) const {
         std::size_t letters = 0;
         for (std::size_t at = begin; at < end; ++at) {
             const bool seen = at > begin && _pieces[at].byte == _pieces[at - 1].byte;
-            if (_pieces[at].kind != Piece::Kind::space && !seen) ++letters;
+            if (_pieces[at].kind == Piece::Kind::space || seen) continue;
+            std::size_t byte = _pieces[at].byte;
+            if (!u_ispunct(static_cast<UChar32>(next_character(_text.source.text, byte)))) ++letters;
         }
         return letters;
     }

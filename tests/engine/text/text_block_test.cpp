@@ -64,6 +64,7 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         // One letter alone ends no paragraph.
         {"ja", "洞窟へ。進め", 3.2f, {"洞窟", "へ。", "進め"}},
         {"ja", "あいうえ\nか", 3.2f, {"あい", "うえ", "か"}},
+        {"ja", "あいうえお。", 5.2f, {"あいう", "えお。"}},
         // Names and compounds stay whole, whatever their case.
         {"ja", "この大ランプ", 4.5f, {"この", "大ランプ"}, {"大ランプ"}},
         {"vi", "Bấm Cường hóa", 7, {"Bấm", "Cường hóa"}, {"cường hóa"}},
