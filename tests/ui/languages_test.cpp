@@ -62,13 +62,15 @@ const engine::Image* ground_of(const Label& label) {
 struct Breaking {
     bool east_asian = false;
     bool spaced = true;                 ///< whether it breaks only where words are apart
+    bool syllables = false;             ///< whether two of them, alone, make one word
     std::vector<std::u32string> words;  ///< never split, compared without case
 };
 
 Breaking breaking_of(int language) {
     const std::string code(localStr::languages()[size_t(language)].code);
     const bool east_asian = code == "ja" || code.starts_with("zh");
-    Breaking breaking{.east_asian = east_asian, .spaced = !east_asian && code != "th"};
+    Breaking breaking{
+        .east_asian = east_asian, .spaced = !east_asian && code != "th", .syllables = code == "vi"};
     const auto all_words = engine::resources().read("strings/words.txt");
     const std::vector<std::string> lines = engine::split(all_words.value_or(""), "\n");
     if (size_t(language) < lines.size() && !lines[size_t(language)].empty()) {
@@ -133,6 +135,10 @@ std::string fault_between(std::u32string_view end, std::u32string_view next, con
 std::string break_fault_of(const Label& label, const Breaking& breaking) {
     const std::vector<std::string> lines = label.lines();
     const std::vector<bool> wrapped = label.wrapped_lines();
+    if (breaking.syllables && lines.size() == 2 && wrapped[0] && lines[0].find(' ') == std::string::npos &&
+        lines[1].find(' ') == std::string::npos) {
+        return "splits a word of two syllables: " + lines[0] + " | " + lines[1];
+    }
     for (size_t line = 1; line < lines.size(); ++line) {
         if (!wrapped[line - 1]) continue;
         const std::u32string end = engine::text::folded(lines[line - 1]);

@@ -50,6 +50,23 @@ bool keeps_off_line_end(char32_t character) {
 
 bool is_east_asian(const std::string& language) { return language == "ja" || language.starts_with("zh"); }
 
+/// Without the middle dot, which parts the words of a loan.
+bool is_katakana(char32_t character) {
+    return (character >= U'ァ' && character <= U'ヿ' && character != U'・') ||
+           (character >= U'ｦ' && character <= U'ﾟ');
+}
+
+/// A Vietnamese text of two syllables is one word or one name, such as a button's or a title's, and
+/// shrinks rather than breaks.
+bool is_one_vietnamese_word(const std::vector<Letter>& letters) {
+    int gaps = 0;
+    for (std::size_t at = 1; at < letters.size(); ++at) {
+        if (letters[at].character == '\n') return false;
+        gaps += is_space(letters[at - 1].character) && !is_space(letters[at].character);
+    }
+    return gaps == 1;
+}
+
 class Joins {
 public:
     Joins(const std::vector<Letter>& letters, bool east_asian) : _letters(letters), _east_asian(east_asian) {}
@@ -75,8 +92,9 @@ public:
         // Korean has spaces, and breaks there.
         const bool korean = is_hangul(seen) || is_hangul(here);
         const bool counter = _east_asian && is_digit(seen) && is_letter(here);
+        const bool loanword = _east_asian && is_katakana(seen) && is_katakana(here);
         const bool punctuation = _east_asian && (keeps_off_line_start(here) || keeps_off_line_end(seen));
-        return amount || icon_and_amount || korean || counter || punctuation;
+        return amount || icon_and_amount || korean || counter || loanword || punctuation;
     }
 
 private:
@@ -122,6 +140,8 @@ std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::str
     utext_close(&text);
 
     const std::vector<Letter> letters = letters_of(utf8);
+    if (language == "vi" && is_one_vietnamese_word(letters))
+        std::fill(breaks.begin() + 1, breaks.end() - 1, false);
     const Joins joins(letters, is_east_asian(language));
     for (std::size_t at = 0; at < letters.size(); ++at) {
         if (joins.before(at)) breaks[letters[at].byte] = false;

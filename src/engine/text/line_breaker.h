@@ -12,8 +12,9 @@ namespace engine::text {
 ///
 /// Besides the rules of Unicode for the language, a line never splits an amount from what counts it
 /// ("2階", "×5", "name ×3"), a value from its label ("Blows: 2"), or either end of a change ("1 → 2").
-/// Japanese and Chinese also keep punctuation, small kana and closing quotes off the start of a line and
-/// opening quotes off its end.
+/// Japanese and Chinese also keep punctuation, small kana and closing quotes off the start of a line,
+/// opening quotes off its end, and loanwords in katakana whole; a Vietnamese text of two syllables never
+/// breaks.
 class LineBreaker {
 public:
     LineBreaker() = default;

@@ -67,6 +67,7 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         {"ja", "あいうえお。", 5.2f, {"あいう", "えお。"}},
         // Names and compounds stay whole, whatever their case.
         {"ja", "この大ランプ", 4.5f, {"この", "大ランプ"}, {"大ランプ"}},
+        {"ja", "あのダメージ", 4.5f, {"あの", "ダメージ"}},
         {"vi", "Bấm Cường hóa", 7, {"Bấm", "Cường hóa"}, {"cường hóa"}},
         {"th", "เพิ่มดาเมจให้ศัตรู", 4, {"เพิ่ม", "ดาเมจให้", "ศัตรู"}, {"ดาเมจ"}},
     };
@@ -77,6 +78,15 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         EXPECT_EQ(block.lines(), c.lines) << c.text;
         EXPECT_FALSE(block.overflows()) << c.text;
     }
+
+    // Two Vietnamese syllables are one word, or a name: they shrink rather than part.
+    fonts().set_language("vi");
+    const TextBlock& word = set("Đăng nhập", {.size = 10, .min_size = 5, .wrap = true}, {35, 0});
+    EXPECT_EQ(word.lines(), Lines{"Đăng nhập"});
+    EXPECT_LT(word.font_size(), 9);
+    const TextBlock& words = set("Lưu lên mây", {.size = 10, .min_size = 5, .wrap = true}, {35, 0});
+    EXPECT_EQ(words.lines().size(), 3);
+    EXPECT_EQ(words.font_size(), 10);
 }
 
 TEST_F(TextBlockTest, ShrinksBeforeItCutsAWordAndReportsWhatStillOverflows) {
