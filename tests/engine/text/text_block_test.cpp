@@ -58,6 +58,7 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         {"en", "Slay the Drip ×3", 7, {"Slay the", "Drip ×3"}},
         {"en", "Hits twice. Blows: 12", 9, {"Hits twice.", "Blows: 12"}},
         {"en", "Damage [10 → 12]", 6, {"Damage", "[10 → 12]"}},
+        {"en", "<sprite name=dia> : 20     <sprite name=dia> : 3.5", 7, {"\uFFFC : 20", "\uFFFC : 3.5"}},
         {"ko", "공격 (턴: 12)", 4.2f, {"공격", "(턴: 12)"}},
         {"ja", "あいう2階", 3.8f, {"あいう", "2階"}},
         {"zh-Hans", "获得金币×5", 4.8f, {"获得金", "币×5"}},
