@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/scene/per_app.h"
 #include "engine/storage/storage.h"
@@ -52,6 +53,14 @@ int number_of(Language systemLanguage) {
     return found == std::end(all_languages) ? localStr::english : static_cast<int>(found - all_languages);
 }
 
+/// The words that a line of the language must not break inside: one line for each language, between tabs.
+std::vector<std::string> unbroken_words(int number) {
+    const auto words = engine::resources().read("strings/words.txt");
+    const std::vector<std::string> lines = engine::split(words.value_or(""), "\n");
+    if (number >= std::ssize(lines) || lines[size_t(number)].empty()) return {};
+    return engine::split(lines[size_t(number)], "\t");
+}
+
 int choose_language() {
     if (!engine::prefs().has(language_key)) {
         localStr::setLang(number_of(engine::app().device().language), false);
@@ -80,7 +89,9 @@ void localStr::on_create() {
     if (!become_lasting_instance()) return;
     const int number = choose_language();
     *state = {CSVReader::Read(filePath), number, number == english ? font_eng : font_global};
-    engine::app().system<engine::Fonts>().set_language(all_languages[number].code);
+    auto& fonts = engine::app().system<engine::Fonts>();
+    fonts.set_language(all_languages[number].code);
+    fonts.set_unbroken_words(unbroken_words(number));
 }
 
 std::string localStr::number(float value, std::string_view pattern) {
