@@ -25,7 +25,7 @@ constexpr Named<float> shares[] = {
     {"criticalMultiply", &Self::criticalMultiply},   {"lifeSteal", &Self::lifeSteal},
     {"dmgReflection", &Self::dmgReflection},         {"backAttackDmg", &Self::backAttackDmg}};
 
-std::string withSign(float value) { return engine::format_number(value, "+0.#;-0.#"); }
+std::string withSign(float value) { return localStr::number(value, "+0.#;-0.#"); }
 
 }  // namespace
 
@@ -57,12 +57,12 @@ std::string equip_fakeStat::updatedDesc(const lvRange* /*range*/) {
     for (const auto& [name, member] : amounts) {
         if (this->*member > 0) add(prefix + name, withSign(this->*member));
     }
-    if (maxMpPer != 0) add("stat_maxMp", withSign(maxMpPer * 100) + "%");
+    if (maxMpPer != 0) add("stat_maxMp", localStr::percent(withSign(maxMpPer * 100)));
     if (mpRegen > 0) add("stat_mpRegen", withSign(mpRegen));
     if (maxStemina != 0) add("stat_maxStemina", withSign(maxStemina));
     for (const auto& [name, member] : shares) {
         if (this->*member != 0)
-            add(prefix + name, engine::format_number(this->*member * 100, "+#;-#;0") + "%");
+            add(prefix + name, localStr::percent(localStr::number(this->*member * 100, "+#;-#;0")));
     }
     return "(" + text + ")";
 }

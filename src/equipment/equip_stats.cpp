@@ -65,13 +65,13 @@ std::string valueText(Vec2 pair, int lv, Unit unit) {
     constexpr const char* twoDecimals = "+0.##;-0.##";
     const float value = gameUtil::valueToFloatByLv(pair, lv);
     switch (unit) {
-        case Unit::metres: return engine::format("+{0}m", value);
+        case Unit::metres: return "+" + localStr::number(value, "0.###") + "m";
         case Unit::whole:
         case Unit::signedWhole:
-            return engine::format_number(static_cast<float>(gameUtil::valueToIntByLv(pair, lv)), oneDecimal);
-        case Unit::fine: return engine::format_number(value, twoDecimals);
-        case Unit::percent: return engine::format_number(value * 100, oneDecimal) + "%";
-        case Unit::finePercent: return engine::format_number(value * 100, twoDecimals) + "%";
+            return localStr::number(static_cast<float>(gameUtil::valueToIntByLv(pair, lv)), oneDecimal);
+        case Unit::fine: return localStr::number(value, twoDecimals);
+        case Unit::percent: return localStr::percent(localStr::number(value * 100, oneDecimal));
+        case Unit::finePercent: return localStr::percent(localStr::number(value * 100, twoDecimals));
         case Unit::factor: return verse::toStringPercent(value - 1, true, "F1");
     }
     return {};

@@ -25,12 +25,12 @@ std::string change(const std::string& before, const std::string& after) {
 
 std::string costLine(const equip& skill, const lvRange* range) {
     const auto mana = [&](int lv) { return engine::to_text(skill.mp_cost(lv)); };
-    const auto turns = [&](int lv) { return engine::format_number(skill.coolTime(lv), "0.#"); };
+    const auto turns = [&](int lv) { return localStr::number(skill.coolTime(lv), "0.#"); };
     return format(
         "\n<size=42><sprite name=mpCost> : {0}     <sprite name=coolTime> : {1}</size>\n",
         range && skill.mp_cost_b.y != 0 ? change(mana(range->lv1), mana(range->lv2)) : mana(skill.lv),
         range && skill.coolTime_b.y != 0 ? change(turns(range->lv1), turns(range->lv2))
-                                         : engine::to_text(skill.coolTime()));
+                                         : localStr::number(skill.coolTime(), "0.###"));
 }
 
 std::string requirementLine(const equip& skill) {

@@ -86,8 +86,8 @@ Vec3 To2dEulerAngles(Vec2 v) { return {0, 0, ToDirAngle(v)}; }
 Vec3 To2dEulerAngles(Vec3 v) { return {0, 0, ToDirAngle(v)}; }
 
 std::string toStringPercent(float per, bool usePlus, std::string_view rule, bool usePerMark) {
-    return (usePlus && per >= 0 ? "+" : "") + engine::format_number(per * 100, rule) +
-           (usePerMark ? "%" : "");
+    const std::string number = localStr::number(per * 100, rule);
+    return (usePlus && per >= 0 ? "+" : "") + (usePerMark ? localStr::percent(number) : number);
 }
 
 std::string ToColorCode(Color color) { return "#" + engine::to_hex(color); }

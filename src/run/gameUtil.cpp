@@ -46,7 +46,7 @@ std::string dmgHeader(bool isCritical, bool isBackAttack) {
 }
 
 std::string dmgAmountText(const equip_skill& skill, const lvRange* range, float multiply) {
-    const auto number = [](float amount) { return engine::format_number(amount, "0.#"); };
+    const auto number = [](float amount) { return localStr::number(amount, "0.#"); };
     if (!range || skill.dmgAmount_b.y <= 0) return number(skill.dmgAmount_desc() * multiply);
     return core::str_changeL + number(skill.dmgAmount_desc(skill.lv1(*range))) + " " + core::str_changeIcon +
            " " + number(skill.dmgAmount_desc(skill.lv2(*range))) + core::str_changeR;
@@ -161,7 +161,7 @@ void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBack
     const Color color = getDmgColor(hit.type);
     const Vec2 offset = scatter(stackOn);
     if (stackOn && ef_text::addToNewest(*stackOn, prefix, color, amount)) return;
-    ef_text& number = showText(instance()->pre_ef_textDmg, position + offset, prefix + std::to_string(amount),
+    ef_text& number = showText(instance()->pre_ef_textDmg, position + offset, prefix + localStr::count(amount),
                                color, 0.75f, stackOn);
     number.setAmount(prefix, amount);
 }

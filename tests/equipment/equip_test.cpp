@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "engine/content/codec.h"
 #include "engine/storage/json.h"
 #include "equipment/equip_stats.h"
 #include "equipment/skills/equip_skill.h"
+#include "record/quests/quest.h"
+#include "record/strings/localStr.h"
 #include "support/gear_fixture.h"
 
 namespace murko {
@@ -126,6 +130,45 @@ TEST_F(Equip, GearComesBackFromASaveUnchangedAndGainsNoSecondSetOfOptions) {
         EXPECT_EQ(allGear(), before);
     }
 }
+
+struct Written {
+    int language;
+    const char *stats, *thousands, *tenThousands;
+};
+void PrintTo(const Written& written, std::ostream* out) { *out << written.language; }
+
+/// Gear, quests and prices as each language writes its numbers.
+class EquipIn : public test::GearTest, public testing::WithParamInterface<Written> {
+    void SetUp() override {
+        folder->files["prefs.json"] = engine::format(
+            R"({"prev_version": "1.0.0", "totalPlayCount": 5, "lang": {0}})", GetParam().language);
+        arrive();
+    }
+};
+
+TEST_P(EquipIn, NumbersTakeTheLanguagesDecimalMarkAndThousands) {
+    const Written& written = GetParam();
+    ASSERT_EQ(localStr::languageNum(), written.language);
+    auto& stats =
+        *spawn("equip_stats: {reach_b: [1.9, 0], criticalChance_b: [0.261, 0], f_dmgMultiply_b: [1.2, 0]}")
+             .get<equip_stats>();
+    EXPECT_EQ(stats.desc(), written.stats);
+    EXPECT_EQ(localStr::count(3250), written.thousands);
+    const quest buyGems{.type = quest::en_type::buyDia, .param = {engine::Value(std::string("crystal3"))}};
+    EXPECT_THAT(buyGems.title(), testing::HasSubstr(written.thousands)) << "as the shop's pack of 3250";
+    EXPECT_EQ(localStr::count(32500), written.tenThousands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EquipIn,
+    testing::Values(
+        Written{1, "Reach +1.9m\nCritical chance +26.1%\nDamage dealt +20.0%", "3,250", "32,500"},
+        Written{3, "Portée +1,9m\nTaux critique +26,1\u00A0%\nDégâts infligés +20,0\u00A0%", "3\u00A0250",
+                "32\u00A0500"},
+        Written{4, "Reichweite +1,9m\nKrit. Chance +26,1%\nVerursachter Schaden +20,0%", "3.250", "32.500"},
+        Written{2, "Alcance +1,9m\nProb. de crítico +26,1%\nDaño causado +20,0%", "3250", "32.500"},
+        Written{0, "사거리 +1.9m\n치명타 확률 +26.1%\n주는 피해 +20.0%", "3,250", "32,500"}),
+    [](const auto& info) { return std::string(localStr::languages()[size_t(info.param.language)].code); });
 
 }  // namespace
 }  // namespace murko

@@ -129,10 +129,12 @@ TEST_F(Shop, EveryGemPackPaysWhatItShowsOnce) {
     go_shopping(0, 0);
     tap("tab_gems");
     int n = 0, total = 0;
-    for (const int gems : {50, 575, 3250, 7250}) {
+    const std::pair<int, const char*> packs[] = {
+        {50, " 50"}, {575, " 575"}, {3250, " 3,250"}, {7250, " 7,250"}};
+    for (const auto& [gems, shown] : packs) {
         const std::string entry = engine::format("crystal{0}", ++n);
         buy_in_store(entry);
-        EXPECT_THAT(player().text(entry + "/title"), testing::EndsWith(engine::format(" {0}", gems)));
+        EXPECT_THAT(player().text(entry + "/title"), testing::EndsWith(shown));
         EXPECT_EQ(record().dia(), total += gems);
     }
     player().restart();

@@ -133,7 +133,8 @@ TEST_F(WholeAct, ThreeCampsAndThreeBossesLeadToTheEndStoryAndTheLobbyShowsWhatWa
     EXPECT_GT(gold, 0);
     EXPECT_GE(record().coin(), gold);  // coins may have been in the air at the last turn
     EXPECT_GT(record().accountLv(), 1);
-    EXPECT_EQ(player().text("top/bt_gold/counter/tx"), std::to_string(record().coin()));
+    EXPECT_EQ(engine::replace_all(player().text("top/bt_gold/counter/tx"), ",", ""),
+              std::to_string(record().coin()));
     EXPECT_EQ(player().text("top/bt_account/tx_lv"), std::to_string(record().accountLv()));
     EXPECT_THAT(player().text("home/bt_act/tx_title"), HasSubstr("16 ~ 30"));
     EXPECT_FALSE(core::canContinue());

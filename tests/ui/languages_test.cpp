@@ -1,8 +1,12 @@
 // Reads every screen in every language. MURKO_SHOTS=<folder> saves a picture of each.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 
+#include "engine/content/resources.h"
+#include "engine/text/utf8.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/inspect.h"
@@ -55,11 +59,117 @@ const engine::Image* ground_of(const Label& label) {
     return sizes_itself ? label.object().get_above<engine::Image>() : nullptr;
 }
 
+/// A decimal point where the language writes a decimal comma: a number that was printed without asking
+/// the language. Tags go first, for "<size=1.5>"; "1.0.0", the thousands in "3.250" and the store's prices
+/// in its own currency are no decimals.
+bool has_a_decimal_point(const std::string& text) {
+    if (localStr::languages()[size_t(localStr::languageNum())].numbers.decimal == ".") return false;
+    static const std::regex tag("<[^>]*>"), point(R"((^|[^\d.$€£¥₩])\d+\.\d{1,2}([^\d.]|$))");
+    return std::regex_search(std::regex_replace(text, tag, ""), point);
+}
+
+/// How a language's lines may break.
+struct Breaking {
+    bool east_asian = false;
+    bool spaced = true;                 ///< whether it breaks only where words are apart
+    bool syllables = false;             ///< whether two of them, alone, make one word
+    std::vector<std::u32string> words;  ///< never split, compared without case
+};
+
+Breaking breaking_of(int language) {
+    const std::string code(localStr::languages()[size_t(language)].code);
+    const bool east_asian = code == "ja" || code.starts_with("zh");
+    Breaking breaking{
+        .east_asian = east_asian, .spaced = !east_asian && code != "th", .syllables = code == "vi"};
+    const auto all_words = engine::resources().read("strings/words.txt");
+    const std::vector<std::string> lines = engine::split(all_words.value_or(""), "\n");
+    if (size_t(language) < lines.size() && !lines[size_t(language)].empty()) {
+        for (const std::string& word : engine::split(lines[size_t(language)], "\t")) {
+            breaking.words.push_back(engine::text::folded(word));
+        }
+    }
+    return breaking;
+}
+
+bool is_digit(char32_t c) { return (c >= '0' && c <= '9') || (c >= U'０' && c <= U'９'); }
+bool starts_number(std::u32string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == U'−')) text.remove_prefix(1);
+    return !text.empty() && is_digit(text[0]);
+}
+std::u32string_view trimmed(std::u32string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+constexpr std::u32string_view no_start =
+    U"、。，．！？：；・ー…」』）】〉》〕］｝”’ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view no_end = U"「『（【〈《〔［｛“‘";
+
+/// Not counting stops and brackets.
+size_t letters_in(std::u32string_view line) {
+    return std::ranges::count_if(line, [](char32_t c) {
+        static constexpr std::u32string_view marks = U".,!?;:()[]{}'\"%";
+        return c != ' ' && marks.find(c) == marks.npos && no_start.find(c) == no_start.npos &&
+               no_end.find(c) == no_end.npos;
+    });
+}
+
+/// What a reader would stop at where a line runs on into the next; empty when nothing.
+std::string fault_between(std::u32string_view end, std::u32string_view next, const Breaking& breaking) {
+    if (end.empty() || next.empty()) return "";
+    if (breaking.east_asian && no_start.find(next.front()) != no_start.npos) return "begins a line badly";
+    if (breaking.east_asian && no_end.find(end.back()) != no_end.npos) return "ends a line badly";
+    const bool counter = breaking.east_asian && next.front() >= U'\u3040' && next.front() < U'\uFF00';
+    if (is_digit(end.back()) && (next.front() == U'×' || counter)) return "splits a number from its counter";
+    if ((end.back() == U'×' && is_digit(next.front())) ||
+        (next.starts_with(U'×') && starts_number(next.substr(1)))) {
+        return "splits a count";
+    }
+    if ((end.ends_with(':') || end.ends_with(U'：')) && starts_number(next))
+        return "splits a value from its label";
+    if (end.ends_with(U'→') || next.starts_with(U'→')) return "splits a change";
+    for (const std::u32string& word : breaking.words) {
+        for (size_t split = 1; split < word.size(); ++split) {
+            if (breaking.spaced && word[split] != ' ') continue;
+            const std::u32string_view before = trimmed(std::u32string_view(word).substr(0, split));
+            const std::u32string_view after = trimmed(std::u32string_view(word).substr(split));
+            if (!before.empty() && !after.empty() && end.ends_with(before) && next.starts_with(after)) {
+                return "splits a word of the glossary";
+            }
+        }
+    }
+    return "";
+}
+
+std::string break_fault_of(const Label& label, const Breaking& breaking) {
+    const std::vector<std::string> lines = label.lines();
+    const std::vector<bool> wrapped = label.wrapped_lines();
+    if (breaking.syllables && lines.size() == 2 && wrapped[0] && lines[0].find(' ') == std::string::npos &&
+        lines[1].find(' ') == std::string::npos) {
+        return "splits a word of two syllables: " + lines[0] + " | " + lines[1];
+    }
+    for (size_t line = 1; line < lines.size(); ++line) {
+        if (!wrapped[line - 1]) continue;
+        const std::u32string end = engine::text::folded(lines[line - 1]);
+        const std::u32string next = engine::text::folded(lines[line]);
+        std::string fault = fault_between(end, next, breaking);
+        if (fault.empty() && !wrapped[line] && letters_in(next) == 1) fault = "leaves a letter alone";
+        if (fault.empty()) continue;
+        std::string shown;
+        for (const std::string& each : lines) shown += (shown.empty() ? "" : " | ") + each;
+        return fault + " in " + shown;
+    }
+    return "";
+}
+
 /// Empty when all is well.
-std::string fault_of(const Label& label) {
+std::string fault_of(const Label& label, const Breaking& breaking) {
     if (label.text().find("#none") != std::string::npos) return "names a missing key";
     if (label.text().find('{') != std::string::npos) return "has an unfilled placeholder";
+    if (has_a_decimal_point(label.text())) return "writes a decimal point";
     if (label.overflows()) return format("overflows its {0} x {1}", label.rect().width, label.rect().height);
+    if (std::string fault = break_fault_of(label, breaking); !fault.empty()) return fault;
 
     const engine::Canvas& canvas = *label.object().get_above<engine::Canvas>();
     const auto* scroll = label.object().get_above<engine::ScrollView>();
@@ -82,6 +192,7 @@ protected:
         arrive(R"({"coin": 999999, "dia": 9999})");
         ASSERT_EQ(localStr::languageNum(), GetParam());
         _keys = CSVReader::Read("strings/table").at(localStr::english);
+        _breaking = breaking_of(GetParam());
     }
 
     static std::string language() { return std::string(localStr::languages()[size_t(GetParam())].code); }
@@ -104,7 +215,7 @@ protected:
     }
 
     void check(const Label& label) {
-        const std::string fault = label.text().empty() ? "" : fault_of(label);
+        const std::string fault = label.text().empty() ? "" : fault_of(label, _breaking);
         if (fault.empty() || !_reported.insert(label.text()).second) return;
         ADD_FAILURE() << language() << ": " << label.object().path() << ' ' << fault << ": "
                       << engine::replace_all(label.text(), "\n", "/n");
@@ -174,6 +285,7 @@ protected:
 
 private:
     CSVReader::Row _keys;
+    Breaking _breaking;
     std::set<std::string> _reported;
 };
 

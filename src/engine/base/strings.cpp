@@ -21,6 +21,13 @@ std::string rounded_digits(float value, int decimals) {
 
 bool is_zero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
+std::string grouped(std::string digits, const NumberStyle& style) {
+    if (style.thousands.empty() || std::ssize(digits) < std::max(style.group_from, 4)) return digits;
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), style.thousands);
+    return digits;
+}
+
 struct Section {
     std::string_view prefix, suffix;
     int min_whole = 0, min_decimals = 0, max_decimals = 0;
@@ -43,14 +50,15 @@ struct Section {
         }
     }
 
-    std::string print(float value) const {
+    std::string print(float value, const NumberStyle& style) const {
         const std::string digits = rounded_digits(value, max_decimals);
         std::string whole = digits.substr(0, digits.size() - max_decimals);
         std::string decimals = digits.substr(whole.size());
         if (is_zero(whole)) whole.clear();
         while (std::ssize(whole) < min_whole) whole.insert(0, "0");
         while (std::ssize(decimals) > min_decimals && decimals.back() == '0') decimals.pop_back();
-        return std::string(prefix) + whole + (decimals.empty() ? "" : "." + decimals) + std::string(suffix);
+        return std::string(prefix) + grouped(whole, style) +
+               (decimals.empty() ? "" : std::string(style.decimal) + decimals) + std::string(suffix);
     }
 
     bool prints_zero(float value) const { return is_zero(rounded_digits(value, max_decimals)); }
@@ -67,16 +75,21 @@ std::optional<T> parse_whole(std::string_view text) {
 
 }  // namespace
 
-std::string format_number(float value, std::string_view pattern) {
+std::string format_number(float value, std::string_view pattern, const NumberStyle& style) {
     if (!std::isfinite(value)) return to_text(value);
     if (pattern.size() == 2 && pattern[0] == 'F' && pattern[1] >= '0' && pattern[1] <= '9') {
-        return format_number(value, "0." + std::string(pattern[1] - '0', '0'));
+        return format_number(value, "0." + std::string(pattern[1] - '0', '0'), style);
     }
     const std::vector<std::string> sections = split(pattern, ";");
     const bool own_negative = value < 0 && sections.size() > 1;
     const Section section(sections[own_negative ? 1 : 0]);
-    if (section.prints_zero(value)) return Section(sections[sections.size() > 2 ? 2 : 0]).print(0);
-    return (value < 0 && !own_negative ? "-" : "") + section.print(value);
+    if (section.prints_zero(value)) return Section(sections[sections.size() > 2 ? 2 : 0]).print(0, style);
+    return (value < 0 && !own_negative ? "-" : "") + section.print(value, style);
+}
+
+std::string group_digits(long long value, const NumberStyle& style) {
+    const std::string digits = std::to_string(value);
+    return value < 0 ? "-" + grouped(digits.substr(1), style) : grouped(digits, style);
 }
 
 std::string to_text(double value) {

@@ -12,12 +12,24 @@
 
 namespace engine {
 
+/// How a language writes its numbers.
+struct NumberStyle {
+    std::string_view decimal = ".";
+    /// Between groups of three digits; nothing groups them.
+    std::string_view thousands = "";
+    /// The fewest whole digits that are grouped: 5 leaves 3250 alone but writes 32.500.
+    int group_from = 4;
+};
+
 /// Prints `value` by a number pattern; halves round away from zero.
 ///
 /// "F2" has exactly two decimals. In any other pattern '0' is a digit that is always there and '#' one
 /// that is left out when not needed ("0.#", "#.#"), and other characters stand as they are. Sections split
-/// by ';' serve positive, negative and zero values: "+0.#;-0.#" always shows a sign.
-std::string format_number(float value, std::string_view pattern);
+/// by ';' serve positive, negative and zero values: "+0.#;-0.#" always shows a sign. The pattern always
+/// writes its decimal point as '.'; `style` says what the reader sees.
+std::string format_number(float value, std::string_view pattern, const NumberStyle& style = {});
+/// A whole number in `style`'s groups: 3250 as "3,250" or "3.250".
+std::string group_digits(long long value, const NumberStyle& style);
 
 inline std::string to_text(std::string_view text) { return std::string(text); }
 /// Up to seven significant digits, without trailing zeroes.

@@ -16,7 +16,16 @@ Fonts::Fonts()
 
 Fonts::~Fonts() = default;
 
-void Fonts::set_language(std::string_view code) { _faces->set_language(code); }
+void Fonts::set_language(std::string_view code) {
+    if (code == language()) return;
+    _faces->set_language(code);
+    ++_rules_changes;
+}
+
+void Fonts::set_unbroken_words(const std::vector<std::string>& words) {
+    _breaker->set_words(words);
+    ++_rules_changes;
+}
 
 const std::string& Fonts::language() const { return _faces->language(); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/application.h"
 
@@ -23,6 +24,8 @@ public:
     /// breaking lines and the distance between them. Text on the screen follows at once.
     void set_language(std::string_view code);
     const std::string& language() const;
+    /// Words of the language that a line never breaks inside, such as names and compounds.
+    void set_unbroken_words(const std::vector<std::string>& words);
 
     /// The characters of `utf8` that no font has, which would show as empty boxes.
     std::string missing_characters(std::string_view utf8);
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<text::LineBreaker> _breaker;
     std::unique_ptr<text::GlyphAtlas> _atlas;
     int _shaped_count = 0;
+    int _rules_changes = 0;  ///< of the language or its words: lines must break anew
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/text/layout.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <unicode/uchar.h>
 
 #include "engine/text/line_breaker.h"
+#include "engine/text/utf8.h"
 
 namespace engine::text {
 namespace {
@@ -49,7 +53,7 @@ private:
             if (piece.kind == Piece::Kind::line_end) {
                 next_line = at + 1;
             } else if (_style.wrap && piece.kind != Piece::Kind::space && exceeds(pen, _box.width)) {
-                next_line = find_break(begin, at);
+                next_line = keep_company(begin, find_break(begin, at));
             }
             if (next_line == begin) {
                 ++at;
@@ -64,19 +68,47 @@ private:
 
     /// Where the line from `begin` ends, given that `excess` does not fit; `begin` when it cannot end yet.
     std::size_t find_break(std::size_t begin, std::size_t excess) {
-        if (_text.breaks.empty()) _text.breaks = _breaker.find_breaks(_text.source.text, _faces.language());
-        std::size_t last_letter = begin;
-        for (std::size_t at = excess; at > begin; --at) {
-            if (_pieces[at].byte == _pieces[at - 1].byte) continue;
-            if (_text.breaks[_pieces[at].byte]) return at;
-            last_letter = std::max(last_letter, at);
-        }
+        if (const std::optional<std::size_t> at = break_before(begin, excess)) return *at;
         // Cutting a word is the last resort: shrinking is tried first.
         _layout.overflows = true;
-        return last_letter;
+        for (std::size_t at = excess; at > begin; --at) {
+            if (_pieces[at].byte != _pieces[at - 1].byte) return at;
+        }
+        return begin;
     }
 
-    void add_line(std::size_t begin, std::size_t end) {
+    /// The last place after `begin`, and not after `last`, where a line may break.
+    std::optional<std::size_t> break_before(std::size_t begin, std::size_t last) {
+        if (_text.breaks.empty()) _text.breaks = _breaker.find_breaks(_text.source.text, _faces.language());
+        for (std::size_t at = last; at > begin; --at) {
+            if (_pieces[at].byte != _pieces[at - 1].byte && _text.breaks[_pieces[at].byte]) return at;
+        }
+        return std::nullopt;
+    }
+
+    /// A paragraph that would end in one letter alone takes another from the line above, where both fit.
+    std::size_t keep_company(std::size_t begin, std::size_t next_line) {
+        std::size_t end = next_line;
+        while (end < _pieces.size() && _pieces[end].kind != Piece::Kind::line_end) ++end;
+        if (next_line <= begin + 1 || letters_in(next_line, end) != 1) return next_line;
+        const std::optional<std::size_t> earlier = break_before(begin, next_line - 1);
+        if (!earlier || exceeds(measure(*earlier, end).width, _box.width)) return next_line;
+        return *earlier;
+    }
+
+    /// Stops and brackets, which may not begin a line anyway, count for none.
+    std::size_t letters_in(std::size_t begin, std::size_t end) const {
+        std::size_t letters = 0;
+        for (std::size_t at = begin; at < end; ++at) {
+            const bool seen = at > begin && _pieces[at].byte == _pieces[at - 1].byte;
+            if (_pieces[at].kind == Piece::Kind::space || seen) continue;
+            std::size_t byte = _pieces[at].byte;
+            if (!u_ispunct(static_cast<UChar32>(next_character(_text.source.text, byte)))) ++letters;
+        }
+        return letters;
+    }
+
+    Layout::Line measure(std::size_t begin, std::size_t end) const {
         Layout::Line line{.begin = begin, .end = end, .em = begin == end ? _layout.font_size : 0};
         float pen = 0;
         for (std::size_t at = begin; at < end; ++at) {
@@ -85,8 +117,10 @@ private:
             if (kind == Piece::Kind::glyph || kind == Piece::Kind::sprite) line.width = pen;
             if (kind != Piece::Kind::line_end || at == begin) line.em = std::max(line.em, size_of(at));
         }
-        _layout.lines.push_back(line);
+        return line;
     }
+
+    void add_line(std::size_t begin, std::size_t end) { _layout.lines.push_back(measure(begin, end)); }
 
     /// Places the baselines below a top edge at 0.
     void stack_lines() {

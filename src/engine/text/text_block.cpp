@@ -73,7 +73,7 @@ void draw_sprite(DrawList& list, const Mat4& to_world, const PlacedSprite& place
 struct TextBlock::State {
     Fonts* fonts = nullptr;
     std::string text;
-    std::string language;
+    int rules = -1;
     TextStyle style;
     Rect box;
 
@@ -117,12 +117,12 @@ TextBlock::~TextBlock() = default;
 TextBlock& TextBlock::set(Fonts& fonts, std::string_view text, const TextStyle& style, const Rect& box) {
     State& state = *_state;
     const bool same_shape = state.fonts == &fonts && state.text == text && state.style.font == style.font &&
-                            state.style.rich == style.rich && state.language == fonts.language();
+                            state.style.rich == style.rich && state.rules == fonts._rules_changes;
     if (same_shape && state.style == style && state.box == box) return *this;
     if (!same_shape) {
         state.fonts = &fonts;
         state.text = text;
-        state.language = fonts.language();
+        state.rules = fonts._rules_changes;
         state.shaped = {.source = parse_rich_text(text, style.rich)};
         state.shaped.pieces = text::shape(state.shaped.source, *fonts._faces, style.font == Font::heading);
         ++fonts._shaped_count;
@@ -153,6 +153,18 @@ std::vector<std::string> TextBlock::lines() const {
         lines.push_back(std::move(words));
     }
     return lines;
+}
+
+std::vector<bool> TextBlock::wrapped() const {
+    const text::Layout& layout = _state->layout;
+    const std::vector<Piece>& pieces = _state->shaped.pieces;
+    std::vector<bool> wrapped;
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        const std::size_t end = layout.lines[line].end;
+        const bool broken = end > 0 && end <= pieces.size() && pieces[end - 1].kind == Piece::Kind::line_end;
+        wrapped.push_back(line + 1 < layout.lines.size() && !broken);
+    }
+    return wrapped;
 }
 
 Vec2 TextBlock::caret() const {

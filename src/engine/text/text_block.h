@@ -32,6 +32,8 @@ public:
     bool overflows() const;
     /// What each line reads, without tags.
     std::vector<std::string> lines() const;
+    /// For each line, whether it ends where the text was wrapped rather than at a line break.
+    std::vector<bool> wrapped() const;
     /// Where typing would go on: the end of the last line, at half its height.
     Vec2 caret() const;
 

@@ -1,5 +1,6 @@
 #include "engine/text/utf8.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 namespace engine::text {
@@ -16,6 +17,15 @@ void append_character(std::string& utf8, char32_t character) {
     std::size_t length = 0;
     U8_APPEND_UNSAFE(bytes, length, character);
     utf8.append(bytes, length);
+}
+
+std::u32string folded(std::string_view utf8) {
+    std::u32string letters;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto character = static_cast<UChar32>(next_character(utf8, at));
+        letters += static_cast<char32_t>(u_foldCase(character, U_FOLD_CASE_DEFAULT));
+    }
+    return letters;
 }
 
 }  // namespace engine::text

@@ -42,6 +42,10 @@ public:
     float rendered_height() const { return rendered_size().y; }
     /// Whether the text leaves its rectangle even at the smallest size allowed.
     bool overflows() const { return block().overflows(); }
+    /// What each line reads, without tags.
+    std::vector<std::string> lines() const { return block().lines(); }
+    /// For each line, whether it ends where the text was wrapped rather than at a line break.
+    std::vector<bool> wrapped_lines() const { return block().wrapped(); }
 
     /// Resizes the Widget as `fit` asks. Its canvas does so every frame.
     void fit_widget();

@@ -1,6 +1,7 @@
 // The pieces from which every kind of skill writes its description.
 #include "equipment/skills/equip_skill.h"
 #include "record/core.h"
+#include "record/strings/localStr.h"
 #include "record/verse.h"
 #include "run/gameUtil.h"
 #include "units/buff.h"
@@ -40,11 +41,11 @@ std::string equip_skill::relativeDesc(Vec2 pair, const lvRange* range, read_at l
 
 std::string equip_skill::relativeIntDesc(Vec2 pair, const lvRange* range) const {
     return relativeDesc(pair, range, read_at::relativeLv,
-                        [](float value) { return engine::to_text(engine::floor_to_int(value)); });
+                        [](float value) { return localStr::count(engine::floor_to_int(value)); });
 }
 
 std::string equip_skill::relativeFloatDesc(Vec2 pair, const lvRange* range, read_at level) const {
-    return relativeDesc(pair, range, level, [](float value) { return engine::format_number(value, "0.#"); });
+    return relativeDesc(pair, range, level, [](float value) { return localStr::number(value, "0.#"); });
 }
 
 std::string equip_skill::relativePercentDesc(Vec2 pair, const lvRange* range, bool usePlus,
@@ -81,8 +82,7 @@ std::string equip_skill::buffDesc_noDetail(const lvRange* range) const {
                       relativePercentDesc(chance, range, false, "F1", false, read_at::relativeLv));
     if (given->skipTurn) {
         // A boss shrugs off two such buffs in three.
-        text +=
-            " " + format(Translate("equip_buff_perBoss"), engine::format_number(buffPer() * 33.33f, "F0"));
+        text += " " + format(Translate("equip_buff_perBoss"), localStr::number(buffPer() * 33.33f, "F0"));
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
+#include "record/strings/localStr.h"
 #include "record/verse.h"
 #include "run/gameUtil.h"
 #include "units/damage/dmgObj.h"
@@ -156,7 +157,7 @@ void equip_moving_bullet::shoot(Vec2 from) const {
 
 std::string equip_moving_bullet::updatedDesc(const lvRange* range) {
     return addSubDesc(format(gameUtil::getOptionDesc(format("equip_moving_bullet_{0}", shot_dir)),
-                             nameDesc(pre_bullet), dmgDesc(range), shotDelayTime),
+                             nameDesc(pre_bullet), dmgDesc(range), localStr::number(shotDelayTime, "0.###")),
                       range);
 }
 

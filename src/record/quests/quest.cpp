@@ -5,6 +5,7 @@
 #include "engine/content/type.h"
 #include "record/quests/quest_manager.h"
 #include "record/services/purchase_manager.h"
+#include "record/strings/localStr.h"
 #include "record/verse.h"
 #include "ui/quests/ui_quest.h"
 #include "units/obj.h"
@@ -49,9 +50,9 @@ std::string quest::title() const {
             return format(pattern,
                           Translate(format("box_{0}_title", static_cast<core::en_gachaType>(intParam(0)))));
         case en_type::buyDia:
-            return format(pattern, param.empty() || !param[0].is_text()
-                                       ? 0
-                                       : purchase_manager::gemsOf(param[0].as_text()));
+            return format(pattern, localStr::count(param.empty() || !param[0].is_text()
+                                                       ? 0
+                                                       : purchase_manager::gemsOf(param[0].as_text())));
         default: return fillInOrder(pattern, param);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/scene/per_app.h"
 #include "engine/storage/storage.h"
@@ -12,22 +13,28 @@
 namespace murko {
 namespace {
 
-using engine::Language;
+using engine::Language, engine::NumberStyle;
 
+constexpr NumberStyle points{".", ","};  // 3,250.5
+constexpr NumberStyle commas{",", "."};  // 3.250,5
+/// French sets its thousands and its percent sign apart with a space that never breaks.
+constexpr std::string_view nbsp = "\u00A0";
+
+// Spanish leaves a number of four digits whole: 3250, but 32.500.
 constexpr localStr::language all_languages[] = {
-    {"ko", Language::korean},
-    {"en", Language::english},
-    {"es", Language::spanish},
-    {"fr", Language::french},
-    {"de", Language::german},
-    {"ja", Language::japanese},
-    {"zh-Hans", Language::chinese_simplified},
-    {"zh-Hant", Language::chinese_traditional},
-    {"it", std::nullopt},
-    {"id", Language::indonesian},
-    {"pt", Language::portuguese},
-    {"th", Language::thai},
-    {"vi", Language::vietnamese},
+    {"ko", Language::korean, points},
+    {"en", Language::english, points},
+    {"es", Language::spanish, {",", ".", 5}},
+    {"fr", Language::french, {",", nbsp}, "\u00A0%"},
+    {"de", Language::german, commas},
+    {"ja", Language::japanese, points},
+    {"zh-Hans", Language::chinese_simplified, points},
+    {"zh-Hant", Language::chinese_traditional, points},
+    {"it", std::nullopt, commas},
+    {"id", Language::indonesian, commas},
+    {"pt", Language::portuguese, commas},
+    {"th", Language::thai, points},
+    {"vi", Language::vietnamese, commas},
 };
 
 constexpr const char* language_key = "lang";
@@ -44,6 +51,14 @@ engine::PerApp<table_state> state;
 int number_of(Language systemLanguage) {
     const auto* found = std::ranges::find(all_languages, systemLanguage, &localStr::language::system);
     return found == std::end(all_languages) ? localStr::english : static_cast<int>(found - all_languages);
+}
+
+/// The words that a line of the language must not break inside: one line for each language, between tabs.
+std::vector<std::string> unbroken_words(int number) {
+    const auto words = engine::resources().read("strings/words.txt");
+    const std::vector<std::string> lines = engine::split(words.value_or(""), "\n");
+    if (number >= std::ssize(lines) || lines[size_t(number)].empty()) return {};
+    return engine::split(lines[size_t(number)], "\t");
 }
 
 int choose_language() {
@@ -74,7 +89,21 @@ void localStr::on_create() {
     if (!become_lasting_instance()) return;
     const int number = choose_language();
     *state = {CSVReader::Read(filePath), number, number == english ? font_eng : font_global};
-    engine::app().system<engine::Fonts>().set_language(all_languages[number].code);
+    auto& fonts = engine::app().system<engine::Fonts>();
+    fonts.set_language(all_languages[number].code);
+    fonts.set_unbroken_words(unbroken_words(number));
+}
+
+std::string localStr::number(float value, std::string_view pattern) {
+    return engine::format_number(value, pattern, all_languages[state->languageNum].numbers);
+}
+
+std::string localStr::count(long long value) {
+    return engine::group_digits(value, all_languages[state->languageNum].numbers);
+}
+
+std::string localStr::percent(std::string number) {
+    return number.append(all_languages[state->languageNum].percent);
 }
 
 std::string localStr::getStr(std::string_view key) { return find(key).value_or("#none"); }

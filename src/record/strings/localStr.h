@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/strings.h"
 #include "engine/scene/device.h"
 #include "engine/text/text_style.h"
 #include "record/common.h"
@@ -18,6 +19,8 @@ public:
     struct language {
         std::string_view code;                   ///< also its folder under Assets/Strings
         std::optional<engine::Language> system;  ///< the device language that picks it on a first start
+        engine::NumberStyle numbers;             ///< its decimal mark and thousands
+        std::string_view percent = "%";          ///< what follows a share in hundredths
     };
     /// By language number, which is also the row of the table.
     static std::span<const language> languages();
@@ -38,6 +41,12 @@ public:
     static std::string getStr(std::string_view key);
     /// The same, but empty when there is none.
     static std::optional<std::string> find(std::string_view key);
+    /// A number as the player's language writes it; `pattern` is one of engine::format_number's.
+    static std::string number(float value, std::string_view pattern);
+    /// An amount, a price or a score, with the language's thousands.
+    static std::string count(long long value);
+    /// `number` followed by the language's percent sign.
+    static std::string percent(std::string number);
     /// Stores the choice. It takes effect when the table is next read: `restart` reloads the lobby for that.
     static void setLang(int number, bool restart);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "record/strings/localStr.h"
 #include "run/floor/map.h"
 #include "run/game.h"
 #include "run/gameUtil.h"
@@ -121,7 +122,8 @@ int incident_well::donation() const {
 void incident_well::enter() {
     if (!announce()) return;
     const bool canDonate = game::instance()->coin() >= donation() && hero::instance()->bl_canGetHp;
-    tryOpen(str_content(), {engine::format(str_select(0), donation()), str_select(1), str_select(2)},
+    tryOpen(str_content(),
+            {engine::format(str_select(0), localStr::count(donation())), str_select(1), str_select(2)},
             {canDonate, true, true});
 }
 

@@ -7,6 +7,7 @@
 #include "equipment/equip.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "record/strings/localStr.h"
 #include "run/floor/map.h"
 #include "run/game.h"
 #include "run/gameUtil.h"
@@ -83,7 +84,8 @@ int incident_shop::repairPrice() {
 
 void incident_shop::openDialog() {
     const bool canRepair = repairAmount() > 0 && game::instance()->coin() >= repairPrice();
-    const std::vector choices{str_select(0), engine::format(str_select(2), repairPrice()), str_select(3)};
+    const std::vector choices{str_select(0), engine::format(str_select(2), localStr::count(repairPrice())),
+                              str_select(3)};
     if (tryOpen(str_content(), choices, {true, canRepair, true})) speaker->play();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/content/type.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "record/strings/localStr.h"
 #include "units/buff.h"
 #include "units/hero/hero.h"
 
@@ -33,7 +34,7 @@ protected:
         const float per = maximum > 0 ? share(value, maximum) : 0;
         if (std::exchange(prevPer, per) != per) changeTimer = changeTime;
         img_bar->set_fill(per);
-        tx->set_text(engine::format("{0}/{1}", value, maximum));
+        tx->set_text(localStr::count(value) + "/" + localStr::count(maximum));
     }
 
 private:

@@ -80,7 +80,7 @@ private:
         if (!std::exchange(first, false)) on_frame();
     }
     void on_frame() override {
-        if (const Ref<game> run = game::instance()) tm->set_text(str_header + engine::to_text(run->coin()));
+        if (const Ref<game> run = game::instance()) tm->set_text(str_header + localStr::count(run->coin()));
     }
 
     Ref<engine::Label> tm;

@@ -74,7 +74,7 @@ void ui_itemInfo::open(Object& gbj) {
     tx_desc->set_text(description());
     gbj_pop->set_active(true);
     icon->updateIcon(gbj);
-    tx_sellPrice->set_text(engine::format("<sprite name=gold> {0}", item().sellPrice()));
+    tx_sellPrice->set_text("<sprite name=gold> " + localStr::count(item().sellPrice()));
     showReinforceButtons();
     showWearButtons();
     bt_ok->set_active(
@@ -98,8 +98,8 @@ void ui_itemInfo::showReinforceButtons() {
     const bool edible = hasTarget() && inventory_reinforce::instance()->canDisassemble(gbj_tmpItem);
     bt_consume->set_active(edible);
     if (!edible) return;
-    tx_reinforcePrice->set_text(engine::to_text(disassemblePrice()));
-    tx_consumeExp->set_text(engine::format("{0} {1}", item().consumeExp(), localStr::getStr("consumeExp")));
+    tx_reinforcePrice->set_text(localStr::count(disassemblePrice()));
+    tx_consumeExp->set_text(localStr::count(item().consumeExp()) + " " + localStr::getStr("consumeExp"));
 }
 
 void ui_itemInfo::showWearButtons() {

@@ -22,7 +22,7 @@ class record_label : public Component {
 };
 
 class tx_coin : public record_label {
-    std::string text(const core& record) const override { return engine::to_text(record.coin()); }
+    std::string text(const core& record) const override { return localStr::count(record.coin()); }
 };
 ENGINE_COMPONENT(tx_coin);
 
@@ -33,7 +33,7 @@ public:
     std::string str_header = "<sprite name=dia_s> ";
 
 private:
-    std::string text(const core& record) const override { return str_header + engine::to_text(record.dia()); }
+    std::string text(const core& record) const override { return str_header + localStr::count(record.dia()); }
 };
 ENGINE_COMPONENT(tx_dia);
 
@@ -59,7 +59,8 @@ ENGINE_COMPONENT(bt_world);
 class tx_stat_combat : public record_label {
     std::string text(const core&) const override {
         const Ref<hero> player = hero::instance();
-        return player ? engine::format("{0} : {1}", localStr::getStr("stat_combat"), player->stat_combat())
+        return player ? engine::format("{0} : {1}", localStr::getStr("stat_combat"),
+                                       localStr::count(player->stat_combat()))
                       : "";
     }
 };

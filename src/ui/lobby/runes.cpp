@@ -75,7 +75,9 @@ int bt_resetRune::price() {
     return core::instance()->usedRunePoint() * gemsPerPoint;
 }
 
-void bt_resetRune::on_frame() { tx->set_text(engine::format(localStr::getStr("n_dia"), price())); }
+void bt_resetRune::on_frame() {
+    tx->set_text(engine::format(localStr::getStr("n_dia"), localStr::count(price())));
+}
 
 void bt_resetRune::OnClick() {
     core& record = *core::instance();

@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "record/core.h"
 #include "record/services/kestamAdNetwork.h"
+#include "record/strings/localStr.h"
 #include "ui/common/payment.h"
 
 namespace murko {
@@ -19,7 +20,7 @@ ENGINE_COMPONENT(ui_startReady);
 
 void ui_startReady::on_create() {
     become_instance();
-    tx_diaPrice->set_text(engine::format("<sprite name=dia>{0}", price_dia));
+    tx_diaPrice->set_text("<sprite name=dia>" + localStr::count(price_dia));
 }
 
 void ui_startReady::OnClick_startGame() { core::instance()->startGame(false); }

@@ -51,11 +51,11 @@ void ui_list_quest::refresh() {
     q = list[static_cast<size_t>(n())];
     const bool complete = q->bl_complete();
     tx_title->set_text(q->title());
-    tx_score->set_text(engine::format("{0} / {1}", q->score, q->maxScore));
+    tx_score->set_text(engine::format("{0} / {1}", localStr::count(q->score), localStr::count(q->maxScore)));
     img_bar->set_fill(static_cast<float>(q->score) / static_cast<float>(q->maxScore));
     ui_reward->setup(q->reward);
     ui_reward->setActive(complete);
-    tx_rewardCount->set_text(engine::format("x{0}", q->reward.amount));
+    tx_rewardCount->set_text("x" + localStr::count(q->reward.amount));
     tx_get->set_text(complete ? localStr::getStr("get") : "-");
     img_bg->set_color(ar_bgColor[complete]);
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "record/strings/localStr.h"
 
 namespace murko {
 
@@ -22,7 +23,7 @@ void ui_reward::setup(std::optional<murko::reward> shown) {
     reward = shown;
     img->set_enabled(reward.has_value());
     if (reward) img->set_sprite(ar_rewardSprite.at(static_cast<size_t>(reward->type)));
-    tx->set_text(reward ? engine::format("x{0}", reward->amount) : "");
+    tx->set_text(reward ? "x" + localStr::count(reward->amount) : "");
 }
 
 void ui_reward::setActive(bool claimable) {

@@ -41,7 +41,8 @@ ENGINE_COMPONENT(ui_gameover);
 
 void ui_gameover::on_create() {
     become_instance();
-    tx_revive_dia_price->set_text(engine::format(localStr::getStr("n_dia"), revive_dia_price));
+    tx_revive_dia_price->set_text(
+        engine::format(localStr::getStr("n_dia"), localStr::count(revive_dia_price)));
     tx_revive_dia->set_text(localStr::getStr("revive") + " 100%");
     tx_revive_ads->set_text(localStr::getStr("revive") + " 60%");
     tx_firstDeathReward->set_text(

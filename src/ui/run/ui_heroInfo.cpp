@@ -10,7 +10,7 @@ namespace murko {
 
 namespace {
 
-using engine::format, engine::format_number;
+using engine::format;
 
 template <class T>
 std::string line(std::string_view key, const T& value) {
@@ -25,14 +25,14 @@ std::string line(std::string_view key, const T& value, float share) {
 }
 
 std::string percent(float share, std::string_view pattern) {
-    return format_number(share * 100, pattern) + "%";
+    return localStr::percent(localStr::number(share * 100, pattern));
 }
 
 std::string rank(const hero& h) {
     const float progress = static_cast<float>(h.exp() - h.minExp) / static_cast<float>(h.maxExp - h.minExp);
     return format("{0} {1} / {2}\n", localStr::getStr("stat_lv"), h.lv,
                   localStr::getStr("hero_" + h.stat_class)) +
-           line("stat_combat", h.stat_combat()) +
+           line("stat_combat", localStr::count(h.stat_combat())) +
            line("stat_exp", percent(h.maxExp > h.minExp ? progress : 0, "F0"));
 }
 
@@ -42,8 +42,8 @@ std::string attributes(const hero& h) {
 }
 
 std::string damage(const hero& h) {
-    return line("stat_physicalDmg", h.physicalDmg, h.physicalDmgPer) +
-           line("stat_magicalDmg", h.magicalDmg, h.magicalDmgPer) +
+    return line("stat_physicalDmg", localStr::count(h.physicalDmg), h.physicalDmgPer) +
+           line("stat_magicalDmg", localStr::count(h.magicalDmg), h.magicalDmgPer) +
            line("stat_f_dmgMultiply", verse::toStringPercent(h.dmgMultiply, false, "F1"));
 }
 
@@ -56,10 +56,11 @@ std::string tricks(const hero& h) {
 }
 
 std::string pools(const hero& h) {
-    return line("stat_maxHp", format("{0} {1}{2}", h.maxHp, bonus(h.maxHpPer), bonus(h.maxHpMultiply - 1))) +
-           line("stat_hpRegen", format_number(h.hp_regen, "F1"), h.hp_regenPer) +
-           line("stat_maxMp", h.maxMp, h.maxMpPer) +
-           line("stat_mpRegen", format_number(h.mp_regen, "F1"), h.mp_regenPer);
+    return line("stat_maxHp", format("{0} {1}{2}", localStr::count(h.maxHp), bonus(h.maxHpPer),
+                                     bonus(h.maxHpMultiply - 1))) +
+           line("stat_hpRegen", localStr::number(h.hp_regen, "F1"), h.hp_regenPer) +
+           line("stat_maxMp", localStr::count(h.maxMp), h.maxMpPer) +
+           line("stat_mpRegen", localStr::number(h.mp_regen, "F1"), h.mp_regenPer);
 }
 
 std::string defence(const hero& h) {
@@ -85,7 +86,7 @@ void ui_heroInfo::check() {
     for (const auto section : {rank, attributes, damage, tricks, pools, defence}) {
         sheet += section(*player) + "\n";
     }
-    tx_stat->set_text(sheet + line("stat_moveSpeed", format_number(player->moveSpeed() * 100, "F0")));
+    tx_stat->set_text(sheet + line("stat_moveSpeed", localStr::number(player->moveSpeed() * 100, "F0")));
 }
 
 }  // namespace murko

@@ -47,7 +47,7 @@ ENGINE_COMPONENT(ui_slot_item_shop);
 void ui_slot_item_shop::updateIcon(Ref<Object> gbj, int lv, bool, const lvRange*) {
     ui_slot_item::updateIcon(gbj, lv);
     tx_name->set_text(gbj ? equip->cName() : "-");
-    tx_price->set_text(gbj ? engine::to_text(equip->price()) : "-");
+    tx_price->set_text(gbj ? localStr::count(equip->price()) : "-");
 }
 
 void ui_slot_item_shop::buy() {

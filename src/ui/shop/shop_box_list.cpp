@@ -31,7 +31,7 @@ void shop_box_list::on_start() {
     const std::string kind = localStr::getStr(format("box_{0}_title", enum_name(boxType)));
     tx_box_title->set_text(format("{0} X{1}", kind, count));
     tx_box_desc->set_text(description());
-    tx_box_price->set_text(format("<sprite name={0}>{1}", enum_name(priceCurrency), price));
+    tx_box_price->set_text(format("<sprite name={0}>{1}", enum_name(priceCurrency), localStr::count(price)));
 }
 
 std::string shop_box_list::description() const {

@@ -26,7 +26,8 @@ ENGINE_COMPONENT(shop_freeGold);
 
 void shop_freeGold::on_create() {
     if (isFirstInstance) become_instance();
-    tx_title->set_text(engine::format(localStr::getStr("shop_freeGold_title"), freeCoin_reward));
+    tx_title->set_text(
+        engine::format(localStr::getStr("shop_freeGold_title"), localStr::count(freeCoin_reward)));
 }
 
 void shop_freeGold::on_frame() {

@@ -45,9 +45,9 @@ private:
     static constexpr int flyingCoins = 20;
 
     void on_create() override {
-        tx_title->set_text(format(localStr::getStr("n_gold"), total()));
-        tx_desc->set_text(format("({0} + {1})", origin, additional));
-        tx_price->set_text(format("<sprite name=dia>{0}", price));
+        tx_title->set_text(format(localStr::getStr("n_gold"), localStr::count(total())));
+        tx_desc->set_text(format("({0} + {1})", localStr::count(origin), localStr::count(additional)));
+        tx_price->set_text("<sprite name=dia>" + localStr::count(price));
     }
 };
 ENGINE_COMPONENT(shop_gold_list);
@@ -101,8 +101,8 @@ public:
 
 private:
     void on_create() override {
-        tx_title->set_text(format(localStr::getStr("n_dia"), total()));
-        tx_desc->set_text(format("({0} + {1})", origin, additional));
+        tx_title->set_text(format(localStr::getStr("n_dia"), localStr::count(total())));
+        tx_desc->set_text(format("({0} + {1})", localStr::count(origin), localStr::count(additional)));
     }
     void on_frame() override { showPrice(*tx_price, localPrice(true)); }
 };

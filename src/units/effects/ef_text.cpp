@@ -5,6 +5,7 @@
 #include "engine/anim/timeline.h"
 #include "engine/content/type.h"
 #include "engine/text/world_text.h"
+#include "record/strings/localStr.h"
 #include "units/camera/camera_aids.h"
 #include "units/camera/heroCam.h"
 
@@ -71,7 +72,7 @@ bool ef_text::addToNewest(const Object& stackTarget, const std::string& textPref
                       sameLook(newest.tm_p->color, color) && newest.age < addingTime;
     if (!adds) return false;
     newest.amount = engine::saturating_add(newest.amount, value);
-    newest.tm_p->text = newest.prefix + std::to_string(newest.amount);
+    newest.tm_p->text = newest.prefix + localStr::count(newest.amount);
     newest.a = 1;
     newest.tm_p->color.a = 1;
     newest.age = newest.rise = 0;

@@ -22,6 +22,31 @@ TEST(Numbers, PatternsPrintDigitsSignsAndSections) {
         EXPECT_EQ(format_number(c.value, c.pattern), c.text) << c.value << " as " << c.pattern;
 }
 
+TEST(Numbers, AStyleSetsTheDecimalMarkAndGroupsTheThousands) {
+    const NumberStyle points{".", ","}, commas{",", "."}, spanish{",", ".", 5}, bare{};
+    const struct {
+        float value;
+        const char* pattern;
+        NumberStyle style;
+        const char* text;
+    } cases[] = {{26.14f, "0.#", commas, "26,1"},
+                 {0.5f, "#.#", commas, ",5"},
+                 {-1.9f, "+0.#;-0.#", commas, "-1,9"},
+                 {3250, "0", commas, "3.250"},
+                 {999, "0", commas, "999"},
+                 {-1234567, "0.#", points, "-1,234,567"},
+                 {123456.5f, "F1", points, "123,456.5"},
+                 {3250, "0", spanish, "3250"},
+                 {32500, "0", spanish, "32.500"},
+                 {3250, "0", bare, "3250"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(format_number(c.value, c.pattern, c.style), c.text) << c.value << " as " << c.pattern;
+    EXPECT_EQ(group_digits(-3250, points), "-3,250");
+    EXPECT_EQ(group_digits(1000000, commas), "1.000.000");
+    EXPECT_EQ(group_digits(3250, spanish), "3250");
+    EXPECT_EQ(group_digits(100, points), "100");
+}
+
 TEST(Numbers, ConversionsRoundHalvesToEvenAndSaturate) {
     EXPECT_EQ(round_to_int(2.5f), 2);
     EXPECT_EQ(round_to_int(3.5f), 4);

@@ -48,19 +48,46 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         const char *language, *text;
         float ems;
         Lines lines;
+        std::vector<std::string> words = {};
     } cases[] = {
         {"en", "Pull back and <color=red>let</color> go", 5, {"Pull back", "and let go"}},
         {"en", "000 <sprite name=dia>50", 3.5f, {"000", "\uFFFC50"}},
         {"ko", "동굴 속으로 간다", 4.5f, {"동굴", "속으로", "간다"}},
-        {"ja", "洞窟へ。進め", 3.2f, {"洞窟", "へ。進", "め"}},
         {"th", "ภาษาไทยง่าย", 3, {"ภาษา", "ไทย", "ง่าย"}},
+        // An amount keeps what it counts, a value its label, and a change both its ends.
+        {"en", "Slay the Drip ×3", 7, {"Slay the", "Drip ×3"}},
+        {"en", "Hits twice. Blows: 12", 9, {"Hits twice.", "Blows: 12"}},
+        {"en", "Damage [10 → 12]", 6, {"Damage", "[10 → 12]"}},
+        {"en", "<sprite name=dia> : 20     <sprite name=dia> : 3.5", 7, {"\uFFFC : 20", "\uFFFC : 3.5"}},
+        {"ko", "공격 (턴: 12)", 4.2f, {"공격", "(턴: 12)"}},
+        {"ja", "あいう2階", 3.8f, {"あいう", "2階"}},
+        {"zh-Hans", "获得金币×5", 4.8f, {"获得金", "币×5"}},
+        // One letter alone ends no paragraph.
+        {"ja", "洞窟へ。進め", 3.2f, {"洞窟", "へ。", "進め"}},
+        {"ja", "あいうえ\nか", 3.2f, {"あい", "うえ", "か"}},
+        {"ja", "あいうえお。", 5.2f, {"あいう", "えお。"}},
+        // Names and compounds stay whole, whatever their case.
+        {"ja", "この大ランプ", 4.5f, {"この", "大ランプ"}, {"大ランプ"}},
+        {"ja", "あのダメージ", 4.5f, {"あの", "ダメージ"}},
+        {"vi", "Bấm Cường hóa", 7, {"Bấm", "Cường hóa"}, {"cường hóa"}},
+        {"th", "เพิ่มดาเมจให้ศัตรู", 4, {"เพิ่ม", "ดาเมจให้", "ศัตรู"}, {"ดาเมจ"}},
     };
     for (const auto& c : cases) {
         fonts().set_language(c.language);
+        fonts().set_unbroken_words(c.words);
         const TextBlock& block = set(c.text, {.size = 10, .wrap = true}, {c.ems * 10, 0});
-        EXPECT_EQ(block.lines(), c.lines);
+        EXPECT_EQ(block.lines(), c.lines) << c.text;
         EXPECT_FALSE(block.overflows()) << c.text;
     }
+
+    // Two Vietnamese syllables are one word, or a name: they shrink rather than part.
+    fonts().set_language("vi");
+    const TextBlock& word = set("Đăng nhập", {.size = 10, .min_size = 5, .wrap = true}, {35, 0});
+    EXPECT_EQ(word.lines(), Lines{"Đăng nhập"});
+    EXPECT_LT(word.font_size(), 9);
+    const TextBlock& words = set("Lưu lên mây", {.size = 10, .min_size = 5, .wrap = true}, {35, 0});
+    EXPECT_EQ(words.lines().size(), 3);
+    EXPECT_EQ(words.font_size(), 10);
 }
 
 TEST_F(TextBlockTest, ShrinksBeforeItCutsAWordAndReportsWhatStillOverflows) {

@@ -64,9 +64,53 @@ def make_table(source):
     return "\n".join(lines)
 
 
+# Languages that break inside words, or whose words are several syllables apart: a line must not split
+# the words of their glossaries, nor the names of the kinds of gear.
+UNBROKEN_WORDS = ["ja", "zh-Hans", "zh-Hant", "th", "vi"]
+NAMES_OF_KINDS = "wearType_"
+
+# "Great Lamp 大ランプ", "Gran Tallow: Bà Sáp", "world = monde"; a term may have alternatives after commas.
+ENGLISH_TERM = re.compile(r"[^:=]*[:=]\s*|[A-Za-z ,]*")
+
+
+def glossary_terms(file):
+    """The translations in the glossary at the head of a language's file."""
+    terms = []
+    in_glossary = False
+    if not file.exists():
+        return terms
+    for line in file.read_text(encoding="utf-8-sig").split("\n"):
+        if not line.startswith("#"):
+            break
+        words = line.lstrip("#").strip()
+        if words == "Glossary":
+            in_glossary = True
+        elif not words:
+            in_glossary = False
+        elif in_glossary:
+            for entry in re.split(r" · |\s{2,}", words):
+                translation = entry[ENGLISH_TERM.match(entry).end():]
+                terms += [term.strip() for term in translation.split(",") if term.strip()]
+    return terms
+
+
+def unbroken_words(source):
+    """A line for each language: the words that a line must not break inside, between tabs."""
+    lines = []
+    for code in LANGUAGES:
+        words = []
+        if code in UNBROKEN_WORDS:
+            entries = read_language(source / code)
+            words = glossary_terms(source / code / f"{code}.txt")
+            words += [text for key, text in sorted(entries.items()) if key.startswith(NAMES_OF_KINDS)]
+        lines.append("\t".join(dict.fromkeys(word for word in words if len(word) > 1)))
+    return "\n".join(lines)
+
+
 def inputs(kitchen):
     return sorted((kitchen.root / "Assets" / "Strings").rglob("*.txt"))
 
 
 def cook(kitchen):
-    return {"strings/table.csv": make_table(kitchen.root / "Assets" / "Strings").encode()}
+    source = kitchen.root / "Assets" / "Strings"
+    return {"strings/table.csv": make_table(source).encode(), "strings/words.txt": unbroken_words(source).encode()}
