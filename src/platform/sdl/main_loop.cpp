@@ -1,8 +1,10 @@
 #include "platform/sdl/main_loop.h"
 
+#include "engine/draw/drawing.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "platform/gles/gles_renderer.h"
+#include "platform/headless/offscreen_context.h"
 #include "platform/sdl/real_clock.h"
 #include "platform/sdl/window.h"
 
@@ -32,6 +34,11 @@ MainLoop::Pass MainLoop::pass() {
     _window.set_typing(input.typing());
     _window.set_keep_awake(_app.device().keep_awake);
     return Pass::frame;
+}
+
+Picture MainLoop::capture() const {
+    _app.system<engine::Drawing>().render(*_renderer);
+    return read_framebuffer(_window.framebuffer_size());
 }
 
 void run_in_window(engine::Application& app, Window& window, RealClock& clock) {

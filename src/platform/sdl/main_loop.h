@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/headless/picture.h"
+
 namespace engine {
 class Application;
 }
@@ -28,7 +30,8 @@ public:
     /// window's events and, unless the application is in the background, runs a frame and shows it.
     Pass pass();
 
-    GlesRenderer& renderer() const { return *_renderer; }
+    /// Draws the last frame again, without showing it, and reads it back.
+    Picture capture() const;
 
 private:
     engine::Application& _app;
