@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/screen_fit.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_pacer.h"
@@ -33,6 +35,38 @@ TEST(EventTranslation, AClickAllowsForTheBarsAndADenseDisplay) {
     EXPECT_EQ(click.button, engine::MouseButton::right);
     EXPECT_NEAR(click.position.x, 51, 0.01);
     EXPECT_NEAR(click.position.y, 1399, 0.01);
+}
+
+// Tools play through the window with these, so they must come back from the desktop as they went.
+TEST(EventTranslation, ImitatedEventsComeBackAsTheyWent) {
+    using namespace engine::input_event;
+    using engine::Key;
+    using engine::TouchPhase;
+    const WindowMetrics dense{.window = {1000, 800}, .framebuffer = {2000, 1600}};
+    const auto round_trip = [&](const engine::InputEvent& event) -> std::optional<engine::InputEvent> {
+        const auto reported = imitate(event, dense);
+        return reported ? translate(*reported, dense) : std::nullopt;
+    };
+    const engine::Vec2 at{51, 1399};
+
+    // The mouse stands in for the first finger.
+    const auto press = std::get<MouseClick>(round_trip(Finger{0, TouchPhase::began, at}).value());
+    EXPECT_EQ(press.button, engine::MouseButton::left);
+    EXPECT_TRUE(press.down);
+    EXPECT_NEAR(engine::distance(press.position, at), 0, 0.01);
+    EXPECT_NEAR(engine::distance(
+                    std::get<MouseMove>(round_trip(Finger{0, TouchPhase::moved, at}).value()).position, at),
+                0, 0.01);
+    EXPECT_FALSE(std::get<MouseClick>(round_trip(Finger{0, TouchPhase::cancelled, at}).value()).down);
+    EXPECT_FALSE(imitate(Finger{1, TouchPhase::began, at}, dense));
+
+    for (const KeyStroke stroke :
+         {KeyStroke{Key::q, true}, KeyStroke{Key::digit7, false}, KeyStroke{Key::escape, true}}) {
+        const auto back = std::get<KeyStroke>(round_trip(stroke).value());
+        EXPECT_EQ(back.key, stroke.key);
+        EXPECT_EQ(back.down, stroke.down);
+    }
+    EXPECT_EQ(std::get<Text>(round_trip(Text{"né"}).value()).utf8, "né");
 }
 
 TEST(FramePacer, MakesUpForALateFrameButNotForAStall) {

@@ -15,8 +15,8 @@ namespace test {
 namespace {
 
 template <class Condition>
-bool within_a_minute(Condition done) {
-    for (int tries = 0; tries < 6000; ++tries) {
+bool within(double seconds, Condition done) {
+    for (int tries = 0; tries < seconds * 100; ++tries) {
         if (done()) return true;
         usleep(10'000);
     }
@@ -63,9 +63,9 @@ void Process::signal(int number) const {
     if (_id != 0) kill(_id, number);
 }
 
-int Process::wait() {
+int Process::wait(double seconds) {
     int status = 0;
-    if (!within_a_minute([&] { return waitpid(_id, &status, WNOHANG) == _id; })) {
+    if (!within(seconds, [&] { return waitpid(_id, &status, WNOHANG) == _id; })) {
         throw std::runtime_error("a program does not end: " + errors());
     }
     _id = 0;
@@ -79,7 +79,7 @@ std::string Process::errors() const { return content(_errors.get()); }
 // The server picks a free number and prints it once it takes clients.
 VirtualDisplay::VirtualDisplay()
     : _server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"}) {
-    if (!within_a_minute([&] { return _server.output().ends_with('\n'); })) {
+    if (!within(60, [&] { return _server.output().ends_with('\n'); })) {
         throw std::runtime_error("Xvfb does not start: " + _server.errors());
     }
     setenv("DISPLAY", (":" + std::string(engine::trimmed(_server.output()))).c_str(), 1);

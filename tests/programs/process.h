@@ -17,8 +17,8 @@ public:
     ~Process();
 
     void signal(int number) const;
-    /// The exit status, or 128 plus the signal that ended it. Throws when it takes over a minute.
-    int wait();
+    /// The exit status, or 128 plus the signal that ended it. Throws when it takes longer.
+    int wait(double seconds = 60);
 
     /// What it has written so far.
     std::string output() const;

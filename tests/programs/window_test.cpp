@@ -10,10 +10,13 @@
 
 #include "app/assembly.h"
 #include "engine/content/resources.h"
+#include "engine/content/type.h"
 #include "engine/scene/component.h"
+#include "engine/services/advertisements.h"
 #include "engine/storage/memory_folder.h"
 #include "engine/widgets/text_input.h"
 #include "platform/headless/offscreen_context.h"
+#include "platform/local_services/sheets.h"
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/real_clock.h"
 #include "programs/process.h"
@@ -34,6 +37,13 @@ children:
       field: {extends: ui/kit/text_field, position: [0, -480]}
 )";
 
+/// Counts the frames in which the game itself went on.
+struct Ticker : engine::Component {
+    void on_frame() override { ++frames; }
+    int frames = 0;
+};
+ENGINE_COMPONENT(Ticker);
+
 /// Looks on from inside the main loop.
 struct Watcher : engine::System {
     void on_draw() override { each_frame(); }
@@ -45,13 +55,18 @@ struct Watcher : engine::System {
 
 class RealWindow : public testing::Test {
 protected:
-    /// Runs the main loop until `done`, for half a minute at most.
+    /// Runs the main loop until `done`, for half a minute at most, frames or none.
     bool run_until(const std::function<bool()>& done) {
         application->resources().add_file("scene/lamp.yaml", scene);
         application->load_scene("lamp");
         watcher.each_frame = [&] {
-            if (done() || clock->uptime() > 30) application->request_quit();
+            if (done()) application->request_quit();
         };
+        const std::jthread alarm([](std::stop_token stop) {
+            for (int waited = 0; waited < 3000 && !stop.stop_requested(); ++waited) SDL_Delay(10);
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
         platform::run_in_window(*application, window, *clock);
         return done();
     }
@@ -80,6 +95,27 @@ TEST_F(RealWindow, TheMouseClicksAButtonAndTheKeyboardFillsAField) {
         return field.text() == "map";
     }));
     EXPECT_TRUE(engine::find_named("lamp"));
+}
+
+TEST_F(RealWindow, AnAdvertisementCountsDownPaysAndGivesTheGameBack) {
+    auto& ads = engine::service<engine::Advertisements>();
+    int rewards = 0;
+    ads.reward_earned.add(*application, [&] { ++rewards; });
+    ads.load(engine::AdKind::rewarded, "unit");
+    Ticker* ticker = nullptr;
+    int game_frames_before = 0;
+    EXPECT_TRUE(run_until([&] {
+        if (!ticker) {
+            ticker = &engine::find_named("bt")->add<Ticker>();
+        } else if (ads.is_loaded(engine::AdKind::rewarded)) {
+            ads.show(engine::AdKind::rewarded);
+        } else if (application->paused()) {
+            game_frames_before = ticker->frames;
+            platform::sheets().accept();  // refused until the countdown is over
+        }
+        return rewards == 1 && ticker->frames > game_frames_before + 2;
+    }));
+    EXPECT_FALSE(application->paused());
 }
 
 TEST_F(RealWindow, NoFrameRunsWhileItIsMinimised) {

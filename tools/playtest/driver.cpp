@@ -1,13 +1,18 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <map>
 
 #include "app/assembly.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/storage/memory_folder.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/headless/headless_screen.h"
+#include "platform/sdl/main_loop.h"
+#include "platform/sdl/real_clock.h"
+#include "platform/sdl/window.h"
 #include "playtest/widget_search.h"
 
 namespace playtest {
@@ -23,6 +28,12 @@ constexpr int frames_per_drag = 8;
 constexpr float rest_before_release = 0.25f;
 constexpr Vec2 finger_spread{30, 0};
 constexpr int most_drags_to_reveal = 50;
+constexpr double longest_stall = 2;
+
+/// Seconds on a steady clock.
+double steady_now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 Widget in_window(const WidgetInfo& info, const platform::ScreenFit& fit) {
     const Vec2 bar = engine::to_vec2(fit.origin);
@@ -43,6 +54,10 @@ struct Driver::Lifetime {
 
     std::unique_ptr<engine::Application> application;
     platform::HeadlessScreen screen;
+    std::unique_ptr<platform::MainLoop> loop;  ///< in a window
+    /// Seconds spent in the main loop since the last frame, with the window shown. The driver's own
+    /// thinking between two passes does not count: a player's game has none.
+    double waited = 0;
     std::map<int, Vec2> fingers;
     bool ended = false;
 };
@@ -50,6 +65,10 @@ struct Driver::Lifetime {
 Driver::Driver(Settings settings)
     : _settings(std::move(settings)), _clock(std::make_shared<engine::FixedClock>()) {
     if (!_settings.data) _settings.data = std::make_shared<engine::MemoryFolder>();
+    if (_settings.window) {
+        _window = std::make_unique<platform::Window>("Murko", _settings.size);
+        _real_clock = std::make_shared<platform::RealClock>();
+    }
     start();
 }
 
@@ -59,16 +78,18 @@ void Driver::start() {
     _lifetime.reset();
     _lifetime = std::make_unique<Lifetime>(_settings.size);
     _clock->elapsed = 0;
+    const std::shared_ptr<engine::Clock> clock =
+        _window ? std::shared_ptr<engine::Clock>(_real_clock) : std::shared_ptr<engine::Clock>(_clock);
     _lifetime->application = app::assemble({
         .config = {.resource_roots = _settings.resource_roots,
                    .device = {.identifier = "0123456789abcdef0123456789abcdef",
                               .model = "playtest",
                               .operating_system = "headless",
                               .language = _settings.language,
-                              .screen_size = _lifetime->screen.fit().size},
+                              .screen_size = fit().size},
                    // A real device never draws the same numbers again after a restart.
                    .seed = _settings.seed + (std::uint64_t{1} << 32) * _starts++,
-                   .clock = _clock},
+                   .clock = clock},
         .data = _settings.data,
         .cloud = _settings.cloud,
         .open_url = [this](const std::string& url) { _opened_urls.push_back(url); },
@@ -80,10 +101,20 @@ void Driver::start() {
     });
     if (_settings.prepare) _settings.prepare(app());
     if (!_settings.scene.empty()) app().load_scene(_settings.scene);
+    if (_window) _lifetime->loop = std::make_unique<platform::MainLoop>(app(), *_window, *_real_clock);
     step();
 }
 
 engine::Application& Driver::app() { return *_lifetime->application; }
+
+engine::FixedClock& Driver::clock() {
+    if (_window) throw Failure("a window runs on the machine's clock");
+    return *_clock;
+}
+
+void Driver::pass_time(double seconds) { _window ? _real_clock->pass(seconds) : _clock->pass(seconds); }
+
+platform::ScreenFit Driver::fit() const { return _window ? _window->fit() : _lifetime->screen.fit(); }
 
 Driver::Lifetime& Driver::live() const {
     if (!running()) throw Failure("the game has quit");
@@ -93,8 +124,32 @@ Driver::Lifetime& Driver::live() const {
 void Driver::step(int frames) {
     for (; frames > 0 && running(); --frames) {
         if (_settings.fps != 0) app().time().target_frame_rate = _settings.fps;
-        app().frame();
+        _window ? frame_in_window() : app().frame();
         if (app().quit_requested()) quit();
+    }
+}
+
+void Driver::frame_in_window() {
+    using Pass = platform::MainLoop::Pass;
+    Lifetime& life = live();
+    for (;;) {
+        const double began = steady_now();
+        const Pass pass = life.loop->pass();
+        life.waited += steady_now() - began;
+        if (pass == Pass::over) return app().request_quit();
+        if (_window->minimised()) {
+            life.waited = 0;
+            return;
+        }
+        if (life.waited > longest_stall) {
+            throw Failure(engine::format("no frame for {0} s while the window was shown, in frame {1}",
+                                         engine::format_number(static_cast<float>(life.waited), "F1"),
+                                         std::to_string(app().time().frame)));
+        }
+        if (pass == Pass::frame) {
+            life.waited = 0;
+            return;
+        }
     }
 }
 
@@ -120,13 +175,14 @@ void Driver::scroll_into_view(const std::string& path) {
         wait_until([&] { return !is_scrolling(*require_widget(path).object); }, path + " to stop scrolling");
         const auto next = drag_to_reveal(require_widget(path));
         if (!next) return;
-        const Vec2 bar = engine::to_vec2(live().screen.fit().origin);
+        const Vec2 bar = engine::to_vec2(fit().origin);
         drag(next->from + bar, next->to + bar);
     }
 }
 
 void Driver::tap(const std::string& path) {
-    const Vec2 bar = engine::to_vec2(live().screen.fit().origin);
+    live();
+    const Vec2 bar = engine::to_vec2(fit().origin);
     scroll_into_view(path);
     const WidgetInfo widget = require_widget(path);
     if (!widget.visible()) throw Failure(path + " is out of sight");
@@ -199,23 +255,36 @@ void Driver::type(const std::string& text) {
     deliver(Text{text});
 }
 
-void Driver::send(engine::InputEvent event) { app().system<engine::Input>().push(std::move(event)); }
+// In a window the desktop's report takes the event in, but for what it cannot report, such as a second
+// finger.
+void Driver::send(engine::InputEvent event) {
+    if (!_window || !_window->imitate(event)) app().system<engine::Input>().push(std::move(event));
+}
 
 void Driver::deliver(engine::InputEvent event) {
     send(std::move(event));
-    while (running() && app().system<engine::Input>().pending()) step();
+    do {
+        step();
+    } while (running() && app().system<engine::Input>().pending());
 }
 
-Vec2 Driver::screen_position(Vec2 at) const { return _lifetime->screen.fit().to_screen(at); }
+Vec2 Driver::screen_position(Vec2 at) const { return fit().to_screen(at); }
 
 Vec2 Driver::touch_position(Vec2 screen) const {
-    const platform::ScreenFit fit = _lifetime->screen.fit();
+    const platform::ScreenFit fit = this->fit();
     return {screen.x + fit.origin.x, fit.origin.y + fit.size.y - screen.y};
 }
 
 void Driver::pause() {
-    live().application->set_paused(true);
-    app().set_paused(false);
+    if (!_window) {
+        live().application->set_paused(true);
+        app().set_paused(false);
+        return step();
+    }
+    live();
+    _window->imitate_minimising(true);
+    while (running() && !app().in_background()) step();
+    _window->imitate_minimising(false);
     step();
 }
 
@@ -234,8 +303,7 @@ void Driver::kill_and_restart() { start(); }
 
 std::vector<Widget> Driver::tree() {
     std::vector<Widget> widgets;
-    for (const WidgetInfo& info : engine::visible_widgets())
-        widgets.push_back(in_window(info, _lifetime->screen.fit()));
+    for (const WidgetInfo& info : engine::visible_widgets()) widgets.push_back(in_window(info, fit()));
     return widgets;
 }
 
@@ -247,7 +315,7 @@ bool Driver::visible(const std::string& path) {
 Widget Driver::widget(const std::string& path) {
     const WidgetInfo info = require_widget(path);
     if (!info.visible()) throw Failure(path + " is out of sight");
-    return in_window(info, _lifetime->screen.fit());
+    return in_window(info, fit());
 }
 
 std::string Driver::text(const std::string& path) {
@@ -260,7 +328,9 @@ std::string Driver::text(const std::string& path) {
     return lines;
 }
 
-platform::Picture Driver::screenshot() { return _lifetime->screen.capture(); }
+platform::Picture Driver::screenshot() {
+    return _lifetime->loop ? _lifetime->loop->capture() : _lifetime->screen.capture();
+}
 
 std::vector<engine::LogEntry> Driver::take_errors() { return std::exchange(_errors, {}); }
 

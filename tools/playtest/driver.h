@@ -18,6 +18,12 @@ class FixedClock;
 class Folder;
 }  // namespace engine
 
+namespace platform {
+class RealClock;
+class Window;
+struct ScreenFit;
+}  // namespace platform
+
 namespace playtest {
 
 /// Something that a player could not have done, or that did not happen in time.
@@ -37,6 +43,10 @@ struct Settings {
     std::vector<std::string> resource_roots;
     /// Called at each start, before the first scene is loaded.
     std::function<void(engine::Application&)> prepare;
+    /// Plays in a window of the display, on the machine's clock, through the game's own main loop, and
+    /// feeds the touches to the window as the desktop would. A frame that does not come for 2 s while
+    /// the window is shown is a Failure.
+    bool window = false;
 };
 
 /// A widget that is on the screen.
@@ -49,7 +59,7 @@ struct Widget {
 };
 
 /// Plays the whole game without a display, on a fixed clock, through touches alone: the same seed and
-/// the same calls give the same game.
+/// the same calls give the same game. Or in a window, as it is played; see Settings::window.
 ///
 /// Positions are pixels from the top left, as in a screenshot. A path is one that `tree` prints, or the
 /// end of one after a '/' when only one active widget ends so. Every action takes the frames it needs
@@ -63,8 +73,10 @@ public:
 
     /// A new one after each restart.
     engine::Application& app();
-    /// Runs on through restarts. `clock().pass(seconds)` lets a day go by.
-    engine::FixedClock& clock() { return *_clock; }
+    /// Runs on through restarts. `clock().pass(seconds)` lets a day go by. Not in a window.
+    engine::FixedClock& clock();
+    /// Lets time go by without a frame, as when the device sleeps, in a window too.
+    void pass_time(double seconds);
     const Settings& settings() const { return _settings; }
 
     void step(int frames = 1);
@@ -129,12 +141,17 @@ private:
 
     void start();
     Lifetime& live() const;
+    platform::ScreenFit fit() const;
+    /// Passes through the main loop until a frame has run, or the window has gone to the background.
+    void frame_in_window();
     /// Steps until the game has seen the event.
     void deliver(engine::InputEvent event);
     void scroll_into_view(const std::string& path);
 
     Settings _settings;
     std::shared_ptr<engine::FixedClock> _clock;
+    std::unique_ptr<platform::Window> _window;
+    std::shared_ptr<platform::RealClock> _real_clock;
     std::vector<engine::LogEntry> _errors;
     std::vector<std::string> _opened_urls;
     int _starts = 0;

@@ -28,6 +28,8 @@ Plays the game without a display. Fails when a command fails, the bot is stuck o
   --scene NAME      start in the scene NAME, such as lobby
   --test-device     have the test tools; writes settings.json in the data folder
   --journal         print what the player owns whenever that is saved
+  --window          play in a window of the display, on the machine's clock, through the game's own
+                    main loop; fails when no frame comes for 2 s while the window is shown
 
 The monkey touches at random, and fails at a dead end. --trace prints its moves, and
 --shots DIR saves a picture of the failure.
@@ -113,6 +115,8 @@ Request parse(app::Arguments args) {
             request.test_device = true;
         } else if (args.flag("--journal")) {
             request.journal = true;
+        } else if (args.flag("--window")) {
+            settings.window = true;
         } else if (args.value("--seed", value)) {
             const auto seed = engine::parse_int(value);
             if (!seed) throw app::UsageError("--seed takes a whole number");

@@ -6,7 +6,9 @@
 #include "engine/base/numbers.h"
 #include "engine/base/strings.h"
 #include "engine/storage/json.h"
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
+#include "run/game.h"
 
 namespace playtest {
 namespace {
@@ -47,6 +49,16 @@ void print_tree(Driver& driver, std::ostream& out) {
     out.flush();
 }
 
+/// The bot plays the run on, unhurt, until the hero stands on the floor.
+void play_to_floor(Driver& driver, int floor) {
+    if (engine::app().scene_name() != "game") throw Failure("not in a run");
+    Bot bot(driver, {.immortal = true});
+    const Report& report = bot.play([floor] { return murko::game::offsetCurrentFloor() >= floor; });
+    if (report.outcome == Outcome::stuck) throw Failure("the bot is stuck: " + report.trouble);
+    if (report.outcome != Outcome::playing)
+        throw Failure("the run ended on floor " + std::to_string(report.floor));
+}
+
 }  // namespace
 
 void run_command(Driver& driver, std::string_view line, std::ostream& out) {
@@ -58,6 +70,10 @@ void run_command(Driver& driver, std::string_view line, std::ostream& out) {
 
     if (const int frames = engine::parse_int(with.text).value_or(-1); name == "wait" && frames >= 0) {
         driver.step(frames);
+    } else if (name == "wait" && !bare) {
+        driver.wait_for(with.text);
+    } else if (const int floor = engine::parse_int(with.text).value_or(0); name == "play" && floor > 0) {
+        play_to_floor(driver, floor);
     } else if (name == "tap" && with.numbers.size() == 2) {
         driver.tap(with.point(0));
     } else if (name == "tap" && !bare) {
@@ -100,6 +116,8 @@ std::string_view command_help() {
     return R"(Commands, one a line. Positions are pixels from the top left.
 
   wait FRAMES
+  wait UI/PATH      until the widget is in sight, for 30 s at most
+  play FLOOR        let the bot play the run, unhurt, until the hero is on that floor
   tap UI/PATH       scroll the widget into view and tap it; fails if hidden or covered
   tap X Y
   drag X1 Y1 X2 Y2

@@ -84,6 +84,8 @@ public:
     /// scaled time stands still. Frames go on for the systems, so that the cover can be drawn and touched.
     void set_covered(bool covered);
     bool paused() const { return _in_background || _covered; }
+    /// Only this pause stops the frames: a covered game still runs them for its cover.
+    bool in_background() const { return _in_background; }
     /// Asks the loop to end after this frame.
     void request_quit() { _quit_requested = true; }
     bool quit_requested() const { return _quit_requested; }

@@ -69,14 +69,16 @@ void OffscreenContext::make_current() const { eglMakeCurrent(_display, _surface,
 
 void OffscreenContext::finish() const { glFinish(); }
 
-Picture OffscreenContext::read() const {
-    const std::ptrdiff_t row = std::ptrdiff_t{_size.x} * 4;
-    Picture picture{_size, std::vector<std::uint8_t>(row * _size.y)};
+Picture OffscreenContext::read() const { return read_framebuffer(_size); }
+
+Picture read_framebuffer(engine::Vec2i size) {
+    const std::ptrdiff_t row = std::ptrdiff_t{size.x} * 4;
+    Picture picture{size, std::vector<std::uint8_t>(row * size.y)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
 
     // OpenGL's rows run upward, and a screen shows no alpha.
-    for (int y = 0; y < _size.y / 2; ++y) {
+    for (int y = 0; y < size.y / 2; ++y) {
         const auto upper = picture.rgba.begin() + y * row;
         std::swap_ranges(upper, upper + row, picture.rgba.end() - (y + 1) * row);
     }

@@ -30,4 +30,7 @@ private:
     void* _context = nullptr;
 };
 
+/// What the current context's default framebuffer holds: the screen of the window, or of the context above.
+Picture read_framebuffer(engine::Vec2i size);
+
 }  // namespace platform

@@ -24,11 +24,11 @@ void RealClock::wait_for_frame(int target_frame_rate) {
     _delta = step.delta;
 }
 
-double RealClock::now() const { return read(CLOCK_REALTIME); }
+double RealClock::now() const { return read(CLOCK_REALTIME) + _passed; }
 
 // Unlike the monotonic clock this one runs on while the machine sleeps, so that a night's sleep does
 // not look like a player who moved the wall clock.
-double RealClock::uptime() const { return read(CLOCK_BOOTTIME) - _started; }
+double RealClock::uptime() const { return read(CLOCK_BOOTTIME) - _started + _passed; }
 
 int RealClock::utc_offset() const {
     const std::time_t time = std::time(nullptr);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/sdl/event_translation.h"
-
 namespace platform {
 namespace {
 
@@ -89,11 +87,40 @@ std::vector<engine::InputEvent> Window::poll() {
     std::vector<engine::InputEvent> input;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         note_life_cycle(event);
-        WindowMetrics metrics{.framebuffer = framebuffer_size()};
-        SDL_GetWindowSize(_window.get(), &metrics.window.x, &metrics.window.y);
-        if (auto translated = translate(event, metrics)) input.push_back(std::move(*translated));
+        if (auto translated = translate(event, metrics())) input.push_back(std::move(*translated));
     }
     return input;
+}
+
+WindowMetrics Window::metrics() const {
+    WindowMetrics metrics{.framebuffer = framebuffer_size()};
+    SDL_GetWindowSize(_window.get(), &metrics.window.x, &metrics.window.y);
+    return metrics;
+}
+
+bool Window::imitate(const engine::InputEvent& event) {
+    if (std::holds_alternative<engine::input_event::FocusLost>(event)) {
+        push_window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+        return true;
+    }
+    auto reported = platform::imitate(event, metrics());
+    if (!reported) return false;
+    // Each of these events has its time and window where a click has them.
+    reported->button.timestamp = SDL_GetTicks();
+    reported->button.windowID = SDL_GetWindowID(_window.get());
+    return SDL_PushEvent(&*reported) == 1;
+}
+
+void Window::imitate_minimising(bool minimised) {
+    push_window_event(minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
+}
+
+void Window::push_window_event(int what) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
+                               .timestamp = SDL_GetTicks(),
+                               .windowID = SDL_GetWindowID(_window.get()),
+                               .event = static_cast<Uint8>(what)}};
+    SDL_PushEvent(&event);
 }
 
 void Window::note_life_cycle(const SDL_Event& event) {

@@ -6,6 +6,7 @@
 
 #include "engine/input/input_event.h"
 #include "platform/screen_fit.h"
+#include "platform/sdl/event_translation.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,7 +30,15 @@ public:
     void set_typing(bool typing);
     void set_keep_awake(bool awake);
 
+    /// As if the desktop had reported the event: the next `poll` takes it in. False for what the desktop
+    /// cannot report, such as a second finger. For tools that play through the window.
+    bool imitate(const engine::InputEvent& event);
+    /// As if the player had minimised the window, or brought it back.
+    void imitate_minimising(bool minimised);
+
     ScreenFit fit() const;
+    /// In pixels: larger than the window on a dense display.
+    engine::Vec2i framebuffer_size() const;
     bool minimised() const { return _minimised; }
     /// The window was closed, or the process was asked to end.
     bool closing() const { return _closing; }
@@ -41,7 +50,8 @@ private:
     };
 
     void note_life_cycle(const SDL_Event& event);
-    engine::Vec2i framebuffer_size() const;
+    WindowMetrics metrics() const;
+    void push_window_event(int what);
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;

@@ -278,7 +278,7 @@ void Monkey::wait() { _driver.step(_chance.integer(1, 60)); }
 
 void Monkey::draw() { engine::app().system<engine::Drawing>().compose(); }
 
-void Monkey::skip_hours() { _driver.clock().pass(_chance.integer(1, 30) * 3600); }
+void Monkey::skip_hours() { _driver.pass_time(_chance.integer(1, 30) * 3600); }
 
 void Monkey::toggle_network() { platform::network().online = _chance.integer(0, 3) > 0; }
 
