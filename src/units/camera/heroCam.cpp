@@ -65,6 +65,8 @@ void heroCam::followHero() {
 float heroCam::heading() const { return object().euler().z; }
 void heroCam::set_heading(float degrees) { object().set_rotation(Quat::about_z(degrees)); }
 
+float heroCam::zoomRatio() const { return cam->size / s_orth; }
+
 float heroCam::r_orth() const {
     const float ratio = cam->size / s_orth;
     return ratio > 1 ? (ratio - 1) * 0.5f + 1 : ratio;

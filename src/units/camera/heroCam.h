@@ -35,6 +35,8 @@ public:
     void set_heading(float degrees);
     /// How far it is zoomed out, softened above 1.
     float r_orth() const;
+    /// The size of the view over the one it was made with: 2 at twice the reference size.
+    float zoomRatio() const;
     /// The point of the floor that shows at that screen position.
     Vec2 floorAt(Vec2 pixels) const;
 
