@@ -201,20 +201,19 @@ TEST_F(TapReach, ATapOnWhatIsDrawnOfTheExitACampAnEventOrAPickupGetsThereAtOnceI
     }
 }
 
-TEST_F(TapReach, ARefusedWalkSaysWhyWhereThePlayerTappedAtAnyZoom) {
+TEST_F(TapReach, ARefusedWalkSaysWhyInTheMiddleOfTheScreenAtAnyZoom) {
     start_plain();
     heroCam& rig = *heroCam::instance();
     const float reference = rig.cam->size;
     --me().leftSkillUseCount;  // a skill forbids walking for the rest of the turn
     for (const float size : {reference, reference + 3}) {
         rig.zoomTo(size);
-        rig.moveTo({2, 3});
+        rig.moveTo({2, 3});  // the player has looked away from the hero
         player().step(2);
-        const Vec2 tapped = rig.cam->world_to_screen({2.5f, 3.5f, 0}).xy();
-        tap_floor(tapped);
+        tap_floor(rig.cam->world_to_screen({1.5f, 3.5f, 0}).xy());
         const ef_text* words = engine::find_component<ef_text>();
         ASSERT_TRUE(words) << size;
-        EXPECT_LT(distance(words->object().position().xy(), Vec2{2.5f, 3.5f}), 0.1f) << size;
+        EXPECT_LT(distance(words->object().position().xy(), Vec2{2, 3}), 0.1f) << size;
         EXPECT_NEAR(words->tm_p->size / size, 2.3f * 0.85f / reference, 1e-3f) << size;
         EXPECT_EQ(me().position(), Vec3{});
         player().wait_seconds(3);

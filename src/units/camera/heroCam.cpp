@@ -77,6 +77,8 @@ Vec2 heroCam::floorAt(Vec2 pixels) const {
     return (ray.origin - ray.direction * (ray.origin.z / ray.direction.z)).xy();
 }
 
+Vec2 heroCam::lookedAt() const { return floorAt(engine::to_vec2(engine::app().device().screen_size) / 2); }
+
 void heroCam::set_bl_move(bool value) {
     if (std::exchange(_bl_move, value) != value) ui_manager::control("moveCam", value);
 }

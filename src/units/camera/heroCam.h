@@ -39,6 +39,8 @@ public:
     float zoomRatio() const;
     /// The point of the floor that shows at that screen position.
     Vec2 floorAt(Vec2 pixels) const;
+    /// The floor at the middle of the screen, where the player is looking.
+    Vec2 lookedAt() const;
 
     /// A weaker shake gives way to the running one unless `forced`.
     void shake(float pow, bool forced = false);

@@ -27,8 +27,8 @@ constexpr float costPerFrame = 0.07f;
 }  // namespace
 
 void hero::startTargetMove(Vec2 target) {
-    if (skillComboCount() > 0) return refuseWalk("cantUseTargetMoveAfterSkill", target);
-    if (game::bl_bossFloor() && game::bl_bossAlive()) return refuseWalk("cantUseTargetMoveInBoss", target);
+    if (skillComboCount() > 0) return refuseWalk("cantUseTargetMoveAfterSkill");
+    if (game::bl_bossFloor() && game::bl_bossAlive()) return refuseWalk("cantUseTargetMoveInBoss");
     if (bl_targetMove || _fuel > 0) return;
 
     playerControl::instance()->set_fx_pointer(target);
@@ -41,9 +41,9 @@ void hero::startTargetMove(Vec2 target) {
     astarAi->search_path();
 }
 
-void hero::refuseWalk(const char* key, Vec2 tapped) {
-    gameUtil::ef_textLog(tapped, localStr::getStr(key), Color::red,
-                         logScale * heroCam::instance()->zoomRatio());
+void hero::refuseWalk(const char* key) {
+    const heroCam& rig = *heroCam::instance();
+    gameUtil::ef_textLog(rig.lookedAt(), localStr::getStr(key), Color::red, logScale * rig.zoomRatio());
 }
 
 Routine hero::co_targetMove() {
