@@ -1,8 +1,12 @@
 #include "engine/draw/mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/geometry.h"
+#include "engine/draw/view.h"
 
 namespace engine {
 
@@ -21,6 +25,27 @@ void Mesh::draw(DrawList& list) {
 
 bool Mesh::solid() const {
     return shapes && material.opaque() && tint.a >= 1 && !shapes->has_translucent_faces();
+}
+
+float Mesh::distance_along(const Ray& ray) const {
+    if (!shapes) return INFINITY;
+    // In the mesh's own space the box is square to the axes; the distances along the ray stay the same.
+    const Mat4 to_mesh = object().world_matrix().affine_inverse();
+    const Vec3 origin = to_mesh.point(ray.origin), direction = to_mesh.vector(ray.direction);
+    const Vec3 low = shapes->min(), high = shapes->max();
+    const float from[] = {origin.x, origin.y, origin.z}, way[] = {direction.x, direction.y, direction.z};
+    const float lows[] = {low.x, low.y, low.z}, highs[] = {high.x, high.y, high.z};
+    float enter = 0, leave = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-9f) {
+            if (from[axis] < lows[axis] || from[axis] > highs[axis]) return INFINITY;
+            continue;
+        }
+        const float a = (lows[axis] - from[axis]) / way[axis], b = (highs[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave ? enter : INFINITY;
 }
 
 Material Mesh::look() const {

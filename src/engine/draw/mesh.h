@@ -9,6 +9,7 @@
 namespace engine {
 
 class Geometry;
+struct Ray;
 
 /// One rigid part of a model.
 class Mesh : public Drawable {
@@ -23,6 +24,9 @@ public:
 
     void draw(DrawList& list) override;
     bool solid() const override;
+
+    /// How far along the ray it first meets the box around the shapes at rest; infinity when it misses.
+    float distance_along(const Ray& ray) const;
 
 protected:
     Material look() const;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+struct Ray;
+struct View;
+
 /// A picture in its object's xy plane, which for an unrotated object is the floor. Unlit and two-sided.
 class SpriteRenderer final : public Drawable {
 public:
@@ -22,6 +25,12 @@ public:
     bool on_top = false;     ///< models do not hide it
 
     void draw(DrawList& list) override;
+    /// How far along the ray it meets the picture's rectangle, as the view draws it; infinity when it misses.
+    float distance_along(const Ray& ray, const View& view) const;
+
+private:
+    Mat4 placement(const View& view) const;
+    Vec2 extent() const;
 };
 
 }  // namespace engine

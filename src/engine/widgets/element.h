@@ -28,6 +28,9 @@ public:
     virtual bool clips() const { return false; }
     /// Whether a touch at that point of the object's own space stops here.
     virtual bool takes_touch(Vec2) const { return false; }
+    /// Whether the player sees something of it at that point of the object's own space. A touch there
+    /// lets a control behind it have the touch, but is never one on the floor's InputArea.
+    virtual bool shows(Vec2) const { return false; }
 
 private:
     virtual Rect natural_rect() const { return {}; }

@@ -57,6 +57,7 @@ public:
 private:
     void paint(DrawList& list, const Mat4& to_world, Color tint) override;
     bool takes_touch(Vec2 point) const override { return blocks && rect().contains(point); }
+    bool shows(Vec2 point) const override { return _color.a > 0 && _fill > 0 && rect().contains(point); }
     Rect natural_rect() const override;
     const Sprite* shown() const { return (_stand_in ? _stand_in : _sprite).get(); }
 

@@ -42,6 +42,14 @@ void Label::fit_widget() {
         {fits(Fit::width) ? text.x : widget->width(), fits(Fit::height) ? text.y : widget->height()});
 }
 
+bool Label::shows(Vec2 point) const {
+    if (_text.empty() || _color.a <= 0) return false;
+    const Rect box = rect();
+    const Vec2 size = rendered_size();
+    const Vec2 corner = box.min() + (box.size() - size) * share_of(align);
+    return Rect::between(corner, corner + size).contains(point);
+}
+
 void Label::paint(DrawList& list, const Mat4& to_world, Color tint) {
     const Color color =
         Color{clamp01(_color.r), clamp01(_color.g), clamp01(_color.b), clamp01(_color.a)} * tint;

@@ -52,6 +52,7 @@ public:
 
 private:
     void paint(DrawList& list, const Mat4& to_world, Color tint) override;
+    bool shows(Vec2 point) const override;
     TextBlock& block() const;
     bool fits(Fit side) const { return fit == side || fit == Fit::both; }
 

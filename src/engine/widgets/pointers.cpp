@@ -37,22 +37,38 @@ Pointers::Pointers() {
     input.set_touch_handler([this] { dispatch(); });
 }
 
-Shown Pointers::hit(Vec2 pixels) const {
-    Shown front;
+struct Pointers::Found {
+    Shown taker;           ///< the front-most object that takes touches there
+    bool covered = false;  ///< something is drawn in front of it there
+};
+
+Pointers::Found Pointers::find(Vec2 pixels) const {
+    Found found;
     app().system<Canvases>().walk_screens([&](const Shown& shown) {
         if (!shown.blocks || !shown.clip.contains(pixels)) return;
+        const Vec2 point = shown.canvas->to_local(*shown.object, pixels);
         each_element(*shown.object, [&](const Element& element) {
-            if (element.takes_touch(shown.canvas->to_local(*shown.object, pixels))) front = shown;
+            if (element.takes_touch(point)) {
+                found = {.taker = shown};
+            } else if (element.shows(point)) {
+                found.covered = true;
+            }
         });
     });
-    return front;
+    return found;
+}
+
+Shown Pointers::hit(Vec2 pixels) const {
+    const Found found = find(pixels);
+    const bool floor = found.taker.object && found.taker.object->get<InputArea>();
+    return floor && found.covered ? Shown{} : found.taker;
 }
 
 Object* Pointers::target_at(Vec2 pixels) const { return hit(pixels).object; }
 
 bool Pointers::over_ui(Vec2 pixels) const {
-    const Object* target = target_at(pixels);
-    return target && !target->get<InputArea>();
+    const Found found = find(pixels);
+    return found.covered || (found.taker.object && !found.taker.object->get<InputArea>());
 }
 
 void Pointers::give_keyboard(TextInput* field) {

@@ -17,14 +17,16 @@ struct Touch;
 ///
 /// A touch belongs to the front-most Control or blocking Image under it, and to no other object. That one
 /// hears on_pointer_down, later on_pointer_up, and then on_pointer_click if the touch ended on it without
-/// scrolling. Unless it is an InputArea, the gestures never see the touch.
+/// scrolling. Unless it is an InputArea, the gestures never see the touch. An InputArea has only the
+/// touches on which nothing of the interface is drawn in front of it: a label or a picture over the floor
+/// keeps its touches from the floor, though it takes none itself.
 class Pointers : public System {
 public:
     Pointers();
 
     /// The object that a touch at those pixels (from the bottom left) would belong to, or null.
     Object* target_at(Vec2 pixels) const;
-    /// Whether anything but an InputArea would take a touch there.
+    /// Whether the interface is drawn there, or anything but an InputArea would take a touch there.
     bool over_ui(Vec2 pixels) const;
 
     /// Takes the keyboard from the field that has it. For TextInput.
@@ -39,6 +41,9 @@ private:
         bool scrolling = false;
     };
 
+    struct Found;
+
+    Found find(Vec2 pixels) const;
     Shown hit(Vec2 pixels) const;
     void dispatch();
     void begin(const Touch& touch);

@@ -65,6 +65,8 @@ void heroCam::followHero() {
 float heroCam::heading() const { return object().euler().z; }
 void heroCam::set_heading(float degrees) { object().set_rotation(Quat::about_z(degrees)); }
 
+float heroCam::zoomRatio() const { return cam->size / s_orth; }
+
 float heroCam::r_orth() const {
     const float ratio = cam->size / s_orth;
     return ratio > 1 ? (ratio - 1) * 0.5f + 1 : ratio;
@@ -74,6 +76,8 @@ Vec2 heroCam::floorAt(Vec2 pixels) const {
     const engine::Ray ray = cam->screen_ray(pixels);
     return (ray.origin - ray.direction * (ray.origin.z / ray.direction.z)).xy();
 }
+
+Vec2 heroCam::lookedAt() const { return floorAt(engine::to_vec2(engine::app().device().screen_size) / 2); }
 
 void heroCam::set_bl_move(bool value) {
     if (std::exchange(_bl_move, value) != value) ui_manager::control("moveCam", value);

@@ -35,8 +35,12 @@ public:
     void set_heading(float degrees);
     /// How far it is zoomed out, softened above 1.
     float r_orth() const;
+    /// The size of the view over the one it was made with: 2 at twice the reference size.
+    float zoomRatio() const;
     /// The point of the floor that shows at that screen position.
     Vec2 floorAt(Vec2 pixels) const;
+    /// The floor at the middle of the screen, where the player is looking.
+    Vec2 lookedAt() const;
 
     /// A weaker shake gives way to the running one unless `forced`.
     void shake(float pow, bool forced = false);

@@ -4,12 +4,17 @@
 
 #include "engine/content/type.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/view.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "record/verse.h"
+#include "run/events/incident.h"
 #include "run/floor/block.h"
 #include "run/game.h"
 #include "run/gameUtil.h"
+#include "run/pickups/hole.h"
 #include "units/camera/heroCam.h"
 #include "units/control/aimLine.h"
 #include "units/hero/hero.h"
@@ -26,6 +31,8 @@ constexpr float degreesPerUnit = -40;
 constexpr float maxAimZoom = 1.5f;
 constexpr float markHeight = -0.05f;
 constexpr float guideLengths[] = {7, 0.8f};
+// World units. No model stands taller than this, so none is drawn farther from its place on the floor.
+constexpr float tallestModel = 1;
 
 engine::Input& input() { return engine::app().system<engine::Input>(); }
 
@@ -39,6 +46,26 @@ bool cancelled(const engine::Pointer& pointer) {
 bool shotOpens(const Object& object, const hero& shooter) {
     const block* door = object.get<block>();
     return door && door->isDoor && !door->holdsHero() && !shooter.bl_aimMode;
+}
+
+/// What a walk is for: the map events, the way down and whatever lies about to be picked up.
+bool walkedOnto(const Object& thing) {
+    return thing.tag() == "item" || thing.get<hole>() || thing.get<incident>();
+}
+
+/// How far along the ray it first meets the thing's models or upright pictures; infinity when it misses
+/// them all, as it does anything that the fog hides.
+float drawnAlong(const Object& thing, const engine::Ray& ray, const engine::View& view) {
+    float nearest = INFINITY;
+    for (const engine::Mesh* mesh : thing.get_all_below<engine::Mesh>()) {
+        if (mesh->live()) nearest = std::min(nearest, mesh->distance_along(ray));
+    }
+    for (const engine::SpriteRenderer* picture : thing.get_all_below<engine::SpriteRenderer>()) {
+        // Glows and beams are light around a thing, not the thing.
+        if (picture->live() && picture->billboard && !picture->additive)
+            nearest = std::min(nearest, picture->distance_along(ray, view));
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -96,7 +123,32 @@ void playerControl::tapped(GestureState state) {
         if (walker->bl_targetMove && walker->m_canControl) walker->endTargetMove();
         return;
     }
-    walker->startTargetMove(heroCam::instance()->floorAt(input().pointer_position()));
+    walker->startTargetMove(tapTarget(input().pointer_position()));
+}
+
+Vec2 playerControl::tapTarget(Vec2 pixels) const {
+    const heroCam& rig = *heroCam::instance();
+    const Vec2 floor = rig.floorAt(pixels);
+    const engine::View view = rig.cam->view();
+    const engine::Ray ray = view.ray_through(pixels);
+    const Object* aimed = nullptr;
+    float nearest = INFINITY;
+    for (const engine::Collider* near :
+         engine::physics().overlap_circle(floor, tallestModel, gameUtil::layer_item)) {
+        const Object& thing = near->object();
+        const float along = walkedOnto(thing) ? drawnAlong(thing, ray, view) : INFINITY;
+        if (along < nearest) {
+            nearest = along;
+            aimed = &thing;
+        }
+    }
+    if (aimed) return aimed->position().xy();
+    // A tap on its shadow: the walk stops short of the point tapped, which might leave the thing untouched.
+    for (const engine::Collider* under :
+         engine::physics().overlap_circle(floor, 0.001f, gameUtil::layer_item)) {
+        if (walkedOnto(under->object())) return under->object().position().xy();
+    }
+    return floor;
 }
 
 void playerControl::set_fx_pointer(Vec2 point) {

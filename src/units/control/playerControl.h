@@ -34,6 +34,9 @@ public:
     float dragFuel = 0;
 
     Vec2 worldMousePoint() const;
+    /// Where a tap at those pixels sends the hero. The tilted camera draws a model over the floor behind
+    /// it, so a tap on an exit, a map event or a pickup goes to the thing itself rather than that floor.
+    Vec2 tapTarget(Vec2 pixels) const;
     /// Plays the tap marker there.
     void set_fx_pointer(Vec2 point);
 

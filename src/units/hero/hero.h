@@ -196,6 +196,9 @@ private:
     void playAction(std::string_view state);
     std::string rollState() const;
     void showLog(const std::string& text, Color color);
+    /// Says why a walk is refused in the middle of the screen, as large at any zoom: the player may well
+    /// be looking far from the hero.
+    void refuseWalk(const char* key);
 
     Ref<engine::PathFollower> astarAi;
     Ref<engine::Collider> coll_use;

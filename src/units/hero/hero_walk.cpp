@@ -27,10 +27,8 @@ constexpr float costPerFrame = 0.07f;
 }  // namespace
 
 void hero::startTargetMove(Vec2 target) {
-    if (skillComboCount() > 0) return showLog(localStr::getStr("cantUseTargetMoveAfterSkill"), Color::red);
-    if (game::bl_bossFloor() && game::bl_bossAlive()) {
-        return showLog(localStr::getStr("cantUseTargetMoveInBoss"), Color::red);
-    }
+    if (skillComboCount() > 0) return refuseWalk("cantUseTargetMoveAfterSkill");
+    if (game::bl_bossFloor() && game::bl_bossAlive()) return refuseWalk("cantUseTargetMoveInBoss");
     if (bl_targetMove || _fuel > 0) return;
 
     playerControl::instance()->set_fx_pointer(target);
@@ -41,6 +39,11 @@ void hero::startTargetMove(Vec2 target) {
     astarAi->teleport(position());
     astarAi->set_destination(target);
     astarAi->search_path();
+}
+
+void hero::refuseWalk(const char* key) {
+    const heroCam& rig = *heroCam::instance();
+    gameUtil::ef_textLog(rig.lookedAt(), localStr::getStr(key), Color::red, logScale * rig.zoomRatio());
 }
 
 Routine hero::co_targetMove() {

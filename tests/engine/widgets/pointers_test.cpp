@@ -33,7 +33,10 @@ protected:
     children:
       bt: {Widget: {}, Button: {on_click: {call: set_active, with: false}}, TouchDiary: {}}
       panel: {Widget: {}, position: [200, 0], Image: {blocks: true}}
-      trim: {Widget: {fill: 0}, Image: {}})");
+      shine: {Widget: {size: 60}, Image: {}}
+      trim: {Widget: {anchor: top_edge, size: [0, 80]}, Image: {}}
+      gold: {Widget: {size: [300, 40]}, position: [0, -300], Label: {text: "12"}}
+      clear: {Widget: {}, position: [0, -450], Image: {color: "#ffffff00"}})");
     }
 
     /// Ten rows of 100 in a view 400 high.
@@ -83,7 +86,9 @@ TEST_F(Touches, OnlyThoseOnTheInputAreaReachTheGestures) {
         Vec2 point;
         float alpha;
         bool claimed;
-    } cases[] = {{{0, 300}, 1, false}, {{0, 0}, 1, true}, {{200, 0}, 1, true}, {{200, 0}, 0, false}};
+    } cases[] = {{{0, 300}, 1, false},  {{0, 0}, 1, true},       {{200, 0}, 1, true},
+                 {{200, 0}, 0, false},  {{0, 610}, 1, true},     {{0, -300}, 1, true},
+                 {{0, -300}, 0, false}, {{120, -300}, 1, false}, {{0, -450}, 1, false}};
     for (const auto& c : cases) {
         the<CanvasGroup>("hud").alpha = c.alpha;
         press(c.point);

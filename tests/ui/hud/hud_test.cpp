@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -130,6 +132,43 @@ TEST_F(Hud, BuffIconsAppearOneAFrameAndLeaveTogether) {
     hero::instance()->remove_allBuff();
     player.step();
     EXPECT_EQ(shown(), 0u);
+}
+
+TEST_F(Hud, TapsAndPullsOnTheTopBarNeverMoveTheHero) {
+    playtest::Driver& player = start_run();
+    build_bare_floor(open_floor());
+    hero& h = *hero::instance();
+    h.maxStemina = 50;
+    h.set_stemina(10);  // for the hunger warning under the bar
+    buff& effect = Object::create("rage").add<buff>();
+    effect.code = "rage";
+    effect.turn = 9;
+    h.add_buff(effect, {});
+    player.step(2);
+    const Vec3 spot = h.position();
+    const int stamina = h.stemina();
+
+    // The buttons among them open their screens, as tested above.
+    std::vector<std::string> buttons;
+    std::vector<playtest::Widget> pieces;
+    for (const playtest::Widget& piece : player.tree()) {
+        const auto within = [&](const std::string& button) { return piece.path.starts_with(button + "/"); };
+        if (!piece.path.starts_with("main/info/") || std::ranges::any_of(buttons, within)) continue;
+        if (piece.button) buttons.push_back(piece.path);
+        if (!piece.button && (!piece.text.empty() || ui_manager::getGbj(piece.path)->get<engine::Image>()))
+            pieces.push_back(piece);
+    }
+    ASSERT_GE(pieces.size(), 20u);
+    for (const playtest::Widget& piece : pieces) {
+        const Vec2 middle = piece.rect.center();
+        player.tap(middle);
+        player.drag(middle, middle + Vec2{0, 200});
+        player.step(3);
+        EXPECT_FALSE(h.bl_targetMove) << piece.path;
+        EXPECT_EQ(h.fuel(), 0) << piece.path;
+        EXPECT_EQ(h.position(), spot) << piece.path;
+        EXPECT_EQ(h.stemina(), stamina) << piece.path;
+    }
 }
 
 TEST_F(Hud, ASlainMonstersBarDrainsAfterAPauseAndThenHides) {
