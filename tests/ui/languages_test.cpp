@@ -450,7 +450,7 @@ TEST_P(Languages, SkillsTalentsCardsAndEvents) {
         if (!event) continue;
         std::vector<std::string> choices;
         for (const std::string& key : keys({"inci_" + event->incident_code + '_'})) {
-            choices.push_back(format(localStr::getStr(key), 1250));
+            choices.push_back(format(localStr::getStr(key), localStr::count(1250)));
         }
         ui_incident::instance()->open(hero::instance()->object(), event->str_content(), choices);
         settle_and_read(source.name());

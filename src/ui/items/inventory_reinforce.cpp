@@ -55,7 +55,7 @@ void inventory_reinforce::on_frame() {
     }
     const int earned = targetEquip->exp - targetEquip->minExp;
     const int needed = targetEquip->maxExp() - targetEquip->minExp;
-    tx_exp->set_text(engine::format("{0} / {1}", earned, needed));
+    tx_exp->set_text(localStr::count(earned) + " / " + localStr::count(needed));
     bar->set_fill(static_cast<float>(earned) / static_cast<float>(needed));
 }
 

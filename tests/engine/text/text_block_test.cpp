@@ -69,6 +69,8 @@ TEST_F(TextBlockTest, BreaksLinesAsEachLanguageDoes) {
         // Names and compounds stay whole, whatever their case.
         {"ja", "この大ランプ", 4.5f, {"この", "大ランプ"}, {"大ランプ"}},
         {"ja", "あのダメージ", 4.5f, {"あの", "ダメージ"}},
+        // Nor does a word of the glossary break to keep a last letter company.
+        {"ja", "しかえし手裏剣", 6.5f, {"しかえし", "手裏剣"}, {"手裏剣"}},
         {"vi", "Bấm Cường hóa", 7, {"Bấm", "Cường hóa"}, {"cường hóa"}},
         {"th", "เพิ่มดาเมจให้ศัตรู", 4, {"เพิ่ม", "ดาเมจให้", "ศัตรู"}, {"ดาเมจ"}},
     };

@@ -161,6 +161,12 @@ TEST_F(EquipmentScreens, AtTheTopLevelNothingIsFedAndOnlyASetIsLeftToGain) {
     EXPECT_EQ(levels(forgeSlots), std::vector{-32});
 }
 
+TEST_F(EquipmentScreens, TheAnvilsGaugeWritesItsThousandsAsThePricesBesideIt) {
+    raise(make(head, 51), 9);
+    tap({"menu/bt_equipment", slot(bagSlots, 0), "bt_reinforce"});
+    EXPECT_EQ(player().text("forge/exp"), "0 / 6,400");
+}
+
 TEST_F(EquipmentScreens, TheSetConversionRefusesWhatDoesNotQualify) {
     raise(make(head, 31), 8);
     raise(make(head, 21), 9);
