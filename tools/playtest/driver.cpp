@@ -93,7 +93,11 @@ Driver::Lifetime& Driver::live() const {
 void Driver::step(int frames) {
     for (; frames > 0 && running(); --frames) {
         if (_settings.fps != 0) app().time().target_frame_rate = _settings.fps;
-        app().frame();
+        if (_settings.around_frame) {
+            _settings.around_frame([this] { app().frame(); });
+        } else {
+            app().frame();
+        }
         if (app().quit_requested()) quit();
     }
 }

@@ -37,6 +37,8 @@ struct Settings {
     std::vector<std::string> resource_roots;
     /// Called at each start, before the first scene is loaded.
     std::function<void(engine::Application&)> prepare;
+    /// Runs each frame in its place, for a caller that times them. It must call `frame` once.
+    std::function<void(const std::function<void()>& frame)> around_frame;
 };
 
 /// A widget that is on the screen.
