@@ -1,0 +1,55 @@
+#include "record/startup/scene_prep.h"
+
+#include <array>
+
+#include "engine/content/resources.h"
+#include "engine/scene/preparation.h"
+#include "record/core.h"
+
+namespace murko {
+namespace {
+
+// Enough to keep the loading screen's doors swinging smoothly on a slow phone.
+constexpr double sliceSeconds = 0.004;
+
+void prepare(const Template& pre) {
+    engine::app().system<engine::Preparation>().add([pre] { pre.prototype(); });
+}
+
+void prepareFolder(const std::string& folder) {
+    for (const Template& pre : engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
+        prepare(pre);
+}
+
+void prepareLobby() {
+    // The hero choice shows every hero, the guide every set bonus.
+    for (const char* folder : {"hero", "equip/setOption"}) prepareFolder(folder);
+    for (const char* path : {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row"})
+        prepare(Template::load(path));
+}
+
+void prepareRun() {
+    // The act's monsters and bosses, and what a floor of any act may hold.
+    const std::string act = std::to_string(core::currentRealAct());
+    for (const std::string& folder :
+         {"object/enemy/" + act, "tileset/" + act, std::string("object/block"),
+          std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
+        prepareFolder(folder);
+}
+
+}  // namespace
+
+void prepareScene(const std::string& scene) {
+    if (scene == "lobby") prepareLobby();
+    if (scene == "game") prepareRun();
+}
+
+bool prepareSlice(const engine::SceneLoad& load) {
+    // The scene itself is read in a frame of its own, before the rest.
+    if (load.progress < engine::SceneLoad::held_progress) return false;
+    engine::Preparation& preparation = engine::app().system<engine::Preparation>();
+    preparation.run_for(sliceSeconds);
+    return preparation.done();
+}
+
+}  // namespace murko
