@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/content/resources.h"
+#include "engine/draw/mesh.h"
 #include "engine/scene/preparation.h"
 #include "record/core.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr double sliceSeconds = 0.004;
 
 void prepare(const Template& pre) {
-    engine::app().system<engine::Preparation>().add([pre] { pre.prototype(); });
+    engine::app().system<engine::Preparation>().add([pre] { engine::bake_models(pre.prototype()); });
 }
 
 void prepareFolder(const std::string& folder) {
