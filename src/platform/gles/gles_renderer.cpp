@@ -194,9 +194,10 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, 1, 1);
     const SampleTextures samples;
-    const std::pair<const Program*, GLuint> looks[] = {
-        {&plain, 0}, {&textured, samples.names[0]}, {&textured, samples.names[1]},
-        {&distance_field, samples.names[2]}};
+    const std::pair<const Program*, GLuint> looks[] = {{&plain, 0},
+                                                       {&textured, samples.names[0]},
+                                                       {&textured, samples.names[1]},
+                                                       {&distance_field, samples.names[2]}};
     for (const auto& [program, texture] : looks) {
         program->use({});
         glBindTexture(GL_TEXTURE_2D, texture);
