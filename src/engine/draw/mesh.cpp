@@ -30,12 +30,6 @@ Material Mesh::look() const {
     return result;
 }
 
-void bake_models(const Object& root) {
-    for (const Mesh* mesh : root.get_all_below<Mesh>(Search::all)) {
-        if (mesh->shapes) mesh->shapes->faces();
-    }
-}
-
 void SkinnedMesh::describe(Type<SkinnedMesh>& type) {
     type.base<Mesh>();
     type.field("bones", &SkinnedMesh::_bones);

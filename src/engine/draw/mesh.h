@@ -28,9 +28,6 @@ protected:
     Material look() const;
 };
 
-/// Bakes the models of a tree, inactive parts too, so that their first drawing need not.
-void bake_models(const Object& root);
-
 /// A mesh whose shapes follow bones: each shape's `bone` is an index into `bones()`.
 class SkinnedMesh final : public Mesh {
 public:

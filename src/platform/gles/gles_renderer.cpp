@@ -302,4 +302,6 @@ void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
 
 void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
 
+void GlesRenderer::prepare(const engine::Texture& texture) { _device->textures.prepare(texture); }
+
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/content/resources.h"
-#include "engine/draw/mesh.h"
+#include "engine/draw/prepare_drawing.h"
 #include "engine/scene/preparation.h"
 #include "record/core.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double sliceSeconds = 0.004;
 
 void prepare(const Template& pre) {
-    engine::app().system<engine::Preparation>().add([pre] { engine::bake_models(pre.prototype()); });
+    engine::app().system<engine::Preparation>().add([pre] { engine::prepare_drawing(pre.prototype()); });
 }
 
 void prepareFolder(const std::string& folder) {
@@ -41,6 +41,7 @@ void prepareRun() {
 }  // namespace
 
 void prepareScene(const std::string& scene) {
+    prepare(Template::load("scene/" + scene));
     if (scene == "lobby") prepareLobby();
     if (scene == "game") prepareRun();
 }
