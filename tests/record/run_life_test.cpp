@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/preparation.h"
 #include "engine/storage/storage.h"
 #include "engine/widgets/label.h"
 #include "record/strings/localStr.h"
@@ -43,6 +44,18 @@ TEST_F(RunLife, TheWayThereAndBackLeadsThroughTheLoadingSceneAndPaysTheRun) {
     EXPECT_EQ(record().coin(), 300);
     EXPECT_EQ(record().accountExp(), 1139u);
     EXPECT_FALSE(core::playFile().exists());
+}
+
+TEST_F(RunLife, TheGameOpensOnlyOnceWhatItWillShowIsReady) {
+    engine::Preparation& preparation = engine::app().system<engine::Preparation>();
+    bool prepared = false;
+    bool readyOnEntry = false;
+    preparation.add([&] { prepared = true; });
+    engine::app().scene_loaded.add(record(), [&](const std::string& name) {
+        if (name == "game") readyOnEntry = prepared && preparation.done();
+    });
+    startRunAndEarn(0, 0);
+    EXPECT_TRUE(readyOnEntry);
 }
 
 TEST_F(RunLife, TheFirstTipShowsFourTimesAndThenNoMore) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "../probe/figures.h"
@@ -20,26 +21,45 @@ double FrameTimes::measure(clockid_t clock, const std::function<void()>& frame) 
     return _seconds.emplace_back(seconds_on(clock) - start);
 }
 
-void FrameTimes::report(benchmark::State& state) {
-    std::ranges::sort(_seconds);
-    state.counters["mean_ms"] =
-        1000 * std::reduce(_seconds.begin(), _seconds.end()) / static_cast<double>(_seconds.size());
-    state.counters["p99_ms"] = 1000 * _seconds[_seconds.size() * 99 / 100];
-    state.counters["worst_ms"] = 1000 * _seconds.back();
+double FrameTimes::mean() const {
+    return std::reduce(_seconds.begin(), _seconds.end()) / static_cast<double>(_seconds.size());
+}
+
+double FrameTimes::worst() const { return *std::ranges::max_element(_seconds); }
+
+double FrameTimes::percentile(double share) const {
+    std::vector<double> sorted = _seconds;
+    std::ranges::sort(sorted);
+    return sorted[static_cast<size_t>(static_cast<double>(sorted.size()) * share)];
+}
+
+void FrameTimes::report(benchmark::State& state, const std::string& prefix) {
+    state.counters[prefix + "mean_ms"] = 1000 * mean();
+    state.counters[prefix + "p99_ms"] = 1000 * percentile(0.99);
+    state.counters[prefix + "worst_ms"] = 1000 * worst();
 }
 
 class Screen::CountingRenderer final : public engine::Renderer {
 public:
-    explicit CountingRenderer(int& most_draw_calls) : _most_draw_calls(most_draw_calls) {}
+    CountingRenderer(int& most_draw_calls, double& seconds)
+        : _most_draw_calls(most_draw_calls), _seconds(seconds) {}
 
     void render(const engine::Frame& frame) override {
         _most_draw_calls = std::max(_most_draw_calls, frame.draw_calls());
+        const double start = seconds_on(CLOCK_MONOTONIC);
         _renderer.render(frame);
+        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
+    }
+    void prepare(const engine::Texture& texture) override {
+        const double start = seconds_on(CLOCK_MONOTONIC);
+        _renderer.prepare(texture);
+        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
     }
 
 private:
     platform::GlesRenderer _renderer;
     int& _most_draw_calls;
+    double& _seconds;
 };
 
 Screen::Screen() {
@@ -52,8 +72,10 @@ Screen::Screen() {
     _empty_seconds = (seconds_on(CLOCK_MONOTONIC) - start) / frames;
 }
 
-void Screen::show(playtest::Driver& player) {
-    player.app().provide<engine::Renderer>(std::make_shared<CountingRenderer>(_most_draw_calls));
+void Screen::show(playtest::Driver& player) { show(player.app()); }
+
+void Screen::show(engine::Application& app) {
+    app.provide<engine::Renderer>(std::make_shared<CountingRenderer>(_most_draw_calls, _render_seconds));
 }
 
 void Screen::settle(playtest::Driver& player) {
@@ -66,19 +88,51 @@ void Screen::settle(playtest::Driver& player) {
 
 double Screen::measure(const std::function<void()>& frame) {
     const double start = seconds_on(CLOCK_PROCESS_CPUTIME_ID);
+    const double rendered = _render_seconds;
+    double presenting = 0;
     const double seconds = _times.measure(CLOCK_MONOTONIC, [&] {
         frame();
+        const double presented = seconds_on(CLOCK_MONOTONIC);
         _window.present();
+        presenting = seconds_on(CLOCK_MONOTONIC) - presented;
     });
     _processor_seconds += seconds_on(CLOCK_PROCESS_CPUTIME_ID) - start;
+    const double own = seconds - presenting - (_render_seconds - rendered);
+    _own.add(own);
+    if (_current != none) {
+        _screens[_current].whole.add(seconds);
+        _screens[_current].own.add(own);
+    }
     return seconds;
+}
+
+void Screen::begin(const std::string& screen) {
+    const auto known = std::ranges::find(_screens, screen, &ScreenFrames::name);
+    _current = static_cast<size_t>(known - _screens.begin());
+    if (known == _screens.end()) _screens.push_back({screen});
 }
 
 void Screen::report(benchmark::State& state) {
     _times.report(state);
+    _own.report(state, "own_");
     state.counters["all_cores_ms"] = {1000 * _processor_seconds, benchmark::Counter::kAvgIterations};
     state.counters["empty_ms"] = 1000 * _empty_seconds;
     state.counters["draw_calls"] = _most_draw_calls;
+}
+
+void Screen::report_screens(benchmark::State& state) {
+    double highest = 0;
+    std::printf("%-24s %7s %8s %9s %8s %11s\n", "screen", "frames", "mean_ms", "worst_ms", "over",
+                "own_worst");
+    for (const ScreenFrames& screen : _screens) {
+        if (screen.whole.empty()) continue;
+        const double over = screen.whole.worst() / screen.whole.mean();
+        highest = std::max(highest, over);
+        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f\n", screen.name.c_str(), screen.whole.count(),
+                    1000 * screen.whole.mean(), 1000 * screen.whole.worst(), over, 1000 * screen.own.worst());
+    }
+    std::fflush(stdout);
+    state.counters["worst_over_mean"] = highest;
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/window.h"
@@ -12,6 +13,9 @@
 namespace playtest {
 class Driver;
 }
+namespace engine {
+class Application;
+}
 
 namespace bench {
 
@@ -19,11 +23,25 @@ class FrameTimes {
 public:
     /// Returns the seconds that `frame` took on that clock.
     double measure(clockid_t clock, const std::function<void()>& frame);
-    /// Their mean, their 99th percentile and the worst.
-    void report(benchmark::State& state);
+    void add(double seconds) { _seconds.push_back(seconds); }
+    /// Their mean, their 99th percentile and the worst, as counters that begin with `prefix`.
+    void report(benchmark::State& state, const std::string& prefix = "");
+
+    bool empty() const { return _seconds.empty(); }
+    size_t count() const { return _seconds.size(); }
+    double mean() const;
+    double worst() const;
+    double percentile(double share) const;
 
 private:
     std::vector<double> _seconds;
+};
+
+/// The frames of one screen, such as a lobby page or a floor, from the first that showed it.
+struct ScreenFrames {
+    std::string name;
+    FrameTimes whole;
+    FrameTimes own;  ///< without the renderer's share
 };
 
 /// A window of 540 by 960 on a virtual display, where the processor does the drawing. It must outlive the
@@ -34,11 +52,19 @@ public:
     Screen();
 
     void show(playtest::Driver& player);
+    void show(engine::Application& app);
     /// Lets a second go by, for the driver to compile its shaders.
     void settle(playtest::Driver& player);
     /// Plays a frame and presents it. Returns the seconds that this took.
     double measure(const std::function<void()>& frame);
+    /// Counts the frames from now on to the screen of that name, until the next call.
+    void begin(const std::string& screen);
+    /// Stops counting frames to a screen, for frames that belong to none.
+    void end() { _current = none; }
     void report(benchmark::State& state);
+    /// Prints each screen's frames, and counts the worst of them against the mean of its own screen:
+    /// `worst_over_mean` is the highest such ratio, `own_worst_ms` the longest share of the game.
+    void report_screens(benchmark::State& state);
 
 private:
     class CountingRenderer;
@@ -46,8 +72,13 @@ private:
     test::VirtualDisplay _display;
     platform::Window _window{"Murko", {540, 960}};
     FrameTimes _times;
+    FrameTimes _own;
+    std::vector<ScreenFrames> _screens;
+    static constexpr size_t none = -1;
+    size_t _current = none;  ///< in `_screens`
     double _empty_seconds = 0;
     double _processor_seconds = 0;
+    double _render_seconds = 0;  ///< summed over every frame
     int _most_draw_calls = 0;
 };
 

@@ -124,7 +124,12 @@ Driver::Lifetime& Driver::live() const {
 void Driver::step(int frames) {
     for (; frames > 0 && running(); --frames) {
         if (_settings.fps != 0) app().time().target_frame_rate = _settings.fps;
-        _window ? frame_in_window() : app().frame();
+        const auto frame = [this] { _window ? frame_in_window() : app().frame(); };
+        if (_settings.around_frame) {
+            _settings.around_frame(frame);
+        } else {
+            frame();
+        }
         if (app().quit_requested()) quit();
     }
 }

@@ -47,6 +47,8 @@ struct Settings {
     /// feeds the touches to the window as the desktop would. A frame that does not come for 2 s while
     /// the window is shown is a Failure.
     bool window = false;
+    /// Runs each frame in its place, for a caller that times them. It must call `frame` once.
+    std::function<void(const std::function<void()>& frame)> around_frame;
 };
 
 /// A widget that is on the screen.

@@ -86,6 +86,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const Frame& frame) = 0;
+    /// Readies a texture ahead of the frame that first draws it, as behind a loading screen.
+    virtual void prepare(const Texture& /*texture*/) {}
 };
 
 }  // namespace engine

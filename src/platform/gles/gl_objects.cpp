@@ -148,6 +148,10 @@ void TextureCache::bind(const Texture& texture) {
     _bytes += entry.bytes;
 }
 
+void TextureCache::prepare(const Texture& texture) {
+    if (_bytes < bytes_kept && !_entries.contains(texture.id())) bind(texture);
+}
+
 void TextureCache::end_frame() {
     while (_bytes > bytes_kept) {
         const auto oldest =

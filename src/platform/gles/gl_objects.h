@@ -57,6 +57,8 @@ public:
 
     /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
+    /// Makes the driver's copy ahead of need, while that stays within the budget.
+    void prepare(const engine::Texture& texture);
     void end_frame();
 
 private:

@@ -72,6 +72,34 @@ RenderTarget& sized(std::optional<RenderTarget>& target, Vec2i size, int samples
     return *target;
 }
 
+/// A texture of each kind that frames draw with: a page with its smaller levels, a picture made of pixels,
+/// and a distance field.
+struct SampleTextures {
+    SampleTextures() {
+        glGenTextures(3, names);
+        const std::uint8_t pixels[16] = {};
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glBindTexture(GL_TEXTURE_2D, names[0]);
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, 2, 2);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, names[1]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glBindTexture(GL_TEXTURE_2D, names[2]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        for (const GLuint name : names) {
+            glBindTexture(GL_TEXTURE_2D, name);
+            if (name != names[0]) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+    }
+    ~SampleTextures() { glDeleteTextures(3, names); }
+    SampleTextures(const SampleTextures&) = delete;
+    SampleTextures& operator=(const SampleTextures&) = delete;
+
+    GLuint names[3] = {};
+};
+
 /// A framebuffer, and where screen pixels fall in it.
 struct Surface {
     GLuint framebuffer = 0;
@@ -98,6 +126,8 @@ struct GlesRenderer::Device {
     Device& operator=(const Device&) = delete;
 
     void render(const Frame& frame);
+    void warm_up(Vec2i size);
+    void draw_states(GLuint framebuffer);
     void draw_pixelated(const Pass& pass, const Surface& surface);
     void draw_pass(const Pass& pass, const Surface& surface);
     const Program& program_for(const engine::Texture* texture) const;
@@ -120,6 +150,7 @@ struct GlesRenderer::Device {
     GLuint buffers[2] = {};
     Vec2i origin;
     bool smooth;
+    bool warm = false;
 };
 
 GlesRenderer::Device::Device(bool smooth) : smooth(smooth) {
@@ -142,7 +173,48 @@ GlesRenderer::Device::~Device() {
     glDeleteVertexArrays(1, &vertex_array);
 }
 
+// A driver that draws on the processor builds its code for each state on first use, which would stall
+// a frame when a screen first shows something new.
+void GlesRenderer::Device::warm_up(Vec2i size) {
+    warm = true;
+    const std::vector<Vertex> corner = {{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}};
+    fill(GL_ARRAY_BUFFER, corner);
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>{0, 1, 2});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    draw_states(0);
+    if (smooth) draw_states(sized(multisampled, size, smooth_samples).framebuffer());
+    const RenderTarget small({1, 1}, 0);  // as a pixelated pass draws into
+    draw_states(small.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderer::Device::draw_states(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, 1, 1);
+    const SampleTextures samples;
+    const std::pair<const Program*, GLuint> looks[] = {{&plain, 0},
+                                                       {&textured, samples.names[0]},
+                                                       {&textured, samples.names[1]},
+                                                       {&distance_field, samples.names[2]}};
+    for (const auto& [program, texture] : looks) {
+        program->use({});
+        glBindTexture(GL_TEXTURE_2D, texture);
+        for (const bool blend : {false, true}) {
+            for (const DepthUse depth : {DepthUse::ignore, DepthUse::test, DepthUse::test_and_write}) {
+                set_enabled(GL_BLEND, blend);
+                set_enabled(GL_DEPTH_TEST, depth != DepthUse::ignore);
+                glDepthMask(depth == DepthUse::test_and_write);
+                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    }
+    glFinish();
+}
+
 void GlesRenderer::Device::render(const Frame& frame) {
+    if (!warm) warm_up(frame.size);
     fill(GL_ARRAY_BUFFER, frame.vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
     glDisable(GL_SCISSOR_TEST);
@@ -229,5 +301,7 @@ GlesRenderer::~GlesRenderer() = default;
 void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
 
 void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
+
+void GlesRenderer::prepare(const engine::Texture& texture) { _device->textures.prepare(texture); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "engine/content/type.h"
 #include "engine/draw/movie_player.h"
+#include "record/startup/scene_prep.h"
 
 namespace murko {
 namespace {
@@ -26,10 +27,11 @@ ENGINE_COMPONENT(firstSceneLoader);
 Routine firstSceneLoader::co_load() {
     const auto load = engine::app().load_scene_in_background("lobby");
     load->allow_activation = false;
+    prepareScene("lobby");
     while (!load->done) {
         rt_bar->set_local_scale({load->progress, 1, 1});
         co_await engine::next_frame();
-        load->allow_activation = load->progress >= engine::SceneLoad::held_progress;
+        load->allow_activation = prepareSlice(*load);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "record/core.h"
+#include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 
 namespace murko {
@@ -37,15 +38,18 @@ void sceneLoad::on_start() {
 }
 
 Routine sceneLoad::co_load() {
+    constexpr float stillPreparing = 0.85f;
     showLight(0);
     showOpening(0);
     co_await engine::next_frame();
 
     const auto load = engine::app().load_scene_in_background(core::instance()->nextScene);
     load->allow_activation = false;
+    prepareScene(core::instance()->nextScene);
     for (float elapsed = 0;; elapsed += engine::time().real_delta) {
-        const float progress =
-            elapsed < openTime ? std::min(load->progress, elapsed / openTime) : load->progress;
+        float progress = elapsed < openTime ? std::min(load->progress, elapsed / openTime) : load->progress;
+        // The doors stay ajar until what the scene will show is ready.
+        if (!prepareSlice(*load)) progress = std::min(progress, stillPreparing);
         showLight(progress);
         if (progress >= engine::SceneLoad::held_progress) break;
         showOpening(progress);

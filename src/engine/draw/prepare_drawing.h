@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+
+/// Does ahead what the first drawing of a tree would do, inactive parts too: bakes its models, and hands
+/// its pictures to the renderer, if there is one.
+void prepare_drawing(const Object& root);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "record/startup/scene_prep.h"
+
+#include "engine/content/resources.h"
+#include "engine/content/type.h"
+#include "engine/draw/prepare_drawing.h"
+#include "engine/scene/preparation.h"
+#include "engine/storage/save_file.h"
+#include "record/core.h"
+
+namespace murko {
+namespace {
+
+// Enough to keep the loading screen's doors swinging smoothly on a slow phone.
+constexpr double sliceSeconds = 0.004;
+
+engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
+
+void prepare(const Template& pre) {
+    preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
+}
+
+void prepareFolder(const std::string& folder) {
+    for (const Template& pre : engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
+        prepare(pre);
+}
+
+void prepareLobby() {
+    // The hero choice shows every hero, the guide every set bonus.
+    for (const char* folder : {"hero", "equip/setOption"}) prepareFolder(folder);
+    for (const char* path : {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row"})
+        prepare(Template::load(path));
+}
+
+/// A continued run's record is read back only once the game scene is in, so its act is taken from the save.
+int actToPlay() {
+    if (!core::instance()->bl_continueGame) return core::currentRealAct();
+    const data_play saved = core::playFile().get<data_play>("data");
+    return saved.currentAct + core::maxAct * (saved.currentWorld - 1);
+}
+
+void prepareRun() {
+    // The act's monsters and bosses, and what a floor of any act may hold.
+    const std::string act = std::to_string(actToPlay());
+    for (const std::string& folder :
+         {"object/enemy/" + act, "tileset/" + act, std::string("object/block"),
+          std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
+        prepareFolder(folder);
+}
+
+}  // namespace
+
+void prepareScene(const std::string& scene) {
+    prepare(Template::load("scene/" + scene));
+    // As a job of its own, so that a damaged save costs only the preparing.
+    preparation().add([scene] {
+        if (scene == "lobby") prepareLobby();
+        if (scene == "game") prepareRun();
+    });
+}
+
+bool prepareSlice(const engine::SceneLoad& load) {
+    // The scene itself is read in a frame of its own, before the rest.
+    if (load.progress < engine::SceneLoad::held_progress) return false;
+    preparation().run_for(sliceSeconds);
+    return preparation().done();
+}
+
+}  // namespace murko
