@@ -65,17 +65,26 @@ void play_to_floor(Driver& driver, int floor) {
         throw Failure("the run ended on floor " + std::to_string(report.floor));
 }
 
+/// Waits for the floor to be laid out as far as that thing.
 template <typename Kind>
-engine::Object& the_one_on_the_floor(const char* what) {
-    for (engine::Object* thing : murko::map::instance()->box_item->children()) {
-        if (thing->active() && thing->get<Kind>()) return *thing;
-    }
-    throw Failure(engine::format("this floor has no {0}", what));
+engine::Object& the_one_on_the_floor(Driver& driver, const char* what) {
+    engine::Object* found = nullptr;
+    driver.wait_until(
+        [&] {
+            const auto floor = murko::map::instance();
+            if (!floor || !floor->box_item) return false;
+            for (engine::Object* thing : floor->box_item->children()) {
+                if (thing->active() && thing->get<Kind>()) found = thing;
+            }
+            return found != nullptr;
+        },
+        engine::format("the floor's {0}", what), 20);
+    return *found;
 }
 
 /// One tap on what is drawn of the camp walks the hero in; it rests there, which uses the camp up.
 void walk_into_camp(Driver& driver) {
-    engine::Object& camp = the_one_on_the_floor<murko::incident_camp>("camp");
+    engine::Object& camp = the_one_on_the_floor<murko::incident_camp>(driver, "camp");
     tap_drawn(driver, camp);
     driver.wait_until([&] { return murko::ui_incident::instance()->current_incidentObject.get() == &camp; },
                       "the camp to open on the first tap", 20);
@@ -87,7 +96,7 @@ void walk_into_camp(Driver& driver) {
 /// One tap on what is drawn of the exit walks the hero onto it; it goes down.
 void walk_down(Driver& driver) {
     const int floor = murko::game::offsetCurrentFloor();
-    tap_drawn(driver, the_one_on_the_floor<murko::hole>("exit"));
+    tap_drawn(driver, the_one_on_the_floor<murko::hole>(driver, "exit"));
     driver.wait_until([] { return murko::ui_manager::isOpen("nextFloor"); }, "the exit on the first tap", 20);
     driver.tap("nextFloor/box/content/bt_go");
     driver.wait_until([&] { return murko::game::offsetCurrentFloor() > floor; }, "the next floor");
