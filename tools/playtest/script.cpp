@@ -12,9 +12,9 @@
 #include "run/events/incident_kinds.h"
 #include "run/floor/map.h"
 #include "run/game.h"
-#include "run/pickups/hole.h"
 #include "ui/common/ui_manager.h"
 #include "ui/run/ui_incident.h"
+#include "units/hero/hero.h"
 
 namespace playtest {
 namespace {
@@ -85,21 +85,14 @@ engine::Object& the_one_on_the_floor(Driver& driver, const char* what) {
 /// One tap on what is drawn of the camp walks the hero in; it rests there, which uses the camp up.
 void walk_into_camp(Driver& driver) {
     engine::Object& camp = the_one_on_the_floor<murko::incident_camp>(driver, "camp");
+    const murko::hero& walker = *murko::hero::instance();
+    driver.wait_until([&] { return walker.bl_myTurn() && walker.canControl(); }, "the hero's turn", 20);
     tap_drawn(driver, camp);
     driver.wait_until([&] { return murko::ui_incident::instance()->current_incidentObject.get() == &camp; },
                       "the camp to open on the first tap", 20);
     driver.tap("incident/pop/box/choices/bt_select0");
     driver.wait_until([] { return !murko::ui_manager::isOpen("incident/pop"); }, "the camp to close", 10);
     if (camp.get<murko::incident_camp>()->isActive) throw Failure("the camp is not used");
-}
-
-/// One tap on what is drawn of the exit walks the hero onto it; it goes down.
-void walk_down(Driver& driver) {
-    const int floor = murko::game::offsetCurrentFloor();
-    tap_drawn(driver, the_one_on_the_floor<murko::hole>(driver, "exit"));
-    driver.wait_until([] { return murko::ui_manager::isOpen("nextFloor"); }, "the exit on the first tap", 20);
-    driver.tap("nextFloor/box/content/bt_go");
-    driver.wait_until([&] { return murko::game::offsetCurrentFloor() > floor; }, "the next floor");
 }
 
 }  // namespace
@@ -119,8 +112,6 @@ void run_command(Driver& driver, std::string_view line, std::ostream& out) {
         play_to_floor(driver, floor);
     } else if (name == "walk" && with.text == "camp") {
         walk_into_camp(driver);
-    } else if (name == "walk" && with.text == "exit") {
-        walk_down(driver);
     } else if (name == "tap" && with.numbers.size() == 2) {
         driver.tap(with.point(0));
     } else if (name == "tap" && !bare) {
@@ -166,7 +157,6 @@ std::string_view command_help() {
   wait UI/PATH      until the widget is in sight, for 30 s at most
   play FLOOR        let the bot play the run, unhurt, until the hero is on that floor
   walk camp         tap the camp once, rest there, and fail unless that used it up
-  walk exit         tap the exit once and go down; fails unless the first tap gets there
   tap UI/PATH       scroll the widget into view and tap it; fails if hidden or covered
   tap X Y
   drag X1 Y1 X2 Y2
