@@ -10,6 +10,7 @@
 #include "engine/storage/storage.h"
 #include "engine/text/world_text.h"
 #include "equipment/itemGenerator.h"
+#include "playtest/bot/hands.h"
 #include "record/verse.h"
 #include "run/events/incident.h"
 #include "run/pickups/hole.h"
@@ -29,26 +30,6 @@ class TapReach : public test::HeroTest {
 protected:
     static bool walked_onto(const Object& thing) {
         return thing.tag() == "item" || thing.get<hole>() || thing.get<incident>();
-    }
-
-    /// The middle of the screen rectangle that its models and upright pictures cover.
-    static Vec2 drawn_center(const Object& thing) {
-        const engine::Camera& eye = *heroCam::instance()->cam;
-        Vec2 low{INFINITY, INFINITY}, high = -low;
-        const auto cover = [&](Vec3 point) {
-            const Vec2 pixel = eye.world_to_screen(point).xy();
-            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-            high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-        };
-        for (const engine::Mesh* mesh : thing.get_all_below<engine::Mesh>()) {
-            const Vec3 a = mesh->shapes->min(), b = mesh->shapes->max();
-            for (const int i : {0, 1, 2, 3, 4, 5, 6, 7})
-                cover(mesh->object().to_world({i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z}));
-        }
-        for (const engine::SpriteRenderer* picture : thing.get_all_below<engine::SpriteRenderer>()) {
-            if (picture->billboard && !picture->additive) cover(picture->position());
-        }
-        return (low + high) / 2;
     }
 
     /// A spot this far from the thing, toward the camera or to a side, from which the hero can walk there.
@@ -120,7 +101,7 @@ protected:
         me().set_stemina(me().maxStemina);
         map::instance()->checkVeil_fromHero();
         player().step(3);
-        tap_floor(drawn_center(*thing));
+        tap_floor(playtest::drawn_middle(*thing));
         EXPECT_TRUE(me().bl_targetMove) << what;
         const ui_incident& dialog = *ui_incident::instance();
         // A pop-up holds the walk where it stands.

@@ -7,8 +7,14 @@
 #include "engine/base/strings.h"
 #include "engine/storage/json.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/hands.h"
 #include "playtest/driver.h"
+#include "run/events/incident_kinds.h"
+#include "run/floor/map.h"
 #include "run/game.h"
+#include "ui/common/ui_manager.h"
+#include "ui/run/ui_incident.h"
+#include "units/hero/hero.h"
 
 namespace playtest {
 namespace {
@@ -59,6 +65,36 @@ void play_to_floor(Driver& driver, int floor) {
         throw Failure("the run ended on floor " + std::to_string(report.floor));
 }
 
+/// Waits for the floor to be laid out as far as that thing.
+template <typename Kind>
+engine::Object& the_one_on_the_floor(Driver& driver, const char* what) {
+    engine::Object* found = nullptr;
+    driver.wait_until(
+        [&] {
+            const auto floor = murko::map::instance();
+            if (!floor || !floor->box_item) return false;
+            for (engine::Object* thing : floor->box_item->children()) {
+                if (thing->active() && thing->get<Kind>()) found = thing;
+            }
+            return found != nullptr;
+        },
+        engine::format("the floor's {0}", what), 20);
+    return *found;
+}
+
+/// One tap on what is drawn of the camp walks the hero in; it rests there, which uses the camp up.
+void walk_into_camp(Driver& driver) {
+    engine::Object& camp = the_one_on_the_floor<murko::incident_camp>(driver, "camp");
+    const murko::hero& walker = *murko::hero::instance();
+    driver.wait_until([&] { return walker.bl_myTurn() && walker.canControl(); }, "the hero's turn", 20);
+    tap_drawn(driver, camp);
+    driver.wait_until([&] { return murko::ui_incident::instance()->current_incidentObject.get() == &camp; },
+                      "the camp to open on the first tap", 20);
+    driver.tap("incident/pop/box/choices/bt_select0");
+    driver.wait_until([] { return !murko::ui_manager::isOpen("incident/pop"); }, "the camp to close", 10);
+    if (camp.get<murko::incident_camp>()->isActive) throw Failure("the camp is not used");
+}
+
 }  // namespace
 
 void run_command(Driver& driver, std::string_view line, std::ostream& out) {
@@ -74,6 +110,8 @@ void run_command(Driver& driver, std::string_view line, std::ostream& out) {
         driver.wait_for(with.text);
     } else if (const int floor = engine::parse_int(with.text).value_or(0); name == "play" && floor > 0) {
         play_to_floor(driver, floor);
+    } else if (name == "walk" && with.text == "camp") {
+        walk_into_camp(driver);
     } else if (name == "tap" && with.numbers.size() == 2) {
         driver.tap(with.point(0));
     } else if (name == "tap" && !bare) {
@@ -118,6 +156,7 @@ std::string_view command_help() {
   wait FRAMES
   wait UI/PATH      until the widget is in sight, for 30 s at most
   play FLOOR        let the bot play the run, unhurt, until the hero is on that floor
+  walk camp         tap the camp once, rest there, and fail unless that used it up
   tap UI/PATH       scroll the widget into view and tap it; fails if hidden or covered
   tap X Y
   drag X1 Y1 X2 Y2

@@ -99,8 +99,14 @@ void Image::describe(Type<Image>& type) {
     type.field("slice_scale", &Image::slice_scale);
     type.field("additive", &Image::additive);
     type.field("blocks", &Image::blocks);
+    type.field("faint_below", &Image::faint_below);
 }
 ENGINE_COMPONENT(Image);
+
+bool Image::shows(Vec2 point) const {
+    const Rect box = rect();
+    return _color.a > 0 && _fill > 0 && box.contains(point) && point.y >= box.y + faint_below * box.height;
+}
 
 Rect Image::natural_rect() const {
     const Vec2 half = shown() ? shown()->size / 2 : Vec2{};

@@ -40,6 +40,9 @@ public:
     float slice_scale = 1;  ///< layout units to a pixel of the borders
     bool additive = false;
     bool blocks = false;  ///< stops touches, as the face of a pop-up must
+    /// The share of its height, from the bottom, so faint that the floor plainly shows through: a touch
+    /// there is the floor's, as if nothing were drawn.
+    float faint_below = 0;
 
     const Asset<Sprite>& sprite() const { return _sprite; }
     void set_sprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
@@ -57,7 +60,7 @@ public:
 private:
     void paint(DrawList& list, const Mat4& to_world, Color tint) override;
     bool takes_touch(Vec2 point) const override { return blocks && rect().contains(point); }
-    bool shows(Vec2 point) const override { return _color.a > 0 && _fill > 0 && rect().contains(point); }
+    bool shows(Vec2 point) const override;
     Rect natural_rect() const override;
     const Sprite* shown() const { return (_stand_in ? _stand_in : _sprite).get(); }
 

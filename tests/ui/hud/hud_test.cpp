@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "equipment/hero_equip.h"
 #include "equipment/itemGenerator.h"
+#include "playtest/widget_search.h"
 #include "run/pickups/item_chest.h"
 #include "support/run_fixture.h"
 #include "ui/common/androidEscape.h"
@@ -15,6 +16,7 @@
 #include "units/buff.h"
 #include "units/camera/camera_aids.h"
 #include "units/camera/heroCam.h"
+#include "units/control/playerControl.h"
 #include "units/hero/hero.h"
 #include "units/monsters/enemy.h"
 
@@ -169,6 +171,35 @@ TEST_F(Hud, TapsAndPullsOnTheTopBarNeverMoveTheHero) {
         EXPECT_EQ(h.position(), spot) << piece.path;
         EXPECT_EQ(h.stemina(), stamina) << piece.path;
     }
+}
+
+TEST_F(Hud, TheTopBarsFaintLowerEdgeIsTheFloorsButItsDarkTopIsNot) {
+    playtest::Driver& player = start_run();
+    build_bare_floor(open_floor());
+    player.step(2);
+    const std::vector<playtest::Widget> tree = player.tree();
+    const auto shade = std::ranges::find(tree, "main/info/shade", &playtest::Widget::path);
+    ASSERT_NE(shade, tree.end());
+    const auto bare = [&](Vec2 point) {
+        return std::ranges::none_of(tree, [&](const playtest::Widget& piece) {
+            return piece.path.starts_with("main/info/") && &piece != &*shade && piece.rect.contains(point);
+        });
+    };
+    const Object& floor = playerControl::instance()->object();
+    int faint = 0, dark = 0;
+    const engine::Rect box = shade->rect;  // from the top left: its top is box.y
+    for (float x = box.x + 3; x < box.max().x; x += 6) {
+        if (const Vec2 low{x, box.y + box.height * 0.8f}; bare(low)) {
+            ++faint;
+            EXPECT_EQ(playtest::target_at(low), &floor) << x;
+        }
+        if (const Vec2 high{x, box.y + box.height * 0.2f}; bare(high)) {
+            ++dark;
+            EXPECT_NE(playtest::target_at(high), &floor) << x;
+        }
+    }
+    EXPECT_GT(faint, 20);
+    EXPECT_GT(dark, 0);
 }
 
 TEST_F(Hud, ASlainMonstersBarDrainsAfterAPauseAndThenHides) {

@@ -1,7 +1,13 @@
 #include "playtest/bot/hands.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/strings.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/geometry.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/widgets/pointers.h"
 #include "playtest/driver.h"
 #include "units/camera/heroCam.h"
@@ -55,6 +61,34 @@ void tap_floor(Driver& driver, Vec2 point) {
         const Vec2 screen = heroCam::instance()->cam->world_to_screen(point).xy();
         if (floor_shows_at(screen)) return driver.tap(driver.touch_position(screen));
         pan_towards(driver, point);
+    }
+    throw Failure("the camera does not move");
+}
+
+Vec2 drawn_middle(const engine::Object& thing) {
+    const engine::Camera& eye = *heroCam::instance()->cam;
+    Vec2 low{INFINITY, INFINITY}, high = -low;
+    const auto cover = [&](Vec3 point) {
+        const Vec2 pixel = eye.world_to_screen(point).xy();
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    };
+    for (const engine::Mesh* mesh : thing.get_all_below<engine::Mesh>()) {
+        const Vec3 a = mesh->shapes->min(), b = mesh->shapes->max();
+        for (const int i : {0, 1, 2, 3, 4, 5, 6, 7})
+            cover(mesh->object().to_world({i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z}));
+    }
+    for (const engine::SpriteRenderer* picture : thing.get_all_below<engine::SpriteRenderer>()) {
+        if (picture->billboard && !picture->additive) cover(picture->position());
+    }
+    return low.x <= high.x ? (low + high) / 2 : eye.world_to_screen(thing.position()).xy();
+}
+
+void tap_drawn(Driver& driver, const engine::Object& thing) {
+    for (int pans = 0; pans < most_pans; ++pans) {
+        const Vec2 screen = drawn_middle(thing);
+        if (floor_shows_at(screen)) return driver.tap(driver.touch_position(screen));
+        pan_towards(driver, thing.position().xy());
     }
     throw Failure("the camera does not move");
 }
