@@ -161,8 +161,8 @@ void gameUtil::ef_textDmg(Vec2 position, const dmg& hit, int amount, bool isBack
     const Color color = getDmgColor(hit.type);
     const Vec2 offset = scatter(stackOn);
     if (stackOn && ef_text::addToNewest(*stackOn, prefix, color, amount)) return;
-    ef_text& number = showText(instance()->pre_ef_textDmg, position + offset, prefix + localStr::count(amount),
-                               color, 0.75f, stackOn);
+    ef_text& number = showText(instance()->pre_ef_textDmg, position + offset,
+                               prefix + localStr::count(amount), color, 0.75f, stackOn);
     number.setAmount(prefix, amount);
 }
 
