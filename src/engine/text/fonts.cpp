@@ -4,6 +4,7 @@
 
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/line_breaker.h"
+#include "engine/text/shaping.h"
 #include "engine/text/typefaces.h"
 #include "engine/text/utf8.h"
 
@@ -28,6 +29,14 @@ void Fonts::set_unbroken_words(const std::vector<std::string>& words) {
 }
 
 const std::string& Fonts::language() const { return _faces->language(); }
+
+void Fonts::prepare(std::string_view utf8, Font font, bool rich) {
+    if (utf8.empty()) return;
+    for (const text::Piece& piece :
+         text::shape(parse_rich_text(utf8, rich), *_faces, font == Font::heading)) {
+        if (piece.kind == text::Piece::Kind::glyph) _atlas->entry(*_faces, piece.face, piece.glyph);
+    }
+}
 
 std::string Fonts::missing_characters(std::string_view utf8) {
     std::string missing;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/application.h"
+#include "engine/text/text_style.h"
 
 namespace engine {
 namespace text {
@@ -29,6 +30,10 @@ public:
 
     /// The characters of `utf8` that no font has, which would show as empty boxes.
     std::string missing_characters(std::string_view utf8);
+
+    /// Draws into the atlas ahead of need the glyphs that showing `utf8` in `font` will take, so that its
+    /// first frame on the screen does not. Keeps nothing else.
+    void prepare(std::string_view utf8, Font font, bool rich = true);
 
     /// How many texts have been shaped. It stands still while no text changes.
     int shaped_count() const { return _shaped_count; }

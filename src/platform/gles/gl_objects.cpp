@@ -131,13 +131,15 @@ TextureCache::~TextureCache() {
     for (const auto& [id, entry] : _entries) glDeleteTextures(1, &entry.name);
 }
 
-void TextureCache::bind(const Texture& texture) {
+void TextureCache::bind(const Texture& texture) { upload(texture).drawn = true; }
+
+TextureCache::Entry& TextureCache::upload(const Texture& texture) {
     Entry& entry = _entries[texture.id()];
     const bool fresh = entry.name == 0;
     if (fresh) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.last_used = _frame;
-    if (!fresh && entry.revision == texture.revision()) return;
+    if (!fresh && entry.revision == texture.revision()) return entry;
 
     entry.revision = texture.revision();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -146,20 +148,35 @@ void TextureCache::bind(const Texture& texture) {
     _bytes -= entry.bytes;
     entry.bytes = texture.file().empty() ? upload_pixels(texture) : upload_file(texture.file());
     _bytes += entry.bytes;
+    return entry;
 }
 
 void TextureCache::prepare(const Texture& texture) {
-    if (_bytes < bytes_kept && !_entries.contains(texture.id())) bind(texture);
+    if (_entries.contains(texture.id())) return;
+    // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for what
+    // is being prepared; what was drawn just now, or prepared and not yet drawn, stays.
+    constexpr std::uint64_t unused_frames = 2;
+    while (_bytes >= bytes_kept && drop_oldest([&](const Entry& entry) {
+               return entry.drawn && entry.last_used + unused_frames < _frame;
+           })) {
+    }
+    if (_bytes < bytes_kept) upload(texture);
+}
+
+template <class Can>
+bool TextureCache::drop_oldest(Can can_drop) {
+    const auto oldest =
+        std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
+    if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
+    _bytes -= oldest->second.bytes;
+    glDeleteTextures(1, &oldest->second.name);
+    _entries.erase(oldest);
+    return true;
 }
 
 void TextureCache::end_frame() {
-    while (_bytes > bytes_kept) {
-        const auto oldest =
-            std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
-        if (oldest->second.last_used == _frame) break;
-        _bytes -= oldest->second.bytes;
-        glDeleteTextures(1, &oldest->second.name);
-        _entries.erase(oldest);
+    while (_bytes > bytes_kept &&
+           drop_oldest([&](const Entry& entry) { return entry.last_used != _frame; })) {
     }
     ++_frame;
 }

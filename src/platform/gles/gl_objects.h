@@ -57,7 +57,8 @@ public:
 
     /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
-    /// Makes the driver's copy ahead of need, while that stays within the budget.
+    /// Makes the driver's copy ahead of need, within the budget. To make room it drops only pictures that
+    /// have not been drawn for a few frames.
     void prepare(const engine::Texture& texture);
     void end_frame();
 
@@ -67,7 +68,13 @@ private:
         std::uint32_t revision = 0;
         std::uint64_t last_used = 0;
         std::size_t bytes = 0;
+        bool drawn = false;  ///< since it was last uploaded, rather than only prepared
     };
+
+    Entry& upload(const engine::Texture& texture);
+    /// Drops the entry used longest ago, if `can_drop` lets it go. Answers whether it did.
+    template <class Can>
+    bool drop_oldest(Can can_drop);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::uint64_t _frame = 0;

@@ -5,7 +5,9 @@
 #include "engine/draw/prepare_drawing.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/save_file.h"
+#include "engine/text/fonts.h"
 #include "record/core.h"
+#include "record/strings/labels.h"
 
 namespace murko {
 namespace {
@@ -16,7 +18,15 @@ constexpr double sliceSeconds = 0.004;
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
 void prepare(const Template& pre) {
-    preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
+    preparation().add([pre] {
+        engine::prepare_drawing(pre.prototype());
+        // Each text a job of its own, since a whole scene's glyphs take longer than a slice.
+        for (ShownText& shown : textsToShow(pre.prototype())) {
+            preparation().add([shown = std::move(shown)] {
+                engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
+            });
+        }
+    });
 }
 
 void prepareFolder(const std::string& folder) {

@@ -1,6 +1,9 @@
 #include "record/strings/labels.h"
 
+#include <set>
+
 #include "engine/content/type.h"
+#include "engine/scene/object.h"
 #include "engine/text/world_text.h"
 #include "engine/widgets/label.h"
 #include "record/strings/localStr.h"
@@ -21,12 +24,32 @@ void use_local_font(engine::Label& label) {
     label.set_line_spacing(label.line_spacing() * localStr::lineSpacing_global);
 }
 
+engine::Font font_shown(engine::Font present) {
+    return needs_global_font(present) ? localStr::localFont() : present;
+}
+
 template <class Text>
 Text& text_beside(const engine::Component& component) {
     return *engine::Ref<Text>(component.get<Text>());  // throws where the object has none
 }
 
 }  // namespace
+
+std::vector<ShownText> textsToShow(const engine::Object& root) {
+    std::set<ShownText> texts;
+    if (!localStr::instance()) return {};  // the table is not read yet
+    for (const engine::Label* label : root.get_all_below<engine::Label>(engine::Search::all)) {
+        const auto* local = label->get<local_ui_tx>();
+        texts.insert(
+            {local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()), label->rich});
+    }
+    for (const local_ui_tm* local : root.get_all_below<local_ui_tm>(engine::Search::all)) {
+        if (const auto* sign = local->get<engine::WorldText>())
+            texts.insert({localStr::getStr(local->code), font_shown(sign->font)});
+    }
+    std::erase_if(texts, [](const ShownText& shown) { return shown.text.empty(); });
+    return {texts.begin(), texts.end()};
+}
 
 ENGINE_COMPONENT(local_ui_tx);
 ENGINE_COMPONENT(local_ui_tm);

@@ -4,14 +4,28 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/text/text_style.h"
 
 namespace engine {
 class Label;
+class Object;
 template <class T>
 class Type;
 }  // namespace engine
 
 namespace murko {
+
+struct ShownText {
+    std::string text;
+    engine::Font font;
+    bool rich = true;
+
+    auto operator<=>(const ShownText&) const = default;
+};
+
+/// The texts under `root`, inactive parts too, as they will show in the language of the moment: those
+/// that the string table fills in and those written in its labels. Each once, none empty.
+std::vector<ShownText> textsToShow(const engine::Object& root);
 
 /// Fills its object's Label from the string table on its first frame, in the language's font.
 class local_ui_tx : public engine::Component {

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "record/core.h"
+#include "record/services/overlays.h"
 #include "record/services/purchase_manager.h"
 #include "record/services/service_manager.h"
 #include "record/strings/localStr.h"
@@ -119,7 +120,17 @@ class ui_lang : public Component {
 public:
     static void describe(Type<ui_lang>& type) { type.operation("setLang", &ui_lang::setLang); }
 
-    void setLang(int n) { localStr::setLang(n, true); }
+    /// Reloading the lobby in the new language takes a long frame, so the loading overlay shows first.
+    void setLang(int n) {
+        overlays::showLoading();
+        start(co_setLang(n));
+    }
+
+private:
+    Routine co_setLang(int n) {
+        co_await engine::next_frame();
+        localStr::setLang(n, true);
+    }
 };
 ENGINE_COMPONENT(ui_lang);
 

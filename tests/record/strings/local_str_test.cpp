@@ -3,6 +3,7 @@
 #include "engine/text/fonts.h"
 #include "engine/text/world_text.h"
 #include "engine/widgets/label.h"
+#include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "support/engine_fixture.h"
 
@@ -88,6 +89,25 @@ TEST_F(LocalStr, OnlyAChangeWithRestartRefillsTheLabels) {
     const auto& sign = *engine::find_component<engine::WorldText>();
     EXPECT_EQ(sign.text, "Hi\n11");
     EXPECT_EQ(sign.line_spacing, 0.64f);
+}
+
+TEST_F(LocalStr, TheTextsToPrepareAreThoseTheLabelsWillShowInTheLanguageOfTheMoment) {
+    enter_lobby();
+    const engine::Template sheet = define("ui/sheet", R"(
+children:
+  title: {Label: {font: heading}, local_ui_tx: {code: hello}}
+  again: {Label: {font: heading}, local_ui_tx: {code: hello}}
+  hidden: {active: false, Label: {text: "7", rich: false}}
+  blank: {Label: {}}
+  sign: {WorldText: {}, local_ui_tm: {code: hello}}
+)");
+    const auto texts = [&] { return textsToShow(sheet.prototype()); };
+    EXPECT_EQ(texts(), (std::vector<ShownText>{
+                           {"7", Font::body, false}, {"Hi\n1", Font::body}, {"Hi\n1", Font::heading}}));
+
+    localStr::setLang(11, true);
+    frames();
+    EXPECT_EQ(texts(), (std::vector<ShownText>{{"7", Font::global, false}, {"Hi\n11", Font::global}}));
 }
 
 }  // namespace

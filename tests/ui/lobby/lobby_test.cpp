@@ -191,6 +191,15 @@ TEST_F(Lobby, TheRankingsSignInAndOpenAndTheMailIsAddressed) {
         "mailto:" + engine::setting<std::string>("supportAddress") + "?subject=Murko&body="));
 }
 
+TEST_F(Lobby, AChangeOfLanguageSaysThatTheLobbyIsLoadingUntilItIsBack) {
+    tap({"bt_option", "bt_language"});
+    player().tap("content/lang3");
+    EXPECT_TRUE(player().visible("loading/pop"));
+    player().step(3);
+    EXPECT_EQ(localStr::languageNum(), 3);
+    EXPECT_FALSE(player().visible("loading/pop"));
+}
+
 TEST_F(Lobby, TheOptionsChangeTheLanguageAndTestToolsAreForTestersOnly) {
     EXPECT_FALSE(player().visible("home/bt_test"));
     *core::isTestDevice = true;
