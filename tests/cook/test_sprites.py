@@ -18,11 +18,21 @@ def svg(width, height, fill="#ff0000", extra=""):
             f'<rect width="100%" height="100%" fill="{fill}"/></svg>')
 
 
-def read_page(file):
-    """Its pixels at full size."""
+def read_header(file):
+    """The page's width, height, levels and pixel format, and the data that follows."""
     data = subprocess.run(["zstd", "-d", "--stdout", file], capture_output=True, check=True).stdout
-    width, height, _ = struct.unpack_from("<3I", data)
-    return np.frombuffer(data, np.uint8, width * height * 4, 12).reshape(height, width, 4)
+    return struct.unpack_from("<4I", data), data[16:]
+
+
+def read_page(file):
+    """Its pixels at full size, four bytes each, as the renderer reads them."""
+    (width, height, _, opaque), data = read_header(file)
+    if not opaque:
+        return np.frombuffer(data, np.uint8, width * height * 4).reshape(height, width, 4)
+    packed = np.frombuffer(data, "<u2", width * height).reshape(height, width).astype(np.uint32)
+    red, green, blue = packed >> 11, packed >> 5 & 63, packed & 31
+    rgb = [red << 3 | red >> 2, green << 2 | green >> 4, blue << 3 | blue >> 2]
+    return np.dstack([*rgb, np.full_like(packed, 255)]).astype(np.uint8)
 
 
 class Sprites(unittest.TestCase):
@@ -86,10 +96,27 @@ class Sprites(unittest.TestCase):
         shutil.rmtree(self.out)
         self.assertEqual(list(self.cook(env={"PATH": str(self.root)})), ["a"])
 
+    def test_an_opaque_page_takes_half_the_bytes_and_shows_the_same_colours(self):
+        grey = svg(300, 300, "#808080", 'data-levels="1"')
+        self.draw("story/grey", grey)
+        self.draw("story/glass", svg(300, 300, "#80808080"))
+        sprites = self.cook()
+        (_, _, levels, opaque), data = read_header(self.out / sprites["story/grey"][0])
+        self.assertEqual((levels, opaque, len(data)), (1, 1, 308 * 308 * 2))
+        grey = sprites["story/grey"][1].astype(float)
+        # Dithered: each pixel within a step of the colour, every four by four block on it.
+        self.assertTrue((np.abs(grey[..., :3] - 128) <= 5).all())
+        blocks = grey[:304, :304, :3].reshape(76, 4, 76, 4, 3).mean(axis=(1, 3))
+        np.testing.assert_allclose(blocks, 128, atol=1)
+        (_, _, levels, opaque), _ = read_header(self.out / sprites["story/glass"][0])
+        self.assertEqual((levels, opaque), (3, 0))
+        np.testing.assert_array_equal(sprites["story/glass"][1], np.full((308, 308, 4), (64, 64, 64, 128)))
+
     def test_every_faulty_picture_is_named_until_it_is_mended(self):
         self.draw("torn", "<svg")
         self.draw("sliced", svg(4, 4, extra='data-slice="3 0 3 0"'))
+        self.draw("levelled", svg(4, 4, extra='data-levels="2"'))
         for _ in range(2):
             result = self.run_cook()
             self.assertEqual(result.returncode, 1)
-            self.assertRegex(result.stderr, r"(?s)sliced: .*torn: ")
+            self.assertRegex(result.stderr, r"(?s)levelled: .*sliced: .*torn: ")

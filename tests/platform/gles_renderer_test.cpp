@@ -1,10 +1,21 @@
 #include "platform/gles/gles_renderer.h"
 
+#include <unistd.h>
+#include <zstd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
 #include "engine/base/build_settings.h"
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/drawing.h"
+#include "engine/draw/sprite_renderer.h"
 #include "platform/headless/offscreen_context.h"
 #include "support/engine_fixture.h"
 
@@ -98,6 +109,73 @@ TEST_F(GlesRendererTest, APictureThatMadeRoomForOthersComesBack) {
     const auto first = show(0);
     for (int page = 1; page < 12; ++page) EXPECT_TRUE(show(page) != first) << page;
     EXPECT_TRUE(show(0) == first);
+}
+
+/// An opaque page of one level, 2048 pixels square, in stripes of 256 rows that repeat `colors` from the
+/// top down: large enough that preparing it takes several slices.
+std::shared_ptr<const Sprite> striped_page(const std::string& name,
+                                           const std::vector<std::uint16_t>& colors) {
+    constexpr int side = 2048, stripe = 256;
+    std::vector<std::int32_t> header{side, side, 1, 1};
+    std::vector<std::uint16_t> data(side * side);
+    for (int row = 0; row < side; ++row)
+        std::fill_n(data.begin() + row * side, side, colors[(row / stripe) % colors.size()]);
+    std::vector<char> raw(header.size() * 4 + data.size() * 2);
+    std::memcpy(raw.data(), header.data(), header.size() * 4);
+    std::memcpy(raw.data() + header.size() * 4, data.data(), data.size() * 2);
+    std::vector<char> packed(ZSTD_compressBound(raw.size()));
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), raw.data(), raw.size(), 1));
+    const std::string file = testing::TempDir() + "murko_" + name + std::to_string(getpid()) + ".page";
+    std::ofstream(file, std::ios::binary).write(packed.data(), static_cast<std::streamsize>(packed.size()));
+    return std::make_shared<const Sprite>(
+        Sprite{.texture = std::make_shared<Texture>(file), .size = {side, side}});
+}
+
+TEST_F(GlesRendererTest, APageShowsTheSameWhetherPreparedInSlicesOrDrawnAtOnce) {
+    constexpr std::uint16_t red = 0xf800, green = 0x07e0, blue = 0x001f, white = 0xffff;
+    const auto first = striped_page("first", {red, green, blue, white});
+    const auto second = striped_page("second", {white, blue, green, red});
+    add_camera();
+    // The first fills the left half of the screen, the second the right.
+    for (const auto& [sprite, x] : {std::pair{first, -2.5f}, std::pair{second, 2.5f}}) {
+        Object& object = spawn("{position: [" + std::to_string(x) + ", 0], SpriteRenderer: {size: [5, 10]}}");
+        object.get<SpriteRenderer>()->sprite = Asset<Sprite>(sprite);
+    }
+    const auto expect_stripes = [&](const std::string& how) {
+        const Color order[] = {Color::red, Color::green, Color::blue, Color::white};
+        for (int stripe = 0; stripe < 8; ++stripe) {
+            const int y = 44 - stripe * 25 / 2;
+            EXPECT_EQ(at(-25, y), order[stripe % 4]) << how << ", stripe " << stripe;
+            EXPECT_EQ(at(25, y), order[3 - stripe % 4]) << how << ", stripe " << stripe;
+        }
+    };
+    const auto draw = [&](GlesRenderer& renderer) {
+        app().system<Drawing>().render(renderer);
+        picture = context.read();
+    };
+    {
+        GlesRenderer renderer(GlesRenderer::Smoothing::off);
+        draw(renderer);
+        expect_stripes("drawn at once");
+    }
+    {
+        // Half made when the next is asked for, and half made when drawn.
+        GlesRenderer renderer(GlesRenderer::Smoothing::off);
+        renderer.prepare(*first->texture);
+        renderer.prepare(*second->texture);
+        draw(renderer);
+        expect_stripes("drawn while prepared");
+    }
+    {
+        GlesRenderer renderer(GlesRenderer::Smoothing::off);
+        for (const auto& sprite : {first, second}) {
+            while (!renderer.prepare(*sprite->texture)) {
+            }
+        }
+        draw(renderer);
+        expect_stripes("prepared");
+    }
+    for (const auto& sprite : {first, second}) std::filesystem::remove(sprite->texture->file());
 }
 
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {

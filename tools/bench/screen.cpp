@@ -50,10 +50,11 @@ public:
         _renderer.render(frame);
         _seconds += seconds_on(CLOCK_MONOTONIC) - start;
     }
-    void prepare(const engine::Texture& texture) override {
+    bool prepare(const engine::Texture& texture) override {
         const double start = seconds_on(CLOCK_MONOTONIC);
-        _renderer.prepare(texture);
+        const bool done = _renderer.prepare(texture);
         _seconds += seconds_on(CLOCK_MONOTONIC) - start;
+        return done;
     }
 
 private:

@@ -16,6 +16,9 @@ LONGEST_PACKED = 512
 LARGEST_PACKED = 256 * 256 - 1
 MARGIN = 4  # Edge pixels repeat this far, and cells align to it: safe down to a quarter of the size.
 LEVELS = 3  # Full size, a half and a quarter.
+RGBA8, RGB565 = 0, 1  # How a page's pixels are stored.
+# Thresholds of an ordered dither, so that a picture kept in fewer bits shows no bands in its gradients.
+DITHER = (np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) + 0.5) / 16
 ON_EVERY_SCREEN = ("sprite/ui", "sprite/inline", "sprite/icon/ui", "sprite/fx")
 
 CODE = digest(Path(__file__).read_bytes())
@@ -26,6 +29,7 @@ class Picture:
     png: Path
     size: tuple
     borders: tuple
+    levels: int = LEVELS
 
     @property
     def cell(self):
@@ -37,6 +41,10 @@ class Page:
     file: str
     size: tuple = (0, 0)
     sprites: list = field(default_factory=list)  # (path, picture, top left corner)
+
+    @property
+    def levels(self):
+        return max(picture.levels for _, picture, _ in self.sprites)
 
     def place(self, path, picture, x, y):
         self.sprites.append((path, picture, (x + MARGIN, y + MARGIN)))
@@ -54,10 +62,20 @@ def slice_borders(svg, size):
     return left, top, right, bottom
 
 
+def levels_kept(svg):
+    """`data-levels="1"` marks a picture never shown smaller than its size, which needs no smaller levels."""
+    found = re.search(rb"""<svg\b[^>]*\bdata-levels=["']([^"']*)""", svg)
+    if not found:
+        return LEVELS
+    if found[1] not in (b"1", str(LEVELS).encode()):
+        raise CookError(f"data-levels is 1 or {LEVELS}")
+    return int(found[1])
+
+
 def rasterise(kitchen, svg):
     png = kitchen.cached(["rsvg-convert", svg], lambda: run("rsvg-convert", stdin=svg))
     with Image.open(png) as image:
-        return Picture(png, image.size, slice_borders(svg, image.size))
+        return Picture(png, image.size, slice_borders(svg, image.size), levels_kept(svg))
 
 
 def stands_alone(picture):
@@ -116,13 +134,28 @@ def paint(page):
     return pixels
 
 
-def encode(pixels):
-    """A page's file: see docs/cooking.md."""
+def to_rgb565(level):
+    """Dithered, so that the screen shows the same colours on average, with no bands."""
+    height, width = level.shape[:2]
+    threshold = np.tile(DITHER, (-(-height // 4), -(-width // 4)))[:height, :width, None]
+    channels = level[..., :3] / 255 * np.array([31, 63, 31]) + threshold
+    red, green, blue = np.minimum(channels, [31, 63, 31]).astype(np.uint16).transpose(2, 0, 1)
+    return (red << 11 | green << 5 | blue).astype("<u2").tobytes()
+
+
+def encode(pixels, levels):
+    """A page's file: see docs/cooking.md. A page with no transparent pixel is kept in half the bytes."""
     image = Image.fromarray(pixels, "RGBa")
-    levels = [image.reduce(2 ** level).tobytes() for level in range(LEVELS)]
-    return run("zstd", "-3", "--stdout", stdin=struct.pack("<3I", *image.size, LEVELS) + b"".join(levels))
+    reduced = [image.reduce(2 ** level) for level in range(levels)]
+    opaque = bool((pixels[..., 3] == 255).all())
+    if opaque:
+        data = [to_rgb565(np.asarray(level)) for level in reduced]
+    else:
+        data = [level.tobytes() for level in reduced]
+    header = struct.pack("<4I", *image.size, levels, RGB565 if opaque else RGBA8)
+    return run("zstd", "-3", "--stdout", stdin=header + b"".join(data))
 
 
 def compose(kitchen, page):
     contents = [(picture.png.name, corner) for _, picture, corner in page.sprites]
-    return kitchen.cached([CODE, contents], lambda: encode(paint(page)))
+    return kitchen.cached([CODE, contents, page.levels], lambda: encode(paint(page), page.levels))

@@ -86,8 +86,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const Frame& frame) = 0;
-    /// Readies a texture ahead of the frame that first draws it, as behind a loading screen.
-    virtual void prepare(const Texture& /*texture*/) {}
+    /// Readies a texture ahead of the frame that first draws it, as behind a loading screen, a little at a
+    /// time. Answers whether it is done, or left for its first drawing; until then, call again.
+    virtual bool prepare(const Texture& /*texture*/) { return true; }
 };
 
 }  // namespace engine

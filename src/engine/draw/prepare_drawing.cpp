@@ -1,5 +1,9 @@
 #include "engine/draw/prepare_drawing.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/content/type_info.h"
 #include "engine/draw/frame.h"
 #include "engine/draw/geometry.h"
@@ -7,19 +11,45 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/object.h"
+#include "engine/scene/preparation.h"
 
 namespace engine {
+namespace {
+
+/// A large picture takes several slices, one after another, so that only one is half made at a time.
+void prepare_picture(const std::shared_ptr<const Texture>& texture) {
+    Renderer* renderer = app().find<Renderer>();
+    if (!renderer || renderer->prepare(*texture)) return;
+    if (Preparation* preparation = app().find<Preparation>()) {
+        preparation->add_next([texture] { prepare_picture(texture); });
+    } else {
+        while (!renderer->prepare(*texture)) {
+        }
+    }
+}
+
+}  // namespace
 
 void prepare_drawing(const Object& root) {
-    Renderer* renderer = app().find<Renderer>();
+    const bool drawn = app().find<Renderer>() != nullptr;
+    std::vector<std::shared_ptr<const Texture>> pictures;
     for (Component* component : root.get_all_below<Component>(Search::all)) {
         if (const auto* mesh = dynamic_cast<const Mesh*>(component); mesh && mesh->shapes)
             mesh->shapes->faces();
-        if (!renderer) continue;
+        if (!drawn) continue;
         for (const FieldInfo& field : component_type(typeid(*component)).fields) {
             if (field.ops->type != typeid(Asset<Sprite>)) continue;
             const auto& sprite = *static_cast<const Asset<Sprite>*>(field.in(static_cast<void*>(component)));
-            if (sprite && sprite->texture) renderer->prepare(*sprite->texture);
+            if (sprite && sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end())
+                pictures.push_back(sprite->texture);
+        }
+    }
+    Preparation* preparation = app().find<Preparation>();
+    for (const std::shared_ptr<const Texture>& texture : pictures) {
+        if (preparation) {
+            preparation->add([texture] { prepare_picture(texture); });
+        } else {
+            prepare_picture(texture);
         }
     }
 }

@@ -8,6 +8,8 @@ namespace engine {
 
 void Preparation::add(Job job) { _jobs.push_back(std::move(job)); }
 
+void Preparation::add_next(Job job) { _jobs.push_front(std::move(job)); }
+
 void Preparation::run_next() {
     const Job job = std::move(_jobs.front());
     _jobs.pop_front();

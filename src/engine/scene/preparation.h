@@ -15,6 +15,8 @@ public:
     using Job = std::function<void()>;
 
     void add(Job job);
+    /// Before every other job: for one that goes on with its work, a slice at a time.
+    void add_next(Job job);
     /// Runs jobs until `seconds` of real time have passed, and always at least one. A job that throws is
     /// logged and the next one goes on.
     void run_for(double seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/draw/texture.h"
@@ -12,6 +13,7 @@ namespace platform {
 namespace {
 
 using engine::Texture;
+using Clock = PageUpload::Clock;
 
 constexpr std::size_t bytes_kept = 22 << 20;
 
@@ -59,30 +61,44 @@ std::size_t upload_pixels(const Texture& texture) {
     return texture.pixels().size();
 }
 
-/// In bands, so that the whole picture is never in memory twice.
-std::size_t upload_page(PageFile& page) {
-    constexpr int band_rows = 32;
-    glTexStorage2D(GL_TEXTURE_2D, page.levels(), GL_RGBA8, page.size().x, page.size().y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}  // namespace
+
+PageUpload::PageUpload(const std::string& file) : _page(file) {
+    const bool opaque = _page.format() == PageFile::Format::rgb565;
+    glTexStorage2D(GL_TEXTURE_2D, _page.levels(), opaque ? GL_RGB565 : GL_RGBA8, _page.size().x,
+                   _page.size().y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    _page.levels() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+std::size_t PageUpload::bytes() const {
     std::size_t bytes = 0;
-    for (int level = 0; level < page.levels(); ++level) {
-        const int width = page.size().x >> level, height = page.size().y >> level;
-        for (int top = 0; top < height; top += band_rows) {
-            const int rows = std::min(band_rows, height - top);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            page.next_pixels(width * rows));
-        }
-        bytes += std::size_t{4} * width * height;
-    }
+    for (int level = 0; level < _page.levels(); ++level)
+        bytes += static_cast<std::size_t>(_page.bytes_per_pixel()) * (_page.size().x >> level) *
+                 (_page.size().y >> level);
     return bytes;
 }
 
-std::size_t upload_file(const std::string& file) try {
-    PageFile page(file);
-    return upload_page(page);
-} catch (const std::runtime_error& error) {
+bool PageUpload::send(Clock::time_point until) {
+    constexpr int band_rows = 32;
+    const bool opaque = _page.format() == PageFile::Format::rgb565;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    while (_level < _page.levels()) {
+        const int width = _page.size().x >> _level, height = _page.size().y >> _level;
+        const int rows = std::min(band_rows, height - _top);
+        glTexSubImage2D(GL_TEXTURE_2D, _level, 0, _top, width, rows, opaque ? GL_RGB : GL_RGBA,
+                        opaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, _page.next_pixels(width * rows));
+        _top += rows;
+        if (_top == height) ++_level, _top = 0;
+        if (Clock::now() >= until) break;
+    }
+    return _level == _page.levels();
+}
+
+namespace {
+
+void log_unreadable(const std::string& file, const std::runtime_error& error) {
     engine::log_error("cannot load the picture " + file + ": " + error.what());
-    return 0;
 }
 
 }  // namespace
@@ -139,28 +155,80 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
     if (fresh) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.last_used = _frame;
+    if (_loading && _loading->id == texture.id()) {
+        send_loading(Clock::time_point::max());
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+    }
     if (!fresh && entry.revision == texture.revision()) return entry;
 
+    begin_upload(entry, texture);
+    if (texture.file().empty()) {
+        entry.bytes = upload_pixels(texture);
+    } else if (std::optional<PageUpload> page = open_page(texture.file())) {
+        entry.bytes = page->bytes();
+        page->send(Clock::time_point::max());
+    }
+    _bytes += entry.bytes;
+    return entry;
+}
+
+void TextureCache::begin_upload(Entry& entry, const Texture& texture) {
     entry.revision = texture.revision();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _bytes -= entry.bytes;
-    entry.bytes = texture.file().empty() ? upload_pixels(texture) : upload_file(texture.file());
-    _bytes += entry.bytes;
-    return entry;
+    entry.bytes = 0;
 }
 
-void TextureCache::prepare(const Texture& texture) {
-    if (_entries.contains(texture.id())) return;
-    // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for what
-    // is being prepared; what was drawn just now, or prepared and not yet drawn, stays.
-    constexpr std::uint64_t unused_frames = 2;
-    while (_bytes >= bytes_kept && drop_oldest([&](const Entry& entry) {
-               return entry.drawn && entry.last_used + unused_frames < _frame;
-           })) {
+std::optional<PageUpload> TextureCache::open_page(const std::string& file) try {
+    return std::optional<PageUpload>(std::in_place, file);
+} catch (const std::runtime_error& error) {
+    log_unreadable(file, error);
+    return std::nullopt;
+}
+
+bool TextureCache::send_loading(Clock::time_point until) {
+    glBindTexture(GL_TEXTURE_2D, _entries.at(_loading->id).name);
+    try {
+        if (!_loading->page.send(until)) return false;
+    } catch (const std::runtime_error& error) {
+        log_unreadable(_loading->file, error);
     }
-    if (_bytes < bytes_kept) upload(texture);
+    _loading.reset();
+    return true;
+}
+
+bool TextureCache::prepare(const Texture& texture) {
+    // Long enough for several bands, short enough to leave the rest of the frame's slice to other work.
+    constexpr auto slice = std::chrono::milliseconds(1);
+    if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
+    if (!_loading) {
+        if (_entries.contains(texture.id())) return true;
+        // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
+        // what is being prepared; what was drawn just now, or prepared and not yet drawn, stays.
+        constexpr std::uint64_t unused_frames = 2;
+        while (_bytes >= bytes_kept && drop_oldest([&](const Entry& entry) {
+                   return entry.drawn && entry.last_used + unused_frames < _frame;
+               })) {
+        }
+        if (_bytes >= bytes_kept) return true;
+        if (texture.file().empty()) {
+            upload(texture);
+            return true;
+        }
+        Entry& entry = _entries[texture.id()];
+        glGenTextures(1, &entry.name);
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        entry.last_used = _frame;
+        begin_upload(entry, texture);
+        std::optional<PageUpload> page = open_page(texture.file());
+        if (!page) return true;
+        entry.bytes = page->bytes();
+        _bytes += entry.bytes;
+        _loading.emplace(Loading{texture.id(), texture.file(), std::move(*page)});
+    }
+    return send_loading(Clock::now() + slice);
 }
 
 template <class Can>
@@ -169,6 +237,7 @@ bool TextureCache::drop_oldest(Can can_drop) {
         std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
     if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
     _bytes -= oldest->second.bytes;
+    if (_loading && _loading->id == oldest->first) _loading.reset();
     glDeleteTextures(1, &oldest->second.name);
     _entries.erase(oldest);
     return true;

@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/math.h"
+#include "platform/gles/page_file.h"
 
 namespace engine {
 class Texture;
@@ -46,6 +50,28 @@ private:
     GLuint _buffers[2] = {};
 };
 
+/// A cooked page sent to the bound texture a band of rows at a time, so that the whole picture is never in
+/// memory twice, and a large one can be spread over several frames. Throws std::runtime_error as PageFile
+/// does.
+class PageUpload {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Gives the bound texture room for every level.
+    explicit PageUpload(const std::string& file);
+
+    /// What the driver holds for it.
+    std::size_t bytes() const;
+    /// Sends bands to the bound texture until `until` has passed, and always one. Answers whether the
+    /// whole page has been sent.
+    bool send(Clock::time_point until);
+
+private:
+    PageFile _page;
+    int _level = 0;
+    int _top = 0;  ///< the next row of `_level` to send
+};
+
 /// The driver's copies of the engine's textures: made on first use. Over a budget of memory, those
 /// unused for longest are dropped.
 class TextureCache {
@@ -57,9 +83,10 @@ public:
 
     /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
-    /// Makes the driver's copy ahead of need, within the budget. To make room it drops only pictures that
-    /// have not been drawn for a few frames.
-    void prepare(const engine::Texture& texture);
+    /// Makes the driver's copy ahead of need, within the budget, a millisecond of it a call. Answers
+    /// whether it is done, or will be made when first drawn; until then, call again. To make room it drops
+    /// only pictures that have not been drawn for a few frames.
+    bool prepare(const engine::Texture& texture);
     void end_frame();
 
 private:
@@ -71,12 +98,26 @@ private:
         bool drawn = false;  ///< since it was last uploaded, rather than only prepared
     };
 
+    /// A page whose copy is being made, over several calls of `prepare`.
+    struct Loading {
+        std::uint64_t id;
+        std::string file;
+        PageUpload page;
+    };
+
+    /// Makes the whole of a stale or missing copy, and binds it.
     Entry& upload(const engine::Texture& texture);
+    void begin_upload(Entry& entry, const engine::Texture& texture);
+    /// Empty, and logged, when the file cannot be read.
+    static std::optional<PageUpload> open_page(const std::string& file);
+    /// Answers whether the page being loaded is done, or given up.
+    bool send_loading(PageUpload::Clock::time_point until);
     /// Drops the entry used longest ago, if `can_drop` lets it go. Answers whether it did.
     template <class Can>
     bool drop_oldest(Can can_drop);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
 };

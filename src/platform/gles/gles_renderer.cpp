@@ -302,6 +302,6 @@ void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
 
 void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
 
-void GlesRenderer::prepare(const engine::Texture& texture) { _device->textures.prepare(texture); }
+bool GlesRenderer::prepare(const engine::Texture& texture) { return _device->textures.prepare(texture); }
 
 }  // namespace platform

@@ -23,7 +23,7 @@ public:
     void set_origin(engine::Vec2i origin);
 
     void render(const engine::Frame& frame) override;
-    void prepare(const engine::Texture& texture) override;
+    bool prepare(const engine::Texture& texture) override;
 
 private:
     struct Device;

@@ -12,21 +12,23 @@ PageFile::PageFile(const std::string& path)
     : _file(std::fopen(path.c_str(), "rb"), std::fclose), _decoder(ZSTD_createDCtx(), ZSTD_freeDCtx) {
     if (!_file) throw std::runtime_error("it cannot be opened");
     static_assert(std::endian::native == std::endian::little);
-    std::int32_t header[3] = {};
+    std::int32_t header[4] = {};
     unpack(std::as_writable_bytes(std::span(header)));
     _size = {header[0], header[1]};
     _levels = header[2];
+    _format = static_cast<Format>(header[3]);
 
     constexpr int longest_side = 1 << 13;
     const int shorter = std::min(_size.x, _size.y);
     if (shorter < 1 || std::max(_size.x, _size.y) > longest_side || _levels < 1 ||
-        _levels > static_cast<int>(std::bit_width(static_cast<unsigned>(shorter)))) {
+        _levels > static_cast<int>(std::bit_width(static_cast<unsigned>(shorter))) ||
+        (_format != Format::rgba8 && _format != Format::rgb565)) {
         throw std::runtime_error("it is no atlas page");
     }
 }
 
 const std::uint8_t* PageFile::next_pixels(int count) {
-    _pixels.resize(static_cast<std::size_t>(count) * 4);
+    _pixels.resize(static_cast<std::size_t>(count) * bytes_per_pixel());
     unpack(std::as_writable_bytes(std::span(_pixels)));
     return _pixels.data();
 }

@@ -17,12 +17,19 @@ namespace platform {
 /// file is missing, damaged or cut short.
 class PageFile {
 public:
+    enum class Format {
+        rgba8,   ///< four bytes a pixel, premultiplied
+        rgb565,  ///< two bytes a pixel, little-endian, red in the top bits; the page is opaque
+    };
+
     explicit PageFile(const std::string& path);
 
     engine::Vec2i size() const { return _size; }
     /// Each is half as wide and high as the one before.
     int levels() const { return _levels; }
-    /// Four bytes a pixel, valid until the next call.
+    Format format() const { return _format; }
+    int bytes_per_pixel() const { return _format == Format::rgba8 ? 4 : 2; }
+    /// Valid until the next call.
     const std::uint8_t* next_pixels(int count);
 
 private:
@@ -35,6 +42,7 @@ private:
     std::vector<std::uint8_t> _pixels;
     engine::Vec2i _size;
     int _levels = 0;
+    Format _format = Format::rgba8;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -37,6 +38,20 @@ TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
     preparation.add([] {});
     preparation.add([] {});
     EXPECT_FLOAT_EQ(preparation.progress(), 0);
+}
+
+TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
+    Preparation& preparation = application->system<Preparation>();
+    std::vector<int> done;
+    int slices_left = 3;
+    std::function<void()> slice = [&] {
+        done.push_back(0);
+        if (--slices_left > 0) preparation.add_next(slice);
+    };
+    preparation.add(slice);
+    preparation.add([&] { done.push_back(1); });
+    preparation.finish();
+    EXPECT_THAT(done, ElementsAre(0, 0, 0, 1));
 }
 
 TEST_F(Prepare, AJobThatFailsIsLoggedAndTheRestGoOn) {

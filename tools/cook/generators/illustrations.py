@@ -20,9 +20,11 @@ ACTS = (
 
 
 def _tall(stage):
-    return document(
+    """Fills the whole screen, so it is never shown smaller than it is."""
+    drawn = document(
         shift(stage + fade(box(-320, 590, 640, 50), NIGHT, NIGHT, 0, 0.6), 180, 0), 720, 1280, (360, 640)
     )
+    return drawn.replace("<svg ", '<svg data-levels="1" ', 1)
 
 
 def _wide(stage):
