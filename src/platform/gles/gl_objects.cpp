@@ -16,6 +16,10 @@ using engine::Texture;
 using Clock = PageUpload::Clock;
 
 constexpr std::size_t bytes_kept = 22 << 20;
+/// Left free by preparing, for what the first frames after a loading screen draw that no template names:
+/// the glyphs' page as it grows, and pictures that the code picks, such as the hero's portrait.
+constexpr std::size_t bytes_left_by_preparing = 2 << 20;
+constexpr std::size_t bytes_prepared = bytes_kept - bytes_left_by_preparing;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 world_to_clip;
@@ -208,11 +212,11 @@ bool TextureCache::prepare(const Texture& texture) {
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now, or prepared and not yet drawn, stays.
         constexpr std::uint64_t unused_frames = 2;
-        while (_bytes >= bytes_kept && drop_oldest([&](const Entry& entry) {
+        while (_bytes >= bytes_prepared && drop_oldest([&](const Entry& entry) {
                    return entry.drawn && entry.last_used + unused_frames < _frame;
                })) {
         }
-        if (_bytes >= bytes_kept) return true;
+        if (_bytes >= bytes_prepared) return true;
         if (texture.file().empty()) {
             upload(texture);
             return true;

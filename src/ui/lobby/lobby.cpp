@@ -1,9 +1,12 @@
 #include "ui/lobby/lobby.h"
 
+#include <chrono>
+
 #include "engine/anim/animator.h"
 #include "engine/content/type.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
@@ -72,6 +75,7 @@ void lobby::on_create() {
 }
 
 void lobby::on_start() {
+    for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
     core& record = *core::instance();
     if (core::canContinue()) {
         askToContinue();
@@ -90,6 +94,19 @@ void lobby::on_start() {
 
 void lobby::on_frame() {
     if (lobbyHero && lobbyHeroSlot::tr) lobbyHero->set_position(lobbyHeroSlot::tr->position());
+    prepareSomeTexts();
+}
+
+void lobby::prepareSomeTexts() {
+    // Little enough to leave most of a slow phone's frame to the lobby itself.
+    constexpr auto slice = std::chrono::microseconds(1500);
+    using Clock = std::chrono::steady_clock;
+    if (textsToPrepare.empty()) return;
+    auto& fonts = engine::app().system<engine::Fonts>();
+    for (const Clock::time_point end = Clock::now() + slice; !textsToPrepare.empty() && Clock::now() < end;) {
+        fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
+        textsToPrepare.pop_front();
+    }
 }
 
 void lobby::on_pause(bool paused) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "record/common.h"
+#include "record/strings/labels.h"
 
 namespace murko {
 
@@ -50,6 +53,12 @@ private:
     void makeLobbyHero();
     void showLobbyHero();
     Routine co_heroIdle();
+    /// Draws the glyphs of the next texts in the queue, for a moment of each frame.
+    void prepareSomeTexts();
+
+    /// The lobby's texts whose glyphs may not be drawn yet: the string table is read only as the lobby
+    /// first starts, after its loading screen, so the first pages opened would draw them in one frame.
+    std::deque<ShownText> textsToPrepare;
 };
 
 /// Where the hero on display stands.
