@@ -1,4 +1,5 @@
 #include "platform/gles/gles_renderer.h"
+#include "platform/gles/gl_objects.h"
 
 #include <unistd.h>
 #include <zstd.h>
@@ -176,6 +177,26 @@ TEST_F(GlesRendererTest, APageShowsTheSameWhetherPreparedInSlicesOrDrawnAtOnce) 
         expect_stripes("prepared");
     }
     for (const auto& sprite : {first, second}) std::filesystem::remove(sprite->texture->file());
+}
+
+TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
+    OffscreenContext context{{8, 8}};
+    TextureCache cache;
+    // Four bytes a pixel: five of them fill what preparing may take.
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    for (int i = 0; i < 5; ++i) {
+        cache.prepare(*pictures[i]);
+        cache.end_frame();
+    }
+    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_FALSE(cache.holds(*pictures[5])) << "made room with what is still to be shown";
+    for (int frame = 0; frame < 600; ++frame) cache.end_frame();
+    cache.prepare(*pictures[5]);
+    EXPECT_TRUE(cache.holds(*pictures[5]));
+    EXPECT_FALSE(cache.holds(*pictures[0]));
+    EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {

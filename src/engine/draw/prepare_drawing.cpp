@@ -17,14 +17,22 @@ namespace engine {
 namespace {
 
 /// A large picture takes several slices, one after another, so that only one is half made at a time.
-void prepare_picture(const std::shared_ptr<const Texture>& texture) {
+void prepare_texture(const std::shared_ptr<const Texture>& texture) {
     Renderer* renderer = app().find<Renderer>();
     if (!renderer || renderer->prepare(*texture)) return;
     if (Preparation* preparation = app().find<Preparation>()) {
-        preparation->add_next([texture] { prepare_picture(texture); });
+        preparation->add_next([texture] { prepare_texture(texture); });
     } else {
         while (!renderer->prepare(*texture)) {
         }
+    }
+}
+
+void queue_texture(const std::shared_ptr<const Texture>& texture) {
+    if (Preparation* preparation = app().find<Preparation>()) {
+        preparation->add([texture] { prepare_texture(texture); });
+    } else {
+        prepare_texture(texture);
     }
 }
 
@@ -44,14 +52,11 @@ void prepare_drawing(const Object& root) {
                 pictures.push_back(sprite->texture);
         }
     }
-    Preparation* preparation = app().find<Preparation>();
-    for (const std::shared_ptr<const Texture>& texture : pictures) {
-        if (preparation) {
-            preparation->add([texture] { prepare_picture(texture); });
-        } else {
-            prepare_picture(texture);
-        }
-    }
+    for (const std::shared_ptr<const Texture>& texture : pictures) queue_texture(texture);
+}
+
+void prepare_picture(const Asset<Sprite>& sprite) {
+    if (sprite && sprite->texture && app().find<Renderer>()) queue_texture(sprite->texture);
 }
 
 }  // namespace engine

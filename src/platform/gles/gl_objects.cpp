@@ -210,10 +210,11 @@ bool TextureCache::prepare(const Texture& texture) {
     if (!_loading) {
         if (_entries.contains(texture.id())) return true;
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
-        // what is being prepared; what was drawn just now, or prepared and not yet drawn, stays.
-        constexpr std::uint64_t unused_frames = 2;
+        // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
+        // drawn, unless that was for an earlier loading screen, longer ago than any takes.
+        constexpr std::uint64_t unused_frames = 2, earlier_loading_frames = 300;
         while (_bytes >= bytes_prepared && drop_oldest([&](const Entry& entry) {
-                   return entry.drawn && entry.last_used + unused_frames < _frame;
+                   return entry.last_used + (entry.drawn ? unused_frames : earlier_loading_frames) < _frame;
                })) {
         }
         if (_bytes >= bytes_prepared) return true;
@@ -246,6 +247,8 @@ bool TextureCache::drop_oldest(Can can_drop) {
     _entries.erase(oldest);
     return true;
 }
+
+bool TextureCache::holds(const Texture& texture) const { return _entries.contains(texture.id()); }
 
 void TextureCache::end_frame() {
     while (_bytes > bytes_kept &&

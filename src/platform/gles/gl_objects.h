@@ -88,6 +88,8 @@ public:
     /// only pictures that have not been drawn for a few frames.
     bool prepare(const engine::Texture& texture);
     void end_frame();
+    /// Whether the driver has a copy, whole or being made.
+    bool holds(const engine::Texture& texture) const;
 
 private:
     struct Entry {

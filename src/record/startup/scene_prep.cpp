@@ -3,11 +3,14 @@
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/draw/prepare_drawing.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/save_file.h"
 #include "engine/text/fonts.h"
+#include "equipment/equip.h"
 #include "record/core.h"
 #include "record/strings/labels.h"
+#include "units/hero/hero.h"
 
 namespace murko {
 namespace {
@@ -55,6 +58,14 @@ void prepareRun() {
          {"object/enemy/" + act, "tileset/" + act, std::string("object/block"),
           std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
         prepareFolder(folder);
+    // The pictures that the first frame shows by the code's choice: the ground, the hero's portrait and
+    // the skills' icons, which share a page.
+    engine::prepare_picture(Asset<engine::Sprite>::find("tileset/" + act + "/bottom"));
+    if (const auto* shown = core::instance()->selectedHeroPre().prototype().get<hero>())
+        engine::prepare_picture(shown->spr_portrait());
+    for (const Template& skill : engine::resources().templates_in("equip/skill")) {
+        if (const auto* item = skill.prototype().get<equip>()) engine::prepare_picture(item->uiSprite());
+    }
 }
 
 }  // namespace
