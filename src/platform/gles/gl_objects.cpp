@@ -56,7 +56,7 @@ void attach(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
-/// Each of these returns the bytes that the driver now holds.
+/// Returns the bytes that the driver now holds.
 std::size_t upload_pixels(const Texture& texture) {
     const bool color = texture.format() == Texture::Format::color;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

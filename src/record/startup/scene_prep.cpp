@@ -64,7 +64,9 @@ void prepareRun() {
     if (const auto* shown = core::instance()->selectedHeroPre().prototype().get<hero>())
         engine::prepare_picture(shown->spr_portrait());
     for (const Template& skill : engine::resources().templates_in("equip/skill")) {
-        if (const auto* item = skill.prototype().get<equip>()) engine::prepare_picture(item->uiSprite());
+        preparation().add([skill] {
+            if (const auto* item = skill.prototype().get<equip>()) engine::prepare_picture(item->uiSprite());
+        });
     }
 }
 
