@@ -8,6 +8,7 @@
 #include "engine/text/fonts.h"
 #include "record/core.h"
 #include "record/strings/labels.h"
+#include "run/floor/layout.h"
 
 namespace murko {
 namespace {
@@ -55,6 +56,7 @@ void prepareRun() {
          {"object/enemy/" + act, "tileset/" + act, std::string("object/block"),
           std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
         prepareFolder(folder);
+    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
 }
 
 }  // namespace
