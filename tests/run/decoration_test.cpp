@@ -1,6 +1,7 @@
 #include "run/decoration/decoration.h"
 
 #include "engine/draw/light.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/particle_system.h"
 #include "support/engine_fixture.h"
 
@@ -36,6 +37,35 @@ TEST_F(Decoration, OneSkinIsKept) {
     frames();
     ASSERT_EQ(rock.child_count(), 1);
     EXPECT_EQ(rock.child(0).name(), "b");
+}
+
+// Wall tiles give their looks as shapes, so that the looks left out are never made. They must keep the
+// look and turn that the same draws gave them as objects, or a seed would build a different floor.
+TEST_F(Decoration, ASkinGivenAsShapesIsDrawnAsOneGivenAsObjects) {
+    const char* asObjects = R"(
+randomSkin: {ar_skin: [a, b, c], ar_skinChance: [1, 2, 1], random90HorizonAngle: true}
+children: {a: {}, b: {}, c: {}})";
+    const char* asShapes = R"(
+randomSkin: {ar_skinShapes: [[{box: 0.1}], [{box: 0.2}], [{box: 0.3}]], ar_skinChance: [1, 2, 1], skinMesh: skin,
+             random90HorizonAngle: true}
+children: {skin: {Mesh: {}}})";
+    const std::string names = "abc";
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        engine::rng().seed(seed);
+        const Object& objects = spawn(asObjects);
+        const float afterObjects = engine::rng().value();
+        engine::rng().seed(seed);
+        const Object& shapes = spawn(asShapes);
+        EXPECT_EQ(engine::rng().value(), afterObjects) << "seed " << seed;
+
+        frames();
+        ASSERT_EQ(objects.child_count(), 1);
+        const auto kept = names.find(objects.child(0).name());
+        const auto& mesh = *shapes.get_below<engine::Mesh>();
+        EXPECT_EQ(mesh.shapes, shapes.get<randomSkin>()->ar_skinShapes.at(kept)) << "seed " << seed;
+        EXPECT_EQ(shapes.local_euler(), objects.local_euler()) << "seed " << seed;
+        EXPECT_EQ(shapes.child_count(), 1);
+    }
 }
 
 TEST_F(Decoration, ALightTextCountsAsFarAsItGoesAndNotAtAllWhenItIsBroken) {

@@ -44,9 +44,14 @@ void prepare_drawing(const Object& root) {
     for (Component* component : root.get_all_below<Component>(Search::all)) {
         if (const auto* mesh = dynamic_cast<const Mesh*>(component); mesh && mesh->shapes)
             mesh->shapes->faces();
-        if (!drawn) continue;
         for (const FieldInfo& field : component_type(typeid(*component)).fields) {
-            if (field.ops->type != typeid(Asset<Sprite>)) continue;
+            // Alternative models that a component puts on a mesh once it is made.
+            if (field.ops->type == typeid(std::vector<Asset<Geometry>>)) {
+                for (const auto& shapes : *static_cast<const std::vector<Asset<Geometry>>*>(
+                         field.in(static_cast<void*>(component))))
+                    if (shapes) shapes->faces();
+            }
+            if (!drawn || field.ops->type != typeid(Asset<Sprite>)) continue;
             const auto& sprite = *static_cast<const Asset<Sprite>*>(field.in(static_cast<void*>(component)));
             if (sprite && sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end())
                 pictures.push_back(sprite->texture);

@@ -10,6 +10,7 @@
 #include "equipment/equip.h"
 #include "record/core.h"
 #include "record/strings/labels.h"
+#include "run/floor/layout.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -68,6 +69,7 @@ void prepareRun() {
             if (const auto* item = skill.prototype().get<equip>()) engine::prepare_picture(item->uiSprite());
         });
     }
+    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
 }
 
 }  // namespace

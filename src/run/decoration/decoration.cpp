@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/type.h"
+#include "engine/draw/geometry.h"
 #include "engine/draw/light.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/particle_system.h"
 #include "record/core.h"
 #include "record/verse.h"
@@ -65,6 +67,8 @@ void randomRotationStart::on_create() {
 
 void randomSkin::describe(Type<randomSkin>& type) {
     type.field("ar_skin", &randomSkin::ar_skin);
+    type.field("ar_skinShapes", &randomSkin::ar_skinShapes);
+    type.field("skinMesh", &randomSkin::skinMesh);
     type.field("ar_skinChance", &randomSkin::ar_skinChance);
     type.field("randomHorizonAngle", &randomSkin::randomHorizonAngle);
     type.field("random90HorizonAngle", &randomSkin::random90HorizonAngle);
@@ -72,11 +76,14 @@ void randomSkin::describe(Type<randomSkin>& type) {
 ENGINE_COMPONENT(randomSkin);
 
 void randomSkin::on_create() {
-    if (!ar_skin.empty()) {
+    if (!ar_skin.empty() || !ar_skinShapes.empty()) {
+        // A draw past the last weight, which rounding allows, keeps none.
         const auto kept = static_cast<size_t>(verse::randomWeightIndex(ar_skinChance));
         for (size_t i = ar_skin.size(); i-- > 0;) {
             if (i != kept && ar_skin[i]) ar_skin[i]->destroy();
         }
+        if (skinMesh)
+            skinMesh->shapes = kept < ar_skinShapes.size() ? ar_skinShapes[kept] : Asset<engine::Geometry>();
     }
     if (randomHorizonAngle) object().set_local_euler({0, 0, engine::rng().real(0, 360)});
     if (random90HorizonAngle)

@@ -4,6 +4,11 @@
 
 #include "record/common.h"
 
+namespace engine {
+class Geometry;
+class Mesh;
+}  // namespace engine
+
 // Small components that vary how a template looks. No code calls them.
 namespace murko {
 
@@ -29,13 +34,16 @@ private:
     void on_create() override;
 };
 
-/// Keeps one of several models and destroys the rest.
+/// Keeps one of several models and destroys the rest. Models given as shapes are never made at all: the
+/// kept one goes onto `skinMesh`, which is far cheaper for what is placed by the hundred, like wall tiles.
 class randomSkin : public Component {
 public:
     static void describe(Type<randomSkin>& type);
 
     std::vector<Ref<Object>> ar_skin;
-    std::vector<float> ar_skinChance;  ///< a weight for each
+    std::vector<Asset<engine::Geometry>> ar_skinShapes;  ///< in place of `ar_skin`
+    Ref<engine::Mesh> skinMesh;                          ///< shows the kept one of `ar_skinShapes`
+    std::vector<float> ar_skinChance;                    ///< a weight for each model
     bool randomHorizonAngle = false;
     bool random90HorizonAngle = false;
 

@@ -1,7 +1,9 @@
 #include "run/floor/layout.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/content/asset.h"
 #include "engine/content/resources.h"
 #include "engine/content/xml.h"
 
@@ -22,6 +24,13 @@ engine::XmlDocument parse(const std::string& path) {
     }
 }
 
+struct KeptLayout {
+    map::grid codes;
+    static std::shared_ptr<const KeptLayout> load(const std::string& path) {
+        return std::make_shared<const KeptLayout>(KeptLayout{layout::load(path)});
+    }
+};
+
 }  // namespace
 
 map::grid blank() { return map::grid(columns, std::vector<int>(rows, map::BLOCKCODE_NONE)); }
@@ -40,6 +49,12 @@ map::grid load(const std::string& path) {
     });
     check(codes, path);
     return codes;
+}
+
+const map::grid& kept(const std::string& path) { return engine::Asset<KeptLayout>::find(path)->codes; }
+
+std::vector<std::string> every() {
+    return engine::resources().list("map", "xml", engine::Resources::Depth::recursive);
 }
 
 std::string to_xml(const map::grid& codes) {

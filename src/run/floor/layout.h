@@ -17,6 +17,11 @@ struct error : std::runtime_error {
 map::grid blank();
 /// The resource at `path`, such as "map/normal/3". Throws error.
 map::grid load(const std::string& path);
+/// The same, read once for the application: a run builds its floors from a few layouts over and over.
+/// What was written since, as the map editor does, is not seen.
+const map::grid& kept(const std::string& path);
+/// The path of every layout, for reading them all ahead.
+std::vector<std::string> every();
 std::string to_xml(const map::grid& codes);
 /// Throws error unless the grid has the floor's size and holds block codes only.
 void check(const map::grid& codes, const std::string& name);

@@ -87,7 +87,8 @@ map::grid map::loadMapDetail(const std::string& subPath, en_type type, bool canM
                              const std::string& conceptCode, bool /*isSpecialMap*/) {
     const std::string path = "map/" + subPath;
     engine::log("load map : " + path);
-    grid data = layout::load(path);
+    // The editor reads afresh what it may have just written.
+    grid data = bl_designMode ? layout::load(path) : layout::kept(path);
     if (canMirror) {
         const bool flipColumns = engine::rng().integer(0, 2) == 1;
         const bool flipRows = engine::rng().integer(0, 2) == 1;

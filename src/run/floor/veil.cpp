@@ -54,7 +54,10 @@ void TileGbj::on_create() {
 }
 
 void TileGbj::on_start() {
-    if (const Ref<map> floor = foggedFloor()) setVisible(!floor->cellIsVeil(position().xy()));
+    // The skin starts hidden, as a new floor's fog covers most tiles, and turning them off one by one
+    // would cost more.
+    const Ref<map> floor = foggedFloor();
+    setVisible(!floor || !floor->cellIsVeil(position().xy()));
 }
 
 void register_item::describe(Type<register_item>& type) { type.saved("isLoaded", &register_item::isLoaded); }

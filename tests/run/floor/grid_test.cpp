@@ -38,6 +38,18 @@ TEST_F(LayoutFile, SurvivesWritingAndMirrors) {
     EXPECT_EQ(layout::mirrored(codes, true, true)[19][35], map::BLOCKCODE_D);
 }
 
+TEST_F(LayoutFile, AKeptLayoutIsReadOnceAndAFreshReadSeesWhatWasWrittenSince) {
+    map::grid codes = layout::blank();
+    codes[3][5] = map::BLOCKCODE_D;
+    engine::resources().add_file("map/x.xml", layout::to_xml(codes));
+    EXPECT_EQ(layout::kept("map/x"), codes);
+
+    engine::resources().add_file("map/x.xml", layout::to_xml(layout::blank()));
+    EXPECT_EQ(layout::kept("map/x"), codes);
+    EXPECT_EQ(layout::load("map/x"), layout::blank());
+    EXPECT_THROW(layout::kept("map/none"), layout::error);
+}
+
 TEST_F(LayoutFile, AFaultIsReportedByNameAndCause) {
     map::grid codes = layout::blank();
     codes[3][5] = 7;
