@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_output.h"
@@ -21,6 +22,9 @@ public:
     }
     void stop(VoiceId voice) override { _voices.erase(voice); }
     void set_paused(bool now_paused) override { paused = now_paused; }
+    void prepare(const Sound& sound) override {
+        prepared.insert(sound.file.substr(sound.file.rfind('/') + 1));
+    }
 
     /// By file name: what was started and not stopped.
     Volumes volumes() const {
@@ -29,6 +33,7 @@ public:
         return result;
     }
 
+    std::set<std::string> prepared;  ///< by file name
     int starts = 0;
     bool paused = false;
 

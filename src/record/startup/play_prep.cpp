@@ -1,0 +1,106 @@
+#include "record/startup/play_prep.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/prepare_sounds.h"
+#include "engine/content/resources.h"
+#include "engine/scene/object.h"
+#include "engine/scene/preparation.h"
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
+#include "record/startup/scene_prep.h"
+#include "record/strings/localStr.h"
+#include "units/obj.h"
+
+namespace murko {
+namespace {
+
+/// Names take a few new glyphs each in most languages, but in Chinese or Japanese nearly every name
+/// brings its own. Past this many distinct characters the rest are drawn when first shown.
+constexpr std::size_t mostNameCharacters = 600;
+
+/// What the jobs of one scene have queued already.
+struct Queued {
+    std::set<std::string> clips;
+    std::set<std::string> names;
+    std::set<char32_t> characters;
+};
+
+engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
+
+/// Where a run shows names and plays voices: the heroes, the act's monsters and what a floor may hold.
+std::vector<Template> templatesOf(const std::string& scene) {
+    std::vector<Template> templates{Template::load("scene/" + scene)};
+    if (scene != "game") return templates;
+    for (const std::string& folder :
+         {std::string("hero"), "object/enemy/" + std::to_string(actToPlay()), std::string("object/incident"),
+          std::string("object/item"), std::string("object/trap")}) {
+        for (const Template& pre :
+             engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
+            templates.push_back(pre);
+    }
+    return templates;
+}
+
+std::set<engine::Font> fontsInPlay() {
+    return {engine::Font::body, engine::Font::heading, localStr::localFont()};
+}
+
+void prepareText(const std::string& text) {
+    for (const engine::Font font : fontsInPlay()) {
+        preparation().add([text, font] { engine::app().system<engine::Fonts>().prepare(text, font, false); });
+    }
+}
+
+bool withinBound(const std::string& name, std::set<char32_t>& characters) {
+    std::set<char32_t> more = characters;
+    for (std::size_t at = 0; at < name.size();) more.insert(engine::text::next_character(name, at));
+    if (more.size() > mostNameCharacters) return false;
+    characters = std::move(more);
+    return true;
+}
+
+/// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
+void prepareFrom(const Template& pre, Queued& queued) {
+    const Object& root = pre.prototype();
+    for (const auto& clip : engine::clips_named_below(root)) {
+        if (!queued.clips.insert(clip.path()).second) continue;
+        preparation().add([clip] { engine::app().system<engine::Audio>().prepare(clip); });
+    }
+    if (!localStr::tableRead()) return;
+    for (const info* named : root.get_all_below<info>(engine::Search::all)) {
+        const auto name = named->localizeCode.empty() ? std::nullopt : localStr::find(named->localizeCode);
+        if (name && !queued.names.contains(*name) && withinBound(*name, queued.characters)) {
+            queued.names.insert(*name);
+            prepareText(*name);
+        }
+    }
+}
+
+}  // namespace
+
+std::string numberCharacters() {
+    const auto& language = localStr::languages()[static_cast<std::size_t>(localStr::languageNum())];
+    // No letter among them, or the heading font would set them as words rather than as a number.
+    std::string characters = "0123456789+-.,:/%×";
+    for (const std::string_view sign :
+         {language.numbers.decimal, language.numbers.thousands, language.percent})
+        characters += sign;
+    return characters;
+}
+
+void prepareToPlay(const std::string& scene) {
+    // Queued once the scene's own jobs have queued the templates that they build, so that these come
+    // after them and find them built.
+    preparation().add([scene] {
+        if (localStr::tableRead()) prepareText(numberCharacters());
+        const auto queued = std::make_shared<Queued>();
+        for (const Template& pre : templatesOf(scene))
+            preparation().add([pre, queued] { prepareFrom(pre, *queued); });
+    });
+}
+
+}  // namespace murko
