@@ -15,6 +15,7 @@ public:
 
     void start(VoiceId voice, const Sound& sound, float volume) override {
         _voices[voice] = {sound.file.substr(sound.file.rfind('/') + 1), volume};
+        if (!sound.streamed) effects_started.insert(_voices[voice].first);
         ++starts;
     }
     void set_volume(VoiceId voice, float volume) override {
@@ -33,7 +34,8 @@ public:
         return result;
     }
 
-    std::set<std::string> prepared;  ///< by file name
+    std::set<std::string> prepared;         ///< by file name
+    std::set<std::string> effects_started;  ///< by file name, stopped or not
     int starts = 0;
     bool paused = false;
 

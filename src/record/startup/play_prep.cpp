@@ -11,6 +11,7 @@
 #include "engine/scene/preparation.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
+#include "record/core.h"
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 #include "units/obj.h"
@@ -31,12 +32,14 @@ struct Queued {
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
-/// Where a run shows names and plays voices: the heroes, the act's monsters and what a floor may hold.
+/// Where a run shows names and plays voices: the hero, the act's monsters and what a floor may hold.
+/// Only the chosen hero's voice, since the others' would be kept for nothing.
 std::vector<Template> templatesOf(const std::string& scene) {
     std::vector<Template> templates{Template::load("scene/" + scene)};
     if (scene != "game") return templates;
+    templates.push_back(core::instance()->selectedHeroPre());
     for (const std::string& folder :
-         {std::string("hero"), "object/enemy/" + std::to_string(actToPlay()), std::string("object/incident"),
+         {"object/enemy/" + std::to_string(actToPlay()), std::string("object/incident"),
           std::string("object/item"), std::string("object/trap")}) {
         for (const Template& pre :
              engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
