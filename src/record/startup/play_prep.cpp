@@ -11,6 +11,7 @@
 #include "engine/scene/preparation.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
+#include "equipment/equip.h"
 #include "record/core.h"
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
@@ -66,6 +67,12 @@ bool withinBound(const std::string& name, std::set<char32_t>& characters) {
     return true;
 }
 
+void prepareName(const std::string& name, Queued& queued) {
+    if (name.empty() || queued.names.contains(name) || !withinBound(name, queued.characters)) return;
+    queued.names.insert(name);
+    prepareText(name);
+}
+
 /// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
 void prepareFrom(const Template& pre, Queued& queued) {
     const Object& root = pre.prototype();
@@ -75,11 +82,17 @@ void prepareFrom(const Template& pre, Queued& queued) {
     }
     if (!localStr::tableRead()) return;
     for (const info* named : root.get_all_below<info>(engine::Search::all)) {
-        const auto name = named->localizeCode.empty() ? std::nullopt : localStr::find(named->localizeCode);
-        if (name && !queued.names.contains(*name) && withinBound(*name, queued.characters)) {
-            queued.names.insert(*name);
-            prepareText(*name);
-        }
+        if (!named->localizeCode.empty())
+            prepareName(localStr::find(named->localizeCode).value_or(""), queued);
+    }
+}
+
+/// The gear that the hero wears, its skills among it, whose names the run's screens show.
+void prepareWornNames(Queued& queued) {
+    if (!localStr::tableRead()) return;
+    if (const Ref<Object> worn = core::instance()->box_wear_equip()) {
+        for (const equip* gear : worn->get_all_below<equip>(engine::Search::all))
+            prepareName(gear->cName(), queued);
     }
 }
 
@@ -101,6 +114,7 @@ void prepareToPlay(const std::string& scene) {
     preparation().add([scene] {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
+        if (scene == "game") preparation().add([queued] { prepareWornNames(*queued); });
         for (const Template& pre : templatesOf(scene))
             preparation().add([pre, queued] { prepareFrom(pre, *queued); });
     });
