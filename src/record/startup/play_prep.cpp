@@ -73,6 +73,17 @@ void prepareName(const std::string& name, Queued& queued) {
     prepareText(name);
 }
 
+/// The digits and signs in which the language of the moment writes amounts, shares and damage. No letter
+/// among them, or the heading font would set them as a word rather than as a number.
+std::string numberCharacters() {
+    const auto& language = localStr::languages()[static_cast<std::size_t>(localStr::languageNum())];
+    std::string characters = "0123456789+-.,:/%×";
+    for (const std::string_view sign :
+         {language.numbers.decimal, language.numbers.thousands, language.percent})
+        characters += sign;
+    return characters;
+}
+
 /// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
 void prepareFrom(const Template& pre, Queued& queued) {
     const Object& root = pre.prototype();
@@ -97,16 +108,6 @@ void prepareWornNames(Queued& queued) {
 }
 
 }  // namespace
-
-std::string numberCharacters() {
-    const auto& language = localStr::languages()[static_cast<std::size_t>(localStr::languageNum())];
-    // No letter among them, or the heading font would set them as words rather than as a number.
-    std::string characters = "0123456789+-.,:/%×";
-    for (const std::string_view sign :
-         {language.numbers.decimal, language.numbers.thousands, language.percent})
-        characters += sign;
-    return characters;
-}
 
 void prepareToPlay(const std::string& scene) {
     // Queued once the scene's own jobs have queued the templates that they build, so that these come

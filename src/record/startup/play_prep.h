@@ -9,7 +9,4 @@ namespace murko {
 /// rest of what its loader prepares.
 void prepareToPlay(const std::string& scene);
 
-/// The digits and signs in which the language of the moment writes amounts, shares and damage.
-std::string numberCharacters();
-
 }  // namespace murko
