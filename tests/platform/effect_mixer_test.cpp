@@ -33,5 +33,18 @@ TEST(EffectMixer, OnlyALoopGoesOnUntilItIsStoppedAndAPauseHoldsIt) {
     EXPECT_FALSE(sounds_within(5));
 }
 
+TEST(EffectMixer, AnEffectReadAheadIsPlayedWithoutAnotherRead) {
+    EffectMixer mixer;
+    const std::string file = engine::build_settings().cooked_dir + "/sound/click.wav";
+    mixer.prepare(file);
+    mixer.prepare(file);
+    EXPECT_EQ(mixer.files_read(), 1u);
+    mixer.start(1, {.file = file}, 1);
+    std::vector<float> stereo(2 * EffectMixer::sample_rate);
+    mixer.add_to(stereo);
+    EXPECT_GT(std::ranges::max(stereo), 0);
+    EXPECT_EQ(mixer.files_read(), 1u);
+}
+
 }  // namespace
 }  // namespace platform

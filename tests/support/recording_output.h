@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_output.h"
@@ -14,6 +15,7 @@ public:
 
     void start(VoiceId voice, const Sound& sound, float volume) override {
         _voices[voice] = {sound.file.substr(sound.file.rfind('/') + 1), volume};
+        if (!sound.streamed) effects_started.insert(_voices[voice].first);
         ++starts;
     }
     void set_volume(VoiceId voice, float volume) override {
@@ -21,6 +23,9 @@ public:
     }
     void stop(VoiceId voice) override { _voices.erase(voice); }
     void set_paused(bool now_paused) override { paused = now_paused; }
+    void prepare(const Sound& sound) override {
+        prepared.insert(sound.file.substr(sound.file.rfind('/') + 1));
+    }
 
     /// By file name: what was started and not stopped.
     Volumes volumes() const {
@@ -29,6 +34,8 @@ public:
         return result;
     }
 
+    std::set<std::string> prepared;         ///< by file name
+    std::set<std::string> effects_started;  ///< by file name, stopped or not
     int starts = 0;
     bool paused = false;
 

@@ -22,6 +22,13 @@ std::vector<std::string> Audio::playing() const {
     return paths;
 }
 
+void Audio::prepare(const Asset<AudioClip>& clip) {
+    AudioOutput* output = app().find<AudioOutput>();
+    if (!output || !clip || clip->streamed()) return;
+    // A missing file is told when the clip is played, as it always was.
+    if (const auto file = resources().locate(clip->file)) output->prepare({*file});
+}
+
 void Audio::start(AudioSource& source, const Asset<AudioClip>& clip, Mode mode) {
     // Not live(): a source may be played from a neighbour's on_create, before its own on_enable.
     if (!clip || !source.enabled() || source.destroyed() || !source.object().active()) return;

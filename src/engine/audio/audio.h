@@ -18,6 +18,9 @@ public:
     /// The resource paths of the clips under way, oldest first.
     std::vector<std::string> playing() const;
 
+    /// Has the output read the clip ahead of its first playing. Without an output it does nothing.
+    void prepare(const Asset<AudioClip>& clip);
+
 private:
     friend class AudioSource;
 

@@ -24,6 +24,8 @@ public:
     virtual void set_volume(VoiceId voice, float volume) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual void set_paused(bool paused) = 0;
+    /// Reads an effect ahead, so that starting it later reads nothing. Music is streamed and never read.
+    virtual void prepare(const Sound& sound) { static_cast<void>(sound); }
 };
 
 }  // namespace engine

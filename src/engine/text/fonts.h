@@ -37,6 +37,8 @@ public:
 
     /// How many texts have been shaped. It stands still while no text changes.
     int shaped_count() const { return _shaped_count; }
+    /// How many glyphs have been drawn into the atlas, each once.
+    std::size_t glyph_count() const;
 
 private:
     friend class TextBlock;

@@ -24,6 +24,7 @@ public:
 
     /// The entry lives as long as the atlas.
     const Entry& entry(Typefaces& faces, FaceId face, std::uint32_t glyph);
+    std::size_t size() const { return _entries.size(); }
 
 private:
     Entry store(const DistanceField& field);

@@ -33,14 +33,22 @@ std::vector<std::int16_t> read_samples(const std::string& file) {
 
 }  // namespace
 
+// Effects are kept once read, for as long as the mixer lives.
+const std::vector<std::int16_t>& EffectMixer::samples_of(const std::string& file) {
+    const auto [entry, is_new] = _samples.try_emplace(file);
+    if (is_new) entry->second = read_samples(file);
+    return entry->second;
+}
+
+void EffectMixer::prepare(const std::string& file) { samples_of(file); }
+
 void EffectMixer::start(VoiceId voice, const engine::AudioOutput::Sound& sound, float volume) {
-    const auto [entry, is_new] = _samples.try_emplace(sound.file);
-    if (is_new) entry->second = read_samples(sound.file);
-    if (entry->second.empty()) return;
+    const std::vector<std::int16_t>& samples = samples_of(sound.file);
+    if (samples.empty()) return;
 
     const std::scoped_lock lock(_mutex);
     if (_voices.size() == most_voices) _voices.erase(_voices.begin());
-    _voices.push_back({voice, entry->second, volume, sound.loop});
+    _voices.push_back({voice, samples, volume, sound.loop});
 }
 
 void EffectMixer::set_volume(VoiceId voice, float volume) {

@@ -24,11 +24,17 @@ public:
     void set_volume(VoiceId voice, float volume);
     void stop(VoiceId voice);
     void set_paused(bool paused);
+    /// Reads the file now, if it has not been, so that its first start does not.
+    void prepare(const std::string& file);
+    /// How many files have been read so far; playing one again reads nothing.
+    std::size_t files_read() const { return _samples.size(); }
 
     /// Left and right in turn. This alone may be called from another thread.
     void add_to(std::span<float> stereo);
 
 private:
+    const std::vector<std::int16_t>& samples_of(const std::string& file);
+
     struct Voice {
         VoiceId id;
         std::span<const std::int16_t> samples;

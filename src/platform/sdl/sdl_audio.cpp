@@ -89,6 +89,10 @@ public:
         _effects.stop(voice);
     }
 
+    void prepare(const Sound& sound) override {
+        if (!sound.streamed) _effects.prepare(sound.file);
+    }
+
     void set_paused(bool paused) override {
         _effects.set_paused(paused);
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();

@@ -9,6 +9,7 @@
 #include "engine/text/fonts.h"
 #include "equipment/equip.h"
 #include "record/core.h"
+#include "record/startup/play_prep.h"
 #include "record/strings/labels.h"
 #include "run/floor/layout.h"
 #include "units/hero/hero.h"
@@ -45,13 +46,6 @@ void prepareLobby() {
         prepare(Template::load(path));
 }
 
-/// A continued run's record is read back only once the game scene is in, so its act is taken from the save.
-int actToPlay() {
-    if (!core::instance()->bl_continueGame) return core::currentRealAct();
-    const data_play saved = core::playFile().get<data_play>("data");
-    return saved.currentAct + core::maxAct * (saved.currentWorld - 1);
-}
-
 void prepareRun() {
     // The act's monsters and bosses, and what a floor of any act may hold.
     const std::string act = std::to_string(actToPlay());
@@ -74,6 +68,13 @@ void prepareRun() {
 
 }  // namespace
 
+// A continued run's record is read back only once the game scene is in, so its act is taken from the save.
+int actToPlay() {
+    if (!core::instance()->bl_continueGame) return core::currentRealAct();
+    const data_play saved = core::playFile().get<data_play>("data");
+    return saved.currentAct + core::maxAct * (saved.currentWorld - 1);
+}
+
 void prepareScene(const std::string& scene) {
     prepare(Template::load("scene/" + scene));
     // As a job of its own, so that a damaged save costs only the preparing.
@@ -81,6 +82,7 @@ void prepareScene(const std::string& scene) {
         if (scene == "lobby") prepareLobby();
         if (scene == "game") prepareRun();
     });
+    prepareToPlay(scene);
 }
 
 bool prepareSlice(const engine::SceneLoad& load) {

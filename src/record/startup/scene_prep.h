@@ -16,4 +16,7 @@ void prepareScene(const std::string& scene);
 /// a time, and answers whether all is ready and the load may be let through.
 bool prepareSlice(const engine::SceneLoad& load);
 
+/// The act that the next run plays, also when it continues a saved one.
+int actToPlay();
+
 }  // namespace murko

@@ -14,8 +14,8 @@ namespace {
 /// A label that has the font already has the spacing too: it is a copy of one that was switched, or it
 /// carries two of these components.
 bool needs_global_font(engine::Font present) {
-    const Ref<localStr> strings = localStr::instance();
-    return strings && localStr::localFont() == strings->font_global && present != strings->font_global;
+    const engine::Font global = localStr::globalFont();
+    return localStr::tableRead() && localStr::localFont() == global && present != global;
 }
 
 void use_local_font(engine::Label& label) {
@@ -37,7 +37,9 @@ Text& text_beside(const engine::Component& component) {
 
 std::vector<ShownText> textsToShow(const engine::Object& root) {
     std::set<ShownText> texts;
-    if (!localStr::instance()) return {};  // the table is not read yet
+    // The lobby's texts are prepared before its first frame, and so before its table would be read.
+    localStr::readAhead(root);
+    if (!localStr::tableRead()) return {};
     for (const engine::Label* label : root.get_all_below<engine::Label>(engine::Search::all)) {
         const auto* local = label->get<local_ui_tx>();
         texts.insert(

@@ -44,6 +44,8 @@ struct table_state {
     std::vector<CSVReader::Row> ar_str;
     int languageNum = 0;
     engine::Font localFont = engine::Font::body;
+    engine::Font globalFont = engine::Font::global;
+    std::string file;  ///< empty until the table is read
 };
 
 engine::PerApp<table_state> state;
@@ -85,10 +87,26 @@ int localStr::languageNum() { return state->languageNum; }
 
 engine::Font localStr::localFont() { return state->localFont; }
 
+engine::Font localStr::globalFont() { return state->globalFont; }
+
+bool localStr::tableRead() { return !state->file.empty(); }
+
+void localStr::readAhead(const engine::Object& root) {
+    if (instance()) return;
+    if (const auto* settings = root.get_below<localStr>(engine::Search::all)) readTable(*settings);
+}
+
 void localStr::on_create() {
-    if (!become_lasting_instance()) return;
+    if (become_lasting_instance()) readTable(*this);
+}
+
+void localStr::readTable(const localStr& settings) {
     const int number = choose_language();
-    *state = {CSVReader::Read(filePath), number, number == english ? font_eng : font_global};
+    // Read ahead for this very instance, or kept from the last one in the same language.
+    if (state->file == settings.filePath && state->languageNum == number) return;
+    *state = {CSVReader::Read(settings.filePath), number,
+              number == english ? settings.font_eng : settings.font_global, settings.font_global,
+              settings.filePath};
     auto& fonts = engine::app().system<engine::Fonts>();
     fonts.set_language(all_languages[number].code);
     fonts.set_unbroken_words(unbroken_words(number));

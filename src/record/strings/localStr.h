@@ -36,6 +36,13 @@ public:
     static int languageNum();
     /// `font_eng` in English, else `font_global`.
     static engine::Font localFont();
+    static engine::Font globalFont();
+
+    /// Whether the table has been read, by the lobby's instance or ahead of it.
+    static bool tableRead();
+    /// Reads the table as the instance under `root` will, while that is not yet created: a loader that
+    /// prepares the scene's texts needs them before its first frame.
+    static void readAhead(const engine::Object& root);
 
     /// The key's text in the current language, with "/n" as a line break; "#none" when there is none.
     static std::string getStr(std::string_view key);
@@ -52,6 +59,7 @@ public:
 
 private:
     void on_create() override;
+    static void readTable(const localStr& settings);
 };
 
 }  // namespace murko

@@ -15,20 +15,24 @@ using engine::Language;
 
 class LocalStr : public test::EngineTest {
 protected:
-    /// Language n greets with "Hi/nn".
     void enter_lobby() {
+        define_lobby();
+        engine::app().load_scene("lobby");
+        frames();
+    }
+
+    /// Language n greets with "Hi/nn".
+    engine::Template define_lobby() {
         std::string table = "hello";
         for (int number = 0; number < 13; ++number) table += engine::format("\nHi/n{0}", number);
         engine::resources().add_file("strings/table.csv", table);
-        define("scene/lobby", R"(
+        return define("scene/lobby", R"(
 children:
   strings: {localStr: {}}
   title: {Label: {font: heading}, local_ui_tx: {code: hello}, local_ui_font: {}}
   sign: {WorldText: {}, local_ui_tm: {code: hello}}
   language: {Label: {}, local_lang_bt: {tx: .}}
 )");
-        engine::app().load_scene("lobby");
-        frames();
     }
 
     static engine::Label& label(const char* name) { return *engine::find_named(name)->get<engine::Label>(); }
@@ -108,6 +112,18 @@ children:
     localStr::setLang(11, true);
     frames();
     EXPECT_EQ(texts(), (std::vector<ShownText>{{"7", Font::global, false}, {"Hi\n11", Font::global}}));
+}
+
+TEST_F(LocalStr, TheLobbysTextsAreKnownBeforeItsFirstFrameInTheStoredLanguage) {
+    engine::prefs().set("lang", 4);
+    EXPECT_EQ(textsToShow(define_lobby().prototype()), (std::vector<ShownText>{{"Hi\n4", Font::global}}));
+
+    engine::app().load_scene("lobby");
+    frames();
+    EXPECT_EQ(label("title").text(), "Hi\n4");
+    EXPECT_EQ(label("title").font(), Font::global);
+    EXPECT_EQ(label("title").line_spacing(), 0.64f);
+    EXPECT_EQ(engine::app().system<engine::Fonts>().language(), "de");
 }
 
 }  // namespace

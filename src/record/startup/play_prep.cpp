@@ -1,0 +1,124 @@
+#include "record/startup/play_prep.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/prepare_sounds.h"
+#include "engine/content/resources.h"
+#include "engine/scene/object.h"
+#include "engine/scene/preparation.h"
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
+#include "equipment/equip.h"
+#include "record/core.h"
+#include "record/startup/scene_prep.h"
+#include "record/strings/localStr.h"
+#include "units/obj.h"
+
+namespace murko {
+namespace {
+
+/// Names take a few new glyphs each in most languages, but in Chinese or Japanese nearly every name
+/// brings its own. Past this many distinct characters the rest are drawn when first shown.
+constexpr std::size_t mostNameCharacters = 600;
+
+/// What the jobs of one scene have queued already.
+struct Queued {
+    std::set<std::string> clips;
+    std::set<std::string> names;
+    std::set<char32_t> characters;
+};
+
+engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
+
+/// Where a run shows names and plays voices: the hero, the act's monsters and what a floor may hold.
+/// Only the chosen hero's voice, since the others' would be kept for nothing.
+std::vector<Template> templatesOf(const std::string& scene) {
+    std::vector<Template> templates{Template::load("scene/" + scene)};
+    if (scene != "game") return templates;
+    templates.push_back(core::instance()->selectedHeroPre());
+    for (const std::string& folder :
+         {"object/enemy/" + std::to_string(actToPlay()), std::string("object/incident"),
+          std::string("object/item"), std::string("object/trap")}) {
+        for (const Template& pre :
+             engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
+            templates.push_back(pre);
+    }
+    return templates;
+}
+
+std::set<engine::Font> fontsInPlay() {
+    return {engine::Font::body, engine::Font::heading, localStr::localFont()};
+}
+
+void prepareText(const std::string& text) {
+    for (const engine::Font font : fontsInPlay()) {
+        preparation().add([text, font] { engine::app().system<engine::Fonts>().prepare(text, font, false); });
+    }
+}
+
+bool withinBound(const std::string& name, std::set<char32_t>& characters) {
+    std::set<char32_t> more = characters;
+    for (std::size_t at = 0; at < name.size();) more.insert(engine::text::next_character(name, at));
+    if (more.size() > mostNameCharacters) return false;
+    characters = std::move(more);
+    return true;
+}
+
+void prepareName(const std::string& name, Queued& queued) {
+    if (name.empty() || queued.names.contains(name) || !withinBound(name, queued.characters)) return;
+    queued.names.insert(name);
+    prepareText(name);
+}
+
+/// The digits and signs in which the language of the moment writes amounts, shares and damage. No letter
+/// among them, or the heading font would set them as a word rather than as a number.
+std::string numberCharacters() {
+    const auto& language = localStr::languages()[static_cast<std::size_t>(localStr::languageNum())];
+    std::string characters = "0123456789+-.,:/%×";
+    for (const std::string_view sign :
+         {language.numbers.decimal, language.numbers.thousands, language.percent})
+        characters += sign;
+    return characters;
+}
+
+/// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
+void prepareFrom(const Template& pre, Queued& queued) {
+    const Object& root = pre.prototype();
+    for (const auto& clip : engine::clips_named_below(root)) {
+        if (!queued.clips.insert(clip.path()).second) continue;
+        preparation().add([clip] { engine::app().system<engine::Audio>().prepare(clip); });
+    }
+    if (!localStr::tableRead()) return;
+    for (const info* named : root.get_all_below<info>(engine::Search::all)) {
+        if (!named->localizeCode.empty())
+            prepareName(localStr::find(named->localizeCode).value_or(""), queued);
+    }
+}
+
+/// The gear that the hero wears, its skills among it, whose names the run's screens show.
+void prepareWornNames(Queued& queued) {
+    if (!localStr::tableRead()) return;
+    if (const Ref<Object> worn = core::instance()->box_wear_equip()) {
+        for (const equip* gear : worn->get_all_below<equip>(engine::Search::all))
+            prepareName(gear->cName(), queued);
+    }
+}
+
+}  // namespace
+
+void prepareToPlay(const std::string& scene) {
+    // Queued once the scene's own jobs have queued the templates that they build, so that these come
+    // after them and find them built.
+    preparation().add([scene] {
+        if (localStr::tableRead()) prepareText(numberCharacters());
+        const auto queued = std::make_shared<Queued>();
+        if (scene == "game") preparation().add([queued] { prepareWornNames(*queued); });
+        for (const Template& pre : templatesOf(scene))
+            preparation().add([pre, queued] { prepareFrom(pre, *queued); });
+    });
+}
+
+}  // namespace murko
