@@ -39,6 +39,31 @@ TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
     EXPECT_FLOAT_EQ(preparation.progress(), 0);
 }
 
+TEST_F(Prepare, AJobInStepsTakesASliceAtATimeAndTheNextOnesAreSetGoingAhead) {
+    Preparation& preparation = application->system<Preparation>();
+    std::vector<std::string> done;
+    int steps_left = 3;
+    preparation.add_steps(
+        [&](auto) {
+            done.push_back("step");
+            return --steps_left == 0;
+        },
+        [&] { done.push_back("ahead 0"); });
+    preparation.add([&] { done.push_back("plain"); });
+    for (int i = 1; i <= 5; ++i) {
+        preparation.add_steps([&, i](auto) { return done.push_back("job " + std::to_string(i)), true; },
+                              [&, i] { done.push_back("ahead " + std::to_string(i)); });
+    }
+    preparation.run_for(1);
+    // Only the four nearest the front are set going, each once, and a step that is not done ends the slice.
+    EXPECT_THAT(done, ElementsAre("ahead 0", "ahead 1", "ahead 2", "ahead 3", "step"));
+    preparation.run_for(1);
+    preparation.finish();
+    EXPECT_THAT(done,
+                ElementsAre("ahead 0", "ahead 1", "ahead 2", "ahead 3", "step", "step", "step", "ahead 4",
+                            "plain", "job 1", "ahead 5", "job 2", "job 3", "job 4", "job 5"));
+}
+
 TEST_F(Prepare, AJobThatFailsIsLoggedAndTheRestGoOn) {
     Preparation& preparation = application->system<Preparation>();
     bool after = false;
