@@ -120,6 +120,8 @@ void Application::advance_time() {
     _time.elapsed += _time.delta;
 }
 
+bool Application::on_fixed_clock() const { return dynamic_cast<const FixedClock*>(_config.clock.get()); }
+
 void Application::set_paused(bool paused) { change_pause(_in_background, paused); }
 
 void Application::set_covered(bool covered) { change_pause(_covered, covered); }
@@ -157,7 +159,9 @@ void Application::advance_scene_load() {
             // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
             constexpr auto slice = std::chrono::milliseconds(3);
             constexpr float step = 0.1f;  // of the progress, in each frame spent reading
-            if (Template::load("scene/" + load->scene).prepare(std::chrono::steady_clock::now() + slice)) {
+            const auto until = on_fixed_clock() ? std::chrono::steady_clock::time_point::max()
+                                                : std::chrono::steady_clock::now() + slice;
+            if (Template::load("scene/" + load->scene).prepare(until)) {
                 load->progress = SceneLoad::held_progress;
             } else {
                 load->progress = std::min(load->progress + step, SceneLoad::held_progress - step);

@@ -106,6 +106,11 @@ public:
     void set_failure_output(bool on) { _failure_output = on; }
     void write_log(const LogEntry& entry);
 
+    /// Under the fixed clock of tests and tools, work that is otherwise spread over frames by the real time
+    /// it takes, such as reading a scene, is done whole, so that the same seed and touches give the same
+    /// game on any machine.
+    bool on_fixed_clock() const;
+
     Time& time() { return _time; }
     Random& rng() { return _rng; }
     Clock& clock() { return *_config.clock; }

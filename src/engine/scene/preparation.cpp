@@ -39,8 +39,11 @@ void Preparation::call_ahead() {
 void Preparation::run_for(double seconds) {
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    if (!done() && !run_next(end)) return;
-    while (!done() && Clock::now() < end && run_next(end)) {
+    // On a fixed clock a job is never left half done, so that how many frames it takes does not hang on the
+    // worker's pace.
+    const Clock::time_point until = app().on_fixed_clock() ? Clock::time_point::max() : end;
+    if (!done() && !run_next(until)) return;
+    while (!done() && Clock::now() < end && run_next(until)) {
     }
 }
 

@@ -64,6 +64,14 @@ TEST_F(Prepare, AJobInStepsTakesASliceAtATimeAndTheNextOnesAreSetGoingAhead) {
                             "plain", "job 1", "ahead 5", "job 2", "job 3", "job 4", "job 5"));
 }
 
+TEST_F(Prepare, OnAFixedClockAJobInStepsIsGivenTheTimeToFinish) {
+    Preparation& preparation = application->system<Preparation>();
+    preparation.add_steps(
+        [](Preparation::Clock::time_point until) { return until == Preparation::Clock::time_point::max(); });
+    preparation.run_for(0);
+    EXPECT_TRUE(preparation.done());
+}
+
 TEST_F(Prepare, AJobThatFailsIsLoggedAndTheRestGoOn) {
     Preparation& preparation = application->system<Preparation>();
     bool after = false;

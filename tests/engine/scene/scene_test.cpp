@@ -233,6 +233,15 @@ TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
     EXPECT_THAT(take_trace(), HasSubstr("old.frame"));
 }
 
+TEST_F(Scene, OnAFixedClockABackgroundLoadReadsItsSceneInOneFrame) {
+    // However long it takes, so that the same touches meet the same frames.
+    define("scene/two", "children: {new: {repeat: 5000, Tracer: {}}}");
+    const auto load = application->load_scene_in_background("two");
+    load->allow_activation = false;
+    frames();
+    EXPECT_EQ(load->progress, 0.9f);
+}
+
 TEST_F(Scene, ACoveredGameIsPausedOnceAndStandsStill) {
     spawn("{name: a, Tracer: {}}");
     frames();
