@@ -120,7 +120,9 @@ void Application::advance_time() {
     _time.elapsed += _time.delta;
 }
 
-bool Application::on_fixed_clock() const { return dynamic_cast<const FixedClock*>(_config.clock.get()); }
+bool Application::spreads_work() const {
+    return _spreads_work.value_or(!dynamic_cast<const FixedClock*>(_config.clock.get()));
+}
 
 void Application::set_paused(bool paused) { change_pause(_in_background, paused); }
 
@@ -159,8 +161,8 @@ void Application::advance_scene_load() {
             // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
             constexpr auto slice = std::chrono::milliseconds(3);
             constexpr float step = 0.1f;  // of the progress, in each frame spent reading
-            const auto until = on_fixed_clock() ? std::chrono::steady_clock::time_point::max()
-                                                : std::chrono::steady_clock::now() + slice;
+            const auto until = spreads_work() ? std::chrono::steady_clock::now() + slice
+                                              : std::chrono::steady_clock::time_point::max();
             if (Template::load("scene/" + load->scene).prepare(until)) {
                 load->progress = SceneLoad::held_progress;
             } else {

@@ -106,10 +106,11 @@ public:
     void set_failure_output(bool on) { _failure_output = on; }
     void write_log(const LogEntry& entry);
 
-    /// Under the fixed clock of tests and tools, work that is otherwise spread over frames by the real time
-    /// it takes, such as reading a scene, is done whole, so that the same seed and touches give the same
-    /// game on any machine.
-    bool on_fixed_clock() const;
+    /// Whether work done ahead of need, such as reading a scene, is spread over frames by the real time that
+    /// it takes. Off on a fixed clock, so that the same seed and touches give the same game on any machine:
+    /// the work is then done whole. A tool that times frames as a player meets them turns it on.
+    bool spreads_work() const;
+    void set_spreads_work(bool on) { _spreads_work = on; }
 
     Time& time() { return _time; }
     Random& rng() { return _rng; }
@@ -181,6 +182,7 @@ private:
     bool _has_quit = false;
     bool _log_output = true;
     bool _failure_output = true;
+    std::optional<bool> _spreads_work;  ///< when not set, by the clock
     bool _logging = false;
 };
 

@@ -39,9 +39,9 @@ void Preparation::call_ahead() {
 void Preparation::run_for(double seconds) {
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    // On a fixed clock a job is never left half done, so that how many frames it takes does not hang on the
-    // worker's pace.
-    const Clock::time_point until = app().on_fixed_clock() ? Clock::time_point::max() : end;
+    // Unless work is spread, a job is never left half done, so that how many frames it takes does not hang
+    // on the worker's pace.
+    const Clock::time_point until = app().spreads_work() ? end : Clock::time_point::max();
     if (!done() && !run_next(until)) return;
     while (!done() && Clock::now() < end && run_next(until)) {
     }

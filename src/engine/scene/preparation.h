@@ -22,8 +22,8 @@ public:
     /// A job too long for one slice. `ahead` is called once when the job nears the front of the queue,
     /// so that it can set other threads on its work before its turn comes.
     void add_steps(Steps steps, Job ahead = {});
-    /// Runs jobs until `seconds` of real time have passed, and always at least one step; on a fixed clock
-    /// each job whole. A job that throws is logged and the next one goes on.
+    /// Runs jobs until `seconds` of real time have passed, and always at least one step; unless the
+    /// application spreads work, each job whole. A job that throws is logged and the next one goes on.
     void run_for(double seconds);
     /// Runs every job that is left.
     void finish();
