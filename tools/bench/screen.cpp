@@ -77,6 +77,7 @@ void Screen::show(playtest::Driver& player) { show(player.app()); }
 
 void Screen::show(engine::Application& app) {
     app.provide<engine::Renderer>(std::make_shared<CountingRenderer>(_most_draw_calls, _render_seconds));
+    app.set_spreads_work(true);  // as on a phone, though the clock is fixed
 }
 
 void Screen::settle(playtest::Driver& player) {

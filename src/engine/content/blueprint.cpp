@@ -37,8 +37,10 @@ struct Arguments {
 
 class Composer {
 public:
+    explicit Composer(Resources& files) : _files(files) {}
+
     void apply_file(Blueprint& object, const Value& path, Arguments& arguments) {
-        const Value* file = resources().document(path.as_text() + ".yaml");
+        const Value* file = _files.document(path.as_text() + ".yaml");
         if (!file) path.fail("there is no template '" + path.as_text() + "'");
         if (file->is_null()) return;
         if (++_depth > deepest) path.fail("'" + path.as_text() + "' contains itself");
@@ -97,7 +99,7 @@ private:
         }
     }
 
-    static void apply_component(Blueprint& object, const std::string& key, const Value& fields) {
+    static void apply_component(Blueprint& object, const std::string& key, Value fields) {
         const Value* condition = fields.find("if");
         if (condition && !is_truthy(*condition)) return;
         if (is_removal(fields)) {
@@ -110,8 +112,8 @@ private:
             merged->origin = fields.origin;
         }
         if (fields.is_null()) return;
-        for (const auto& [field, value] : fields.as_map()) {
-            if (field != "if") merge_entry(*merged, field, value);
+        for (auto& [field, value] : fields.as_map()) {
+            if (field != "if") merge_entry(*merged, field, std::move(value));
         }
     }
 
@@ -181,15 +183,18 @@ private:
         parent.children.insert(parent.children.begin() + index.as_integer(), std::move(moved));
     }
 
+    Resources& _files;
     int _depth = 0;
 };
 
 }  // namespace
 
-Blueprint compose_template(const std::string& path) {
+Blueprint compose_template(const std::string& path) { return compose_template(path, resources()); }
+
+Blueprint compose_template(const std::string& path, Resources& files) {
     Blueprint root{path.substr(path.rfind('/') + 1)};
     Arguments none;
-    Composer().apply_file(root, path, none);
+    Composer(files).apply_file(root, path, none);
     return root;
 }
 

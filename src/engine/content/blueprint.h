@@ -15,7 +15,11 @@ struct Blueprint {
     std::vector<Blueprint> children;
 };
 
+class Resources;
+
 /// Throws ContentError.
 Blueprint compose_template(const std::string& path);
+/// The same from the given files. It touches nothing else, so the worker may call it.
+Blueprint compose_template(const std::string& path, Resources& files);
 
 }  // namespace engine

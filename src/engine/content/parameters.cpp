@@ -153,6 +153,23 @@ Value expand(std::string_view text, const Parameters& parameters, const Origin& 
     return result.append(text);
 }
 
+bool has_dollar(std::string_view text) { return text.find('$') != text.npos; }
+
+/// Most of what templates write names no parameter, and is then copied as it stands.
+bool mentions_parameters(const Value& written) {
+    if (written.is_text()) return has_dollar(written.as_text());
+    if (written.is_list()) {
+        return std::ranges::any_of(written.as_list(),
+                                   [](const Value& item) { return mentions_parameters(item); });
+    }
+    if (written.is_map()) {
+        return std::ranges::any_of(written.as_map(), [](const Value::Entry& entry) {
+            return has_dollar(entry.key) || mentions_parameters(entry.value);
+        });
+    }
+    return false;
+}
+
 }  // namespace
 
 const Value* Parameters::find(std::string_view name) const {
@@ -161,14 +178,17 @@ const Value* Parameters::find(std::string_view name) const {
 }
 
 Value Parameters::substitute(const Value& written) const {
+    if (!mentions_parameters(written)) return written;
     Value result;
     if (written.is_text()) {
         result = expand(written.as_text(), *this, written.origin);
     } else if (written.is_list()) {
         result = Value::List();
+        result.as_list().reserve(written.as_list().size());
         for (const Value& item : written.as_list()) result.as_list().push_back(substitute(item));
     } else if (written.is_map()) {
         result = Value::Map();
+        result.as_map().reserve(written.as_map().size());
         for (const auto& [key, item] : written.as_map()) {
             result.as_map().push_back({substitute_in_key(key, item.origin), substitute(item)});
         }
@@ -181,6 +201,7 @@ Value Parameters::substitute(const Value& written) const {
 }
 
 std::string Parameters::substitute_in_key(const std::string& key, const Origin& origin) const {
+    if (!has_dollar(key)) return key;
     Value expanded = expand(key, *this, origin);
     expanded.origin = origin;
     return expanded.is_number() ? to_text(expanded.as_number()) : expanded.as_text();

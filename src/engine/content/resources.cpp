@@ -24,6 +24,8 @@ bool Resources::is_safe_path(std::string_view path) {
 }
 
 void Resources::add_file(const std::string& file, std::string content) {
+    _worker.wait_idle();  // no job may hold on to a document that goes
+    const std::lock_guard lock(_files_lock);
     _memory_files[file] = std::move(content);
     _documents.erase(file);
     if (file.ends_with(".yaml")) _templates.erase(file.substr(0, file.size() - 5));
@@ -41,7 +43,10 @@ std::optional<std::string> Resources::locate(std::string_view file) const {
 }
 
 std::optional<std::string> Resources::read(std::string_view file) const {
-    if (const auto found = _memory_files.find(file); found != _memory_files.end()) return found->second;
+    {
+        const std::lock_guard lock(_files_lock);
+        if (const auto found = _memory_files.find(file); found != _memory_files.end()) return found->second;
+    }
     const auto path = locate(file);
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary | std::ios::ate);
@@ -83,10 +88,17 @@ std::vector<Template> Resources::templates_in(std::string_view folder, Depth dep
 }
 
 const Value* Resources::document(std::string_view file) {
-    if (const auto found = _documents.find(file); found != _documents.end()) return &found->second;
+    {
+        const std::lock_guard lock(_files_lock);
+        if (const auto found = _documents.find(file); found != _documents.end()) return &found->second;
+    }
+    // Parsed unlocked, so that the main thread need not wait for a large file the worker is reading; if
+    // both parse the same file, the first one kept wins. Entries never move once in the map.
     const auto text = read(file);
     if (!text) return nullptr;
-    return &_documents.emplace(file, parse_yaml(*text, std::string(file))).first->second;
+    Value parsed = parse_yaml(*text, std::string(file));
+    const std::lock_guard lock(_files_lock);
+    return &_documents.try_emplace(std::string(file), std::move(parsed)).first->second;
 }
 
 Template Resources::find_template(std::string_view path) {
@@ -95,6 +107,10 @@ Template Resources::find_template(std::string_view path) {
     if (!exists(std::string(path) + ".yaml")) return handle;
     handle._entry = std::make_shared<Template::Entry>(Template::Entry{std::string(path)});
     return _templates.emplace(path, handle).first->second;
+}
+
+void Resources::stop_building() {
+    for (auto& [path, handle] : _templates) handle.stop_building();
 }
 
 std::shared_ptr<const detail::AssetEntry> Resources::find_asset(const std::type_info& type,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/base/value.h"
 #include "engine/content/asset.h"
 #include "engine/content/template.h"
+#include "engine/content/worker.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ public:
     static bool is_safe_path(std::string_view path);
 
     const std::vector<std::string>& roots() const { return _roots; }
-    /// A file held in memory, found before those on disk. For tests and tools.
+    /// A file held in memory, found before those on disk. For tests and tools; it waits for the worker.
     void add_file(const std::string& file, std::string content);
 
     bool exists(std::string_view file) const;
@@ -44,10 +46,15 @@ public:
     std::vector<Template> templates_in(std::string_view folder, Depth depth = Depth::folder);
 
     /// A parsed YAML file, kept for the application's life; null when it does not exist.
-    /// Throws ContentError when it is malformed.
+    /// Throws ContentError when it is malformed. The worker may call this too.
     const Value* document(std::string_view file);
 
     Template find_template(std::string_view path);
+    /// Where templates are composed ahead of need.
+    Worker& worker() { return _worker; }
+    /// Drops the prototypes still being built a slice at a time, while the world that holds their objects
+    /// is still there.
+    void stop_building();
     std::shared_ptr<const detail::AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                                          detail::AssetLoader load);
     std::shared_ptr<const detail::AssetEntry> inline_asset(const std::type_info& type, const Value& source,
@@ -58,12 +65,15 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     std::vector<std::string> _roots;
+    /// Guards the files in memory and the parsed documents, which the worker reads too.
+    mutable std::mutex _files_lock;
     ByName<std::string> _memory_files;
     ByName<Value> _documents;
     ByName<Template> _templates;
     ByName<ByName<std::shared_ptr<const detail::AssetEntry>>> _assets;  ///< by type, then path
     /// By type, then the hash of their source.
     ByName<std::multimap<std::size_t, std::shared_ptr<const detail::AssetEntry>>> _inline_assets;
+    Worker _worker;  ///< last, so that it stops before what its jobs read goes
 };
 
 /// Plain scalars become null, booleans or numbers where they read as such; quoted ones stay text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ public:
     /// fields can be read, and a change to them reaches every later copy.
     /// Built on first use; throws when the handle is empty or the file is faulty.
     Object& prototype() const;
+    /// Builds the prototype ahead of need without a long frame: its files are composed on the worker, and
+    /// its objects made and their fields read here, in steps that stop at `until`. True once prototype()
+    /// is there; until then prototype() finishes the work at once. Throws as prototype() does, and then
+    /// leaves nothing half built.
+    bool prepare(std::chrono::steady_clock::time_point until) const;
+    /// Sets the worker on the files now, for a prepare() to come.
+    void prepare_ahead() const;
+
     /// A component of the prototype's root, or null. Needs engine/scene/object.h.
     template <class T, class O = Object>
     T* get() const {
@@ -39,6 +48,8 @@ public:
 
 private:
     friend class Resources;
+
+    void stop_building() const;
 
     std::shared_ptr<Entry> _entry;
 };

@@ -1,5 +1,7 @@
 #include "engine/content/template_builder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/base/strings.h"
@@ -64,20 +66,86 @@ void set_properties(Object& object, const Value& properties) {
 
 }  // namespace
 
+/// The worker's part of a build. Whoever takes it first composes the files: the worker, or the main thread
+/// when it needs the prototype before the worker has come to it.
+struct TemplateBuilder::Composing {
+    std::atomic<bool> taken = false;
+    std::promise<Blueprint> promise;
+};
+
 Object& TemplateBuilder::build(const std::string& path) {
-    const Blueprint blueprint = compose_template(path);
-    Object& root = instantiate_dormant({});
+    return TemplateBuilder(path, compose_template(path)).finish();
+}
+
+TemplateBuilder::TemplateBuilder(std::string path, Blueprint composed)
+    : _path(std::move(path)), _blueprint(std::make_unique<Blueprint>(std::move(composed))) {}
+
+TemplateBuilder::TemplateBuilder(std::string path)
+    : _path(std::move(path)), _composing(std::make_shared<Composing>()) {
+    _composed = _composing->promise.get_future();
+    Resources& files = resources();
+    files.worker().post([composing = _composing, path = _path, &files] {
+        if (composing->taken.exchange(true)) return;
+        try {
+            composing->promise.set_value(compose_template(path, files));
+        } catch (...) {
+            composing->promise.set_exception(std::current_exception());
+        }
+    });
+}
+
+TemplateBuilder::~TemplateBuilder() {
+    if (_composing) _composing->taken = true;  // no longer wanted
+    discard();
+}
+
+Object* TemplateBuilder::advance(Clock::time_point until) {
     try {
-        TemplateBuilder builder;
-        builder.fill(root, blueprint);
-        builder.read_fields();
+        if (!composed(until)) return nullptr;
+        if (!_root) begin_tree();
+        while (!_unfilled.empty()) {
+            fill_next();
+            if (Clock::now() >= until) return nullptr;
+        }
+        while (_read < _unread.size()) {
+            read(_unread[_read++]);
+            if (_read < _unread.size() && Clock::now() >= until) return nullptr;
+        }
+        return &done();
     } catch (...) {
-        app().world().discard(root);
+        discard();
         throw;
     }
-    root._source = Template::find(path);  // so that a duplicate of the prototype can be saved
-    app().world().keep_prototype(root);
-    return root;
+}
+
+bool TemplateBuilder::composed(Clock::time_point until) {
+    if (_blueprint) return true;
+    const bool waiting = until != Clock::time_point::max();
+    if (!waiting && !_composing->taken.exchange(true)) {
+        _blueprint = std::make_unique<Blueprint>(compose_template(_path));
+    } else {
+        if (waiting && _composed.wait_until(until) != std::future_status::ready) return false;
+        _blueprint = std::make_unique<Blueprint>(_composed.get());  // rethrows the worker's ContentError
+    }
+    _composing = nullptr;
+    return true;
+}
+
+// The tree stays out of the world's roots until it is done, so that nothing meets it half built.
+void TemplateBuilder::begin_tree() {
+    _root = &instantiate_dormant({});
+    std::erase(app().world().roots, _root);
+    fill(*_root, *_blueprint);
+}
+
+// Objects are made in the same order as a walk of the blueprint from the top, children after their parent.
+void TemplateBuilder::fill_next() {
+    const Unfilled next = _unfilled.back();
+    _unfilled.pop_back();
+    auto* child = new Object({}, next.parent);
+    child->_came_with_template = true;
+    child->_layer = next.parent->_layer;
+    fill(*child, *next.blueprint);
 }
 
 void TemplateBuilder::fill(Object& object, const Blueprint& blueprint) {
@@ -88,28 +156,42 @@ void TemplateBuilder::fill(Object& object, const Blueprint& blueprint) {
         if (!type || !type->create) fields.fail("there is no component '" + key + "'");
         _unread.push_back({&object.attach(*type), &fields});
     }
-    for (const Blueprint& child_blueprint : blueprint.children) {
-        auto* child = new Object({}, &object);
-        child->_came_with_template = true;
-        child->_layer = object._layer;
-        fill(*child, child_blueprint);
-    }
+    for (auto child = blueprint.children.rbegin(); child != blueprint.children.rend(); ++child)
+        _unfilled.push_back({&object, &*child});
 }
 
-void TemplateBuilder::read_fields() const {
-    for (const auto& [component, written] : _unread) {
-        TreeReader reader(component->object());
-        const TypeInfo& type = component->type_info();
-        const Value* enabled = written->find("enabled");
-        if (!enabled) {
-            type.read(*written, component, reader);
-            continue;
-        }
-        component->set_enabled(enabled->as_bool());
-        Value fields = *written;
-        fields.erase("enabled");
-        type.read(fields, component, reader);
+void TemplateBuilder::read(const Unread& unread) const {
+    const auto& [component, written] = unread;
+    TreeReader reader(component->object());
+    const TypeInfo& type = component->type_info();
+    const Value* enabled = written->find("enabled");
+    if (!enabled) {
+        type.read(*written, component, reader);
+        return;
     }
+    component->set_enabled(enabled->as_bool());
+    Value fields = *written;
+    fields.erase("enabled");
+    type.read(fields, component, reader);
+}
+
+Object& TemplateBuilder::done() {
+    Object& root = *std::exchange(_root, nullptr);
+    _unread.clear();
+    // Freeing a large blueprint takes milliseconds, more so on this thread when the worker made it.
+    resources().worker().post([spent = std::shared_ptr<Blueprint>(std::move(_blueprint))] {});
+    app().world().roots.push_back(&root);
+    root._source = Template::find(_path);  // so that a duplicate of the prototype can be saved
+    app().world().keep_prototype(root);
+    return root;
+}
+
+void TemplateBuilder::discard() {
+    _unfilled.clear();
+    _unread.clear();
+    if (!_root) return;
+    app().world().roots.push_back(_root);
+    app().world().discard(*std::exchange(_root, nullptr));
 }
 
 Template Template::find(std::string_view path) { return resources().find_template(path); }
@@ -126,8 +208,41 @@ const std::string& Template::name() const { return _entry ? prototype().name() :
 
 Object& Template::prototype() const {
     if (!_entry) throw std::logic_error("use of an empty template");
-    if (!_entry->prototype) _entry->prototype = TemplateBuilder::build(_entry->path);
+    if (!_entry->prototype) {
+        // Taken out first, in case the building asks for this prototype itself.
+        if (const auto building = std::move(_entry->building)) {
+            _entry->prototype = building->finish();
+        } else {
+            _entry->prototype = TemplateBuilder::build(_entry->path);
+        }
+    }
     return *_entry->prototype;
+}
+
+bool Template::prepare(std::chrono::steady_clock::time_point until) const {
+    if (!_entry) throw std::logic_error("use of an empty template");
+    if (_entry->prototype) {
+        _entry->building = nullptr;
+        return true;
+    }
+    std::unique_ptr<TemplateBuilder> building = std::move(_entry->building);
+    if (!building) building = std::make_unique<TemplateBuilder>(_entry->path);
+    Object* const built = building->advance(until);  // a throw frees the building
+    if (!built) {
+        _entry->building = std::move(building);
+        return false;
+    }
+    _entry->prototype = *built;
+    return true;
+}
+
+void Template::prepare_ahead() const {
+    if (_entry && !_entry->prototype && !_entry->building)
+        _entry->building = std::make_unique<TemplateBuilder>(_entry->path);
+}
+
+void Template::stop_building() const {
+    if (_entry) _entry->building = nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -62,6 +63,7 @@ Application::Application(AppConfig config)
 }
 
 Application::~Application() {
+    _resources->stop_building();
     _world->clear(World::Clear::everything);
     _world.reset();
     _resources.reset();
@@ -118,6 +120,10 @@ void Application::advance_time() {
     _time.elapsed += _time.delta;
 }
 
+bool Application::spreads_work() const {
+    return _spreads_work.value_or(!dynamic_cast<const FixedClock*>(_config.clock.get()));
+}
+
 void Application::set_paused(bool paused) { change_pause(_in_background, paused); }
 
 void Application::set_covered(bool covered) { change_pause(_covered, covered); }
@@ -146,14 +152,22 @@ std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string nam
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }
 
-// There are no threads: a background load does all its reading between two frames.
+// A background load reads the scene a slice a frame, and builds it between two frames once it may.
 void Application::advance_scene_load() {
     if (!_scene_load) return;
     const std::shared_ptr<SceneLoad> load = _scene_load;
     try {
         if (load->progress < SceneLoad::held_progress) {
-            Template::load("scene/" + load->scene).prototype();
-            load->progress = SceneLoad::held_progress;
+            // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
+            constexpr auto slice = std::chrono::milliseconds(3);
+            constexpr float step = 0.1f;  // of the progress, in each frame spent reading
+            const auto until = spreads_work() ? std::chrono::steady_clock::now() + slice
+                                              : std::chrono::steady_clock::time_point::max();
+            if (Template::load("scene/" + load->scene).prepare(until)) {
+                load->progress = SceneLoad::held_progress;
+            } else {
+                load->progress = std::min(load->progress + step, SceneLoad::held_progress - step);
+            }
         } else if (load->allow_activation) {
             Template::load("scene/" + load->scene)
                 .prototype();  // a faulty scene must not cost the present one

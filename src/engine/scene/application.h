@@ -106,6 +106,12 @@ public:
     void set_failure_output(bool on) { _failure_output = on; }
     void write_log(const LogEntry& entry);
 
+    /// Whether work done ahead of need, such as reading a scene, is spread over frames by the real time that
+    /// it takes. Off on a fixed clock, so that the same seed and touches give the same game on any machine:
+    /// the work is then done whole. A tool that times frames as a player meets them turns it on.
+    bool spreads_work() const;
+    void set_spreads_work(bool on) { _spreads_work = on; }
+
     Time& time() { return _time; }
     Random& rng() { return _rng; }
     Clock& clock() { return *_config.clock; }
@@ -176,6 +182,7 @@ private:
     bool _has_quit = false;
     bool _log_output = true;
     bool _failure_output = true;
+    std::optional<bool> _spreads_work;  ///< when not set, by the clock
     bool _logging = false;
 };
 

@@ -1,33 +1,61 @@
 #include "engine/scene/preparation.h"
 
-#include <chrono>
-
 #include "engine/scene/world.h"
 
 namespace engine {
 
-void Preparation::add(Job job) { _jobs.push_back(std::move(job)); }
+void Preparation::add(Job job) {
+    add_steps([job = std::move(job)](Clock::time_point) {
+        job();
+        return true;
+    });
+}
 
-void Preparation::add_next(Job job) { _jobs.push_front(std::move(job)); }
+void Preparation::add_next(Job job) {
+    _jobs.push_front({[job = std::move(job)](Clock::time_point) {
+        job();
+        return true;
+    }});
+}
 
-void Preparation::run_next() {
-    const Job job = std::move(_jobs.front());
+void Preparation::add_steps(Steps steps, Job ahead) {
+    const bool looks_ahead = ahead != nullptr;
+    _jobs.push_back({std::move(steps), std::move(ahead), looks_ahead});
+}
+
+bool Preparation::run_next(Clock::time_point until) {
+    call_ahead();
+    bool finished = true;
+    guarded(nullptr, [&] { finished = _jobs.front().steps(until); });
+    if (!finished) return false;
     _jobs.pop_front();
     ++_done;
-    guarded(nullptr, job);
     if (_jobs.empty()) _done = 0;
+    return true;
+}
+
+void Preparation::call_ahead() {
+    size_t seen = 0;
+    for (size_t i = 0; i < _jobs.size() && seen < looked_ahead; ++i) {
+        if (!_jobs[i].looks_ahead) continue;
+        ++seen;
+        if (const Job ahead = std::exchange(_jobs[i].ahead, nullptr)) guarded(nullptr, ahead);
+    }
 }
 
 void Preparation::run_for(double seconds) {
-    using Clock = std::chrono::steady_clock;
+    // Unless work is spread, all of it is done now, so that how many frames a loading screen lasts never
+    // hangs on the machine's pace: the same seed and touches must give the same game.
+    if (!app().spreads_work()) return finish();
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    if (!done()) run_next();
-    while (!done() && Clock::now() < end) run_next();
+    if (!done() && !run_next(end)) return;
+    while (!done() && Clock::now() < end && run_next(end)) {
+    }
 }
 
 void Preparation::finish() {
-    while (!done()) run_next();
+    while (!done()) run_next(Clock::time_point::max());
 }
 
 float Preparation::progress() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -13,12 +14,18 @@ namespace engine {
 class Preparation : public System {
 public:
     using Job = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+    /// Called with the end of the slice until it answers that it is done.
+    using Steps = std::function<bool(Clock::time_point until)>;
 
     void add(Job job);
     /// Before every other job: for one that goes on with its work, a slice at a time.
     void add_next(Job job);
-    /// Runs jobs until `seconds` of real time have passed, and always at least one. A job that throws is
-    /// logged and the next one goes on.
+    /// A job too long for one slice. `ahead` is called once when the job nears the front of the queue,
+    /// so that it can set other threads on its work before its turn comes.
+    void add_steps(Steps steps, Job ahead = {});
+    /// Runs jobs until `seconds` of real time have passed, and always at least one step; unless the
+    /// application spreads work, every job left, whole. A job that throws is logged and the next one goes on.
     void run_for(double seconds);
     /// Runs every job that is left.
     void finish();
@@ -27,9 +34,19 @@ public:
     float progress() const;
 
 private:
-    void run_next();
+    static constexpr size_t looked_ahead = 4;  ///< jobs with an `ahead` that has been called, at most
 
-    std::deque<Job> _jobs;
+    struct Queued {
+        Steps steps;
+        Job ahead;  ///< null once called
+        bool looks_ahead = false;
+    };
+
+    /// False when the job at the front wants another slice.
+    bool run_next(Clock::time_point until);
+    void call_ahead();
+
+    std::deque<Queued> _jobs;
     size_t _done = 0;  ///< since the queue was last empty
 };
 

@@ -24,6 +24,9 @@ void firstSceneLoader::describe(Type<firstSceneLoader>& type) {
 }
 ENGINE_COMPONENT(firstSceneLoader);
 
+// The worker composes the lobby's files while the first frames are drawn.
+void firstSceneLoader::on_create() { Template::find("scene/lobby").prepare_ahead(); }
+
 Routine firstSceneLoader::co_load() {
     const auto load = engine::app().load_scene_in_background("lobby");
     load->allow_activation = false;

@@ -22,6 +22,7 @@ public:
     Ref<Object> rt_bar;  ///< its scale along x is the progress
 
 private:
+    void on_create() override;
     void on_start() override { start(co_load()); }
     Routine co_load();
 };

@@ -39,6 +39,7 @@ void sceneLoad::on_start() {
 
 Routine sceneLoad::co_load() {
     constexpr float stillPreparing = 0.85f;
+    Template::find("scene/" + core::instance()->nextScene).prepare_ahead();  // while the doors first show
     showLight(0);
     showOpening(0);
     co_await engine::next_frame();

@@ -23,6 +23,8 @@ constexpr double sliceSeconds = 0.004;
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
 void prepare(const Template& pre) {
+    // Built in steps, its files composed on the worker while the jobs before it run.
+    preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
     preparation().add([pre] {
         engine::prepare_drawing(pre.prototype());
         // Each text a job of its own, since a whole scene's glyphs take longer than a slice.

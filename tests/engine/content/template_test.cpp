@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/content/type.h"
 #include "engine/engine.h"
 #include "support/engine_fixture.h"
@@ -136,6 +138,32 @@ TEST_F(Templates, FaultsAreNamedWithFileAndLine) {
             EXPECT_THAT(error.what(), HasSubstr("faulty.yaml:2: ")) << c.second_line;
             EXPECT_THAT(error.what(), HasSubstr(c.problem));
         }
+    }
+    EXPECT_TRUE(scene_roots().empty());
+}
+
+TEST_F(Templates, AFaultMetWhilePreparingIsNamedWithFileAndLineAndLeavesNothing) {
+    // One in the files, which the worker composes, and two met as the tree is built here.
+    const struct {
+        const char *second_line, *problem;
+    } cases[] = {{"Gadget: {power: $(n+1)}", "no parameter 'n'"},
+                 {"Gizmo: {}", "no component 'Gizmo'"},
+                 {"Gadget: {pwer: 1}", "no field 'pwer'"}};
+    for (const auto& c : cases) {
+        define("faulty", std::string("tag: x\n") + c.second_line);
+        const Template outer = define("outer", "children: {a: {Gadget: {}}, b: {extends: faulty}}");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                // A slice without a moment to spare still takes a step.
+                while (!outer.prepare(std::chrono::steady_clock::now())) {
+                }
+                ADD_FAILURE() << c.second_line << " was accepted";
+            } catch (const ContentError& error) {
+                EXPECT_THAT(error.what(), HasSubstr("faulty.yaml:2: ")) << c.second_line;
+                EXPECT_THAT(error.what(), HasSubstr(c.problem));
+            }
+        }
+        EXPECT_THROW(outer.prototype(), ContentError);
     }
     EXPECT_TRUE(scene_roots().empty());
 }

@@ -13,7 +13,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-using Prepare = test::EngineTest;
+/// Spreads its work by real time, as the game does on a phone.
+struct Prepare : test::EngineTest {
+    Prepare() { application->set_spreads_work(true); }
+};
 
 TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
     Preparation& preparation = application->system<Preparation>();
@@ -52,6 +55,48 @@ TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
     preparation.add([&] { done.push_back(1); });
     preparation.finish();
     EXPECT_THAT(done, ElementsAre(0, 0, 0, 1));
+}
+
+TEST_F(Prepare, AJobInStepsTakesASliceAtATimeAndTheNextOnesAreSetGoingAhead) {
+    Preparation& preparation = application->system<Preparation>();
+    std::vector<std::string> done;
+    int steps_left = 3;
+    preparation.add_steps(
+        [&](auto) {
+            done.push_back("step");
+            return --steps_left == 0;
+        },
+        [&] { done.push_back("ahead 0"); });
+    preparation.add([&] { done.push_back("plain"); });
+    for (int i = 1; i <= 5; ++i) {
+        preparation.add_steps([&, i](auto) { return done.push_back("job " + std::to_string(i)), true; },
+                              [&, i] { done.push_back("ahead " + std::to_string(i)); });
+    }
+    preparation.run_for(1);
+    // Only the four nearest the front are set going, each once, and a step that is not done ends the slice.
+    EXPECT_THAT(done, ElementsAre("ahead 0", "ahead 1", "ahead 2", "ahead 3", "step"));
+    preparation.run_for(1);
+    preparation.finish();
+    EXPECT_THAT(done,
+                ElementsAre("ahead 0", "ahead 1", "ahead 2", "ahead 3", "step", "step", "step", "ahead 4",
+                            "plain", "job 1", "ahead 5", "job 2", "job 3", "job 4", "job 5"));
+}
+
+TEST_F(Prepare, OnAFixedClockEveryJobIsDoneWholeInTheFirstSlice) {
+    application->set_spreads_work(false);
+    Preparation& preparation = application->system<Preparation>();
+    int plain = 0;
+    preparation.add_steps(
+        [](Preparation::Clock::time_point until) { return until == Preparation::Clock::time_point::max(); });
+    for (int i = 0; i < 3; ++i) {
+        preparation.add([&] {
+            ++plain;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+    }
+    preparation.run_for(0);
+    EXPECT_TRUE(preparation.done());
+    EXPECT_EQ(plain, 3);
 }
 
 TEST_F(Prepare, AJobThatFailsIsLoggedAndTheRestGoOn) {

@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -215,6 +216,30 @@ TEST_F(Scene, AHeldBackgroundLoadReplacesAllButTheSurvivors) {
     frames();
     EXPECT_FALSE(take_failures().empty());
     EXPECT_EQ(application->scene_name(), "two");
+}
+
+TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
+    define("scene/one", "children: {old: {Tracer: {}}}");
+    define("part", "Tracer: {}\nchildren: {a: {Tracer: {hides: $n}}}");
+    define("scene/two", "children: {new: {extends: part}}");
+    application->load_scene("one");
+    frames();
+    take_trace();
+    const auto load = application->load_scene_in_background("two");
+    frames(30);
+    EXPECT_THAT(take_failures(), ElementsAre(AllOf(HasSubstr("part.yaml:2: "), HasSubstr("no parameter"))));
+    EXPECT_FALSE(load->done);
+    EXPECT_EQ(application->scene_name(), "one");
+    EXPECT_THAT(take_trace(), HasSubstr("old.frame"));
+}
+
+TEST_F(Scene, OnAFixedClockABackgroundLoadReadsItsSceneInOneFrame) {
+    // However long it takes, so that the same touches meet the same frames.
+    define("scene/two", "children: {new: {repeat: 5000, Tracer: {}}}");
+    const auto load = application->load_scene_in_background("two");
+    load->allow_activation = false;
+    frames();
+    EXPECT_EQ(load->progress, 0.9f);
 }
 
 TEST_F(Scene, ACoveredGameIsPausedOnceAndStandsStill) {
