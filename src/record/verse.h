@@ -26,11 +26,15 @@ float rand();
 bool randBool(float per);
 /// noCell for an empty list.
 Cell getRandom(const std::vector<Cell>& cells);
+/// One draw: an index below `count`, which must not be 0.
+inline size_t randomIndex(size_t count) {
+    return static_cast<size_t>(engine::rng().integer(0, static_cast<int>(count)));
+}
 /// The element type's empty value for an empty list.
 template <class List>
 typename List::value_type getRandom(const List& list) {
     if (list.empty()) return {};
-    return list[static_cast<size_t>(engine::rng().integer(0, static_cast<int>(list.size())))];
+    return list[randomIndex(list.size())];
 }
 float sum(const std::vector<float>& values);
 /// -1 for an empty list.

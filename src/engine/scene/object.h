@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -192,7 +194,14 @@ private:
 
     template <class T, class C>
     T* as(C* component) const {
-        return component->destroyed() && !_destroyed ? nullptr : dynamic_cast<T*>(component);
+        if (component->destroyed() && !_destroyed) return nullptr;
+        // Nothing derives from a final type, so its exact type answers at once; a cast would walk every
+        // base of each component asked, and the save asks every object of the scene for its AutoSave.
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
     template <class T>
     void append_all(std::vector<T*>& matches) const {

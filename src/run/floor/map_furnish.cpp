@@ -150,8 +150,15 @@ void map::placeBarrels(en_type type) {
     ar_gbj.clear();
     for (int n = 0; n < alongWalls; ++n)
         ar_gbj.emplace_back(&spawnItem(pre_barrel, verse::getRandom(byWalls)));
-    for (int n = alongWalls; !camp && n < allBarrels; ++n) {
-        if (const auto cell = drawEmptyCell()) ar_gbj.emplace_back(&spawnItem(pre_barrel, *cell));
+    if (!camp) {
+        // A barrel fills its own cell and no other, so the open cells are listed once and each one taken
+        // is struck off: the very list, and so the very draws, of looking the grid over for every barrel.
+        std::vector<Cell> open = getRandomCellsByCode({BLOCKCODE_NONE}, true);
+        for (int n = alongWalls; n < allBarrels && !open.empty(); ++n) {
+            const auto taken = open.begin() + static_cast<std::ptrdiff_t>(verse::randomIndex(open.size()));
+            ar_gbj.emplace_back(&spawnItem(pre_barrel, *taken));
+            open.erase(taken);
+        }
     }
 
     if (camp || type == en_type::normal) return;

@@ -188,6 +188,25 @@ TEST_F(Floor, ANormalFloorIsFurnishedByItsRules) {
     }
 }
 
+// Those along the walls may share a cell; the rest are drawn from the cells that nothing holds yet.
+TEST_F(Floor, TheBarrelsAwayFromTheWallsEachTakeACellOfTheirOwn) {
+    for (int round = 0; round < 10; ++round) {
+        floor->loadRandomNormalMap();
+        ASSERT_EQ(floor->ar_gbj.size(), 60u);
+        std::vector<Object*> standing = floor->box_item->children();
+        std::ranges::copy(engine::find_all_with_tag("enemy"), std::back_inserter(standing));
+        std::erase_if(standing, [](const Object* object) { return object->destroyed(); });
+        for (size_t n = 45; n < floor->ar_gbj.size(); ++n) {
+            const Cell cell = cellOf(*floor->ar_gbj[n]);
+            EXPECT_EQ(
+                std::ranges::count_if(standing, [&](const Object* other) { return cellOf(*other) == cell; }),
+                1)
+                << "barrel " << n << " of round " << round;
+        }
+        player().step();
+    }
+}
+
 TEST_F(Floor, TheCampAndTheTutorialHaveTheirOwnFurniture) {
     floor->loadCampMap();
     EXPECT_EQ(cellOf(*floor->box_item->find("inci_shop")), (Cell{9, 22}));
