@@ -48,6 +48,9 @@ public:
     bool has_opaque_faces() const { return baked().opaque_faces > 0; }
     bool has_translucent_faces() const { return baked().opaque_faces < faces().size(); }
 
+    /// Whether the shapes have been baked already.
+    bool is_baked() const { return _baked.has_value(); }
+
     Vec3 min() const { return baked().min; }
     Vec3 max() const { return baked().max; }
     Vec3 center() const { return (min() + max()) / 2; }

@@ -36,20 +36,33 @@ void queue_texture(const std::shared_ptr<const Texture>& texture) {
     }
 }
 
+/// Each model is a job of its own, since a scene's models take longer than a slice to bake.
+void queue_baking(const Asset<Geometry>& shapes) {
+    if (Preparation* preparation = app().find<Preparation>()) {
+        preparation->add([shapes] { shapes->faces(); });
+    } else {
+        shapes->faces();
+    }
+}
+
 }  // namespace
 
 void prepare_drawing(const Object& root) {
     const bool drawn = app().find<Renderer>() != nullptr;
     std::vector<std::shared_ptr<const Texture>> pictures;
+    std::vector<Asset<Geometry>> models;
+    const auto bake = [&](const Asset<Geometry>& shapes) {
+        if (shapes && !shapes->is_baked() && std::ranges::find(models, shapes) == models.end())
+            models.push_back(shapes);
+    };
     for (Component* component : root.get_all_below<Component>(Search::all)) {
-        if (const auto* mesh = dynamic_cast<const Mesh*>(component); mesh && mesh->shapes)
-            mesh->shapes->faces();
+        if (const auto* mesh = dynamic_cast<const Mesh*>(component)) bake(mesh->shapes);
         for (const FieldInfo& field : component_type(typeid(*component)).fields) {
             // Alternative models that a component puts on a mesh once it is made.
             if (field.ops->type == typeid(std::vector<Asset<Geometry>>)) {
                 for (const auto& shapes : *static_cast<const std::vector<Asset<Geometry>>*>(
                          field.in(static_cast<void*>(component))))
-                    if (shapes) shapes->faces();
+                    bake(shapes);
             }
             if (!drawn || field.ops->type != typeid(Asset<Sprite>)) continue;
             const auto& sprite = *static_cast<const Asset<Sprite>*>(field.in(static_cast<void*>(component)));
@@ -57,6 +70,7 @@ void prepare_drawing(const Object& root) {
                 pictures.push_back(sprite->texture);
         }
     }
+    for (const Asset<Geometry>& shapes : models) queue_baking(shapes);
     for (const std::shared_ptr<const Texture>& texture : pictures) queue_texture(texture);
 }
 

@@ -1,9 +1,12 @@
 #include "engine/draw/drawing.h"
 
 #include "engine/draw/camera.h"
+#include "engine/draw/geometry.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/movie_player.h"
 #include "engine/draw/particle_system.h"
+#include "engine/draw/prepare_drawing.h"
+#include "engine/scene/preparation.h"
 #include "support/engine_fixture.h"
 #include "support/sample_floor.h"
 
@@ -29,6 +32,24 @@ TEST_F(DrawingTest, TemplatesShareShapesOnlyWhenTheyAreWrittenAlike) {
     EXPECT_TRUE(shapes_of("{box: 1}") == box);
     EXPECT_FALSE(shapes_of("{box: 2}") == box);
     EXPECT_FALSE(shapes_of("{cone: 1}") == box);
+}
+
+TEST_F(DrawingTest, PreparingATreeBakesEachOfItsModelsOnceAsAJobOfItsOwn) {
+    application->set_spreads_work(true);
+    Object& tree = spawn("{Mesh: {shapes: {box: 3}}, children: {a: {Mesh: {shapes: {cone: 3}}}, "
+                         "b: {active: false, Mesh: {shapes: {box: 3}}}}}");
+    const Asset<Geometry> box = tree.get<Mesh>()->shapes;
+    const Asset<Geometry> cone = tree.find("a")->get<Mesh>()->shapes;
+    Preparation& preparation = app().system<Preparation>();
+    prepare_drawing(tree);
+    EXPECT_FALSE(box->is_baked());
+    EXPECT_FALSE(cone->is_baked());
+    preparation.run_for(0);  // one job at least, and no more in a slice that is already over
+    EXPECT_TRUE(box->is_baked());
+    EXPECT_FALSE(cone->is_baked());
+    preparation.run_for(0);
+    EXPECT_TRUE(cone->is_baked());
+    EXPECT_TRUE(preparation.done());  // the inactive child's box was the same model
 }
 
 TEST_F(DrawingTest, CamerasConvertBetweenWorldAndScreen) {
