@@ -36,8 +36,9 @@ TEST_F(DrawingTest, TemplatesShareShapesOnlyWhenTheyAreWrittenAlike) {
 
 TEST_F(DrawingTest, PreparingATreeBakesEachOfItsModelsOnceAsAJobOfItsOwn) {
     application->set_spreads_work(true);
-    Object& tree = spawn("{Mesh: {shapes: {box: 3}}, children: {a: {Mesh: {shapes: {cone: 3}}}, "
-                         "b: {active: false, Mesh: {shapes: {box: 3}}}}}");
+    Object& tree = spawn(
+        "{Mesh: {shapes: {box: 3}}, children: {a: {Mesh: {shapes: {cone: 3}}}, "
+        "b: {active: false, Mesh: {shapes: {box: 3}}}}}");
     const Asset<Geometry> box = tree.get<Mesh>()->shapes;
     const Asset<Geometry> cone = tree.find("a")->get<Mesh>()->shapes;
     Preparation& preparation = app().system<Preparation>();
