@@ -1,6 +1,7 @@
 #include "platform/gles/gles_renderer.h"
 #include "platform/gles/gl_objects.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -177,6 +178,19 @@ TEST_F(GlesRendererTest, APageShowsTheSameWhetherPreparedInSlicesOrDrawnAtOnce) 
         expect_stripes("prepared");
     }
     for (const auto& sprite : {first, second}) std::filesystem::remove(sprite->texture->file());
+}
+
+TEST_F(GlesRendererTest, APageCutShortAfterItsHeaderIsLoggedOnceAndDrawnBlack) {
+    const auto page = striped_page("cut", {0xffff});
+    std::filesystem::resize_file(page->texture->file(), 64);
+    add_camera();
+    spawn("SpriteRenderer: {size: 10}").get<SpriteRenderer>()->sprite = Asset<Sprite>(page);
+    GlesRenderer renderer(GlesRenderer::Smoothing::off);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_NO_THROW(app().system<Drawing>().render(renderer));
+    const std::vector<std::string> failures = take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], testing::HasSubstr("cannot load the picture " + page->texture->file()));
+    std::filesystem::remove(page->texture->file());
 }
 
 TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {

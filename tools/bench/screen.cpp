@@ -27,6 +27,10 @@ double FrameTimes::mean() const {
 
 double FrameTimes::worst() const { return *std::ranges::max_element(_seconds); }
 
+size_t FrameTimes::worst_index() const {
+    return static_cast<size_t>(std::ranges::max_element(_seconds) - _seconds.begin());
+}
+
 double FrameTimes::percentile(double share) const {
     std::vector<double> sorted = _seconds;
     std::ranges::sort(sorted);
@@ -50,6 +54,7 @@ public:
         _renderer.render(frame);
         _seconds += seconds_on(CLOCK_MONOTONIC) - start;
     }
+    void warm_up(engine::Vec2i size) { _renderer.warm_up(size); }
     bool prepare(const engine::Texture& texture) override {
         const double start = seconds_on(CLOCK_MONOTONIC);
         const bool done = _renderer.prepare(texture);
@@ -76,7 +81,9 @@ Screen::Screen() {
 void Screen::show(playtest::Driver& player) { show(player.app()); }
 
 void Screen::show(engine::Application& app) {
-    app.provide<engine::Renderer>(std::make_shared<CountingRenderer>(_most_draw_calls, _render_seconds));
+    const auto renderer = std::make_shared<CountingRenderer>(_most_draw_calls, _render_seconds);
+    renderer->warm_up(_window.fit().size);  // before the first frame, as the game's own loop does
+    app.provide<engine::Renderer>(renderer);
     app.set_spreads_work(true);  // as on a phone, though the clock is fixed
 }
 
@@ -124,14 +131,16 @@ void Screen::report(benchmark::State& state) {
 
 void Screen::report_screens(benchmark::State& state) {
     double highest = 0;
-    std::printf("%-24s %7s %8s %9s %8s %11s\n", "screen", "frames", "mean_ms", "worst_ms", "over",
-                "own_worst");
+    std::printf("%-24s %7s %8s %9s %8s %11s %6s %8s\n", "screen", "frames", "mean_ms", "worst_ms", "over",
+                "own_worst", "at", "its_own");
     for (const ScreenFrames& screen : _screens) {
         if (screen.whole.empty()) continue;
         const double over = screen.whole.worst() / screen.whole.mean();
         highest = std::max(highest, over);
-        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f\n", screen.name.c_str(), screen.whole.count(),
-                    1000 * screen.whole.mean(), 1000 * screen.whole.worst(), over, 1000 * screen.own.worst());
+        const size_t at = screen.whole.worst_index();
+        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f %6zu %8.2f\n", screen.name.c_str(),
+                    screen.whole.count(), 1000 * screen.whole.mean(), 1000 * screen.whole.worst(), over,
+                    1000 * screen.own.worst(), at, 1000 * screen.own.at(at));
     }
     std::fflush(stdout);
     state.counters["worst_over_mean"] = highest;

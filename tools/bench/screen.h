@@ -31,6 +31,9 @@ public:
     size_t count() const { return _seconds.size(); }
     double mean() const;
     double worst() const;
+    /// Which of them, counted from 0, was the worst.
+    size_t worst_index() const;
+    double at(size_t index) const { return _seconds[index]; }
     double percentile(double share) const;
 
 private:
@@ -62,7 +65,8 @@ public:
     /// Stops counting frames to a screen, for frames that belong to none.
     void end() { _current = none; }
     void report(benchmark::State& state);
-    /// Prints each screen's frames, and counts the worst of them against the mean of its own screen:
+    /// Prints each screen's frames, and counts the worst of them against the mean of its own screen
+    /// (`at`: which frame of the screen it was, and `its_own`: the game's share of it):
     /// `worst_over_mean` is the highest such ratio, `own_worst_ms` the longest share of the game.
     void report_screens(benchmark::State& state);
 

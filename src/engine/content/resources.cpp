@@ -25,6 +25,8 @@ bool Resources::is_safe_path(std::string_view path) {
 
 void Resources::add_file(const std::string& file, std::string content) {
     _worker.wait_idle();  // no job may hold on to a document that goes
+    // A build under way may have read the old text, and one whose entry goes would outlive the world.
+    stop_building();
     const std::lock_guard lock(_files_lock);
     _memory_files[file] = std::move(content);
     _documents.erase(file);

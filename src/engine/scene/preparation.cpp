@@ -25,10 +25,15 @@ void Preparation::add_steps(Steps steps, Job ahead) {
 
 bool Preparation::run_next(Clock::time_point until) {
     call_ahead();
-    bool finished = true;
-    guarded(nullptr, [&] { finished = _jobs.front().steps(until); });
-    if (!finished) return false;
+    // Out of the queue while it runs, since it may add jobs at the front.
+    Queued job = std::move(_jobs.front());
     _jobs.pop_front();
+    bool finished = true;
+    guarded(nullptr, [&] { finished = job.steps(until); });
+    if (!finished) {
+        _jobs.push_front(std::move(job));
+        return false;
+    }
     ++_done;
     if (_jobs.empty()) _done = 0;
     return true;

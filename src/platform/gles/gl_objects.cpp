@@ -170,7 +170,11 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
         entry.bytes = upload_pixels(texture);
     } else if (std::optional<PageUpload> page = open_page(texture.file())) {
         entry.bytes = page->bytes();
-        page->send(Clock::time_point::max());
+        try {
+            page->send(Clock::time_point::max());
+        } catch (const std::runtime_error& error) {
+            log_unreadable(texture.file(), error);  // and counted, since its storage is taken
+        }
     }
     _bytes += entry.bytes;
     return entry;

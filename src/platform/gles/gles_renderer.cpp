@@ -302,6 +302,10 @@ void GlesRenderer::set_origin(Vec2i origin) { _device->origin = origin; }
 
 void GlesRenderer::render(const Frame& frame) { _device->render(frame); }
 
+void GlesRenderer::warm_up(Vec2i size) {
+    if (!_device->warm) _device->warm_up(size);
+}
+
 bool GlesRenderer::prepare(const engine::Texture& texture) { return _device->textures.prepare(texture); }
 
 }  // namespace platform

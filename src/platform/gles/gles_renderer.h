@@ -22,6 +22,10 @@ public:
     /// Where the screen's bottom left corner lies in the framebuffer. What is around it is black.
     void set_origin(engine::Vec2i origin);
 
+    /// Draws a pixel in every state that frames of that size use, so that a driver which builds its code
+    /// for each state on first use does it now, before the first frame, and not in it. The first frame
+    /// does it otherwise.
+    void warm_up(engine::Vec2i size);
     void render(const engine::Frame& frame) override;
     bool prepare(const engine::Texture& texture) override;
 

@@ -13,6 +13,7 @@ namespace platform {
 MainLoop::MainLoop(engine::Application& app, Window& window, RealClock& clock)
     : _app(app), _window(window), _clock(clock), _renderer(std::make_shared<GlesRenderer>()) {
     app.provide<engine::Renderer>(_renderer);
+    _renderer->warm_up(window.fit().size);
 }
 
 // Only a minimised window stops the frames. A sheet of the services pauses the game too, but it counts

@@ -103,7 +103,10 @@ void lobby::prepareSomeTexts() {
     using Clock = std::chrono::steady_clock;
     if (textsToPrepare.empty()) return;
     auto& fonts = engine::app().system<engine::Fonts>();
-    for (const Clock::time_point end = Clock::now() + slice; !textsToPrepare.empty() && Clock::now() < end;) {
+    // Unless work is spread, all at once, so that what a frame draws never hangs on the machine's pace.
+    const bool spread = engine::app().spreads_work();
+    for (const Clock::time_point end = Clock::now() + slice;
+         !textsToPrepare.empty() && (!spread || Clock::now() < end);) {
         fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
         textsToPrepare.pop_front();
     }

@@ -55,6 +55,16 @@ TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
     preparation.add([&] { done.push_back(1); });
     preparation.finish();
     EXPECT_THAT(done, ElementsAre(0, 0, 0, 1));
+
+    // What a job puts first runs next, and the job that put it there runs once.
+    done.clear();
+    preparation.add([&] {
+        done.push_back(2);
+        if (done.size() == 1) preparation.add_next([&] { done.push_back(3); });
+    });
+    preparation.add([&] { done.push_back(4); });
+    preparation.finish();
+    EXPECT_THAT(done, ElementsAre(2, 3, 4));
 }
 
 TEST_F(Prepare, AJobInStepsTakesASliceAtATimeAndTheNextOnesAreSetGoingAhead) {
