@@ -6,9 +6,8 @@
 namespace murko {
 namespace {
 
-std::vector<std::string> allLayouts() {
-    return engine::resources().list("map", ".xml", engine::Resources::Depth::recursive);
-}
+// The very list that the loading screen reads ahead, so that a floor change parses no layout.
+std::vector<std::string> allLayouts() { return layout::every(); }
 
 /// 1 on the cells that can be walked to from `from` without entering a cell of the `stops` codes.
 map::grid flood(const map::grid& codes, Cell from, std::initializer_list<int> stops) {

@@ -54,7 +54,7 @@ map::grid load(const std::string& path) {
 const map::grid& kept(const std::string& path) { return engine::Asset<KeptLayout>::find(path)->codes; }
 
 std::vector<std::string> every() {
-    return engine::resources().list("map", "xml", engine::Resources::Depth::recursive);
+    return engine::resources().list("map", ".xml", engine::Resources::Depth::recursive);
 }
 
 std::string to_xml(const map::grid& codes) {
