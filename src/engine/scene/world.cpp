@@ -19,13 +19,23 @@ World::~World() {
 }
 
 void World::refresh_activity(std::span<Object* const> trees) {
-    Change change;
+    std::unique_ptr<Change> borrowed;
+    if (_spare_changes.empty()) {
+        borrowed = std::make_unique<Change>();
+    } else {
+        borrowed = std::move(_spare_changes.back());
+        _spare_changes.pop_back();
+    }
+    Change& change = *borrowed;
     for (Object* tree : trees) update_flags(*tree, change);
     each_component(change.deactivated, [](Component& component) {
         component.refresh();
         if (!component.object().active()) component.stop_routines();
     });
     if (!change.activated.empty()) wake(change.activated);
+    change.activated.clear();
+    change.deactivated.clear();
+    _spare_changes.push_back(std::move(borrowed));
 }
 
 void World::update_flags(Object& object, Change& change) {
@@ -148,12 +158,17 @@ std::span<Object* const> World::tagged(std::string_view tag) const {
 void World::destroy(Object& object) {
     if (object._destroyed) return;
     _destroyed_objects.emplace_back(object);
-    for (Object* member : object.tree(Search::all)) {
-        member->_destroyed = true;
-        for (Component* component : member->_components) component->_destroyed = true;
-    }
+    mark_destroyed(object);
     Object* const tree[] = {&object};
     refresh_activity(tree);
+}
+
+void World::mark_destroyed(Object& object) {
+    object._destroyed = true;
+    for (Component* component : object._components) component->_destroyed = true;
+    for (Object* child : object._children) {
+        if (!child->_destroyed) mark_destroyed(*child);
+    }
 }
 
 void World::destroy(Component& component) {
@@ -193,11 +208,56 @@ void World::remove_destroyed() {
         std::erase(component->object()._components, &*component);
         delete &*component;
     }
-    for (const Ref<Object>& object : _destroyed_objects) {
-        if (object.entity()) discard(*object);
-    }
+    free_destroyed_trees();
     _destroyed_components.clear();
     _destroyed_objects.clear();
+}
+
+// Frees each destroyed tree in the order in which it was destroyed, as one by one would. Only taking them
+// out of their parents' children and out of the lists of tags is done in one pass over each list: a floor
+// change frees some hundreds of siblings at once, and erasing each from the front of its list moved all the
+// others every time.
+void World::free_destroyed_trees() {
+    std::vector<Object*> trees;
+    for (const Ref<Object>& destroyed : _destroyed_objects) {
+        if (destroyed.entity()) trees.push_back(&*destroyed);
+    }
+    if (trees.empty()) return;
+
+    std::vector<std::string_view> tags;
+    std::vector<Object*>& members = _freed_members;
+    for (Object* tree : trees) {
+        members.assign(1, tree);
+        for (size_t i = 0; i < members.size(); ++i) {
+            Object& member = *members[i];
+            members.insert(members.end(), member._children.begin(), member._children.end());
+            if (!std::exchange(member._tag_listed, false)) continue;
+            if (std::ranges::find(tags, member._tag) == tags.end()) tags.push_back(member._tag);
+        }
+    }
+    members.clear();
+    // Whatever is listed under a tag says so, so these are exactly the ones just taken off.
+    for (const std::string_view tag : tags)
+        std::erase_if(_tagged.find(tag)->second, [](const Object* object) { return !object->_tag_listed; });
+
+    std::vector<Object*> sorted = trees;
+    std::ranges::sort(sorted);
+    const auto leaving = [&](const Object* object) { return std::ranges::binary_search(sorted, object); };
+    std::vector<Object*> parents;
+    bool from_roots = false;
+    for (const Object* tree : trees) {
+        if (tree->_parent != nullptr) {
+            parents.push_back(tree->_parent);
+        } else {
+            from_roots = true;
+        }
+    }
+    std::ranges::sort(parents);
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Object* parent : parents) std::erase_if(parent->_children, leaving);
+    if (from_roots) std::erase_if(roots, leaving);
+
+    for (Object* tree : trees) delete tree;
 }
 
 void World::clear(Clear what) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,8 +76,11 @@ private:
     };
 
     void update_flags(Object& object, Change& change);
+    /// Marks the tree and all that it holds, except what was destroyed before.
+    static void mark_destroyed(Object& object);
     void wake(const std::vector<Object*>& objects);
     void notify_destroy(Component& component);
+    void free_destroyed_trees();
     template <class Call>
     void each_created(Call call);
 
@@ -87,6 +91,10 @@ private:
     std::vector<Ref<Component>> _destroyed_components;
     std::vector<Timer> _timers;
     std::vector<Object*> _prototypes;
+    /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
+    /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
+    std::vector<std::unique_ptr<Change>> _spare_changes;
+    std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
 };
 
 }  // namespace engine

@@ -54,6 +54,19 @@ ENGINE_COMPONENT(Tracer);
 class Runner : public Component {};
 ENGINE_COMPONENT(Runner);
 
+class Freed : public Component {
+public:
+    static void describe(Type<Freed>& /*type*/) {}
+    ~Freed() override { note(object().name() + ".freed"); }
+};
+ENGINE_COMPONENT(Freed);
+
+std::string names(std::span<Object* const> objects) {
+    std::string text;
+    for (const Object* object : objects) text += (text.empty() ? "" : " ") + object->name();
+    return text;
+}
+
 using Scene = test::EngineTest;
 
 TEST_F(Scene, ATreeIsCreatedWholeBeforeItIsEnabledAndOnlyThenHidden) {
@@ -83,6 +96,24 @@ TEST_F(Scene, ADestroyedObjectVanishesAtOnceButStaysReadableUntilTheRemoval) {
     EXPECT_EQ(root.child_count(), 0);
     Object::create("takes its slot");
     EXPECT_THROW(rat->name(), std::logic_error);
+}
+
+TEST_F(Scene, TreesDestroyedInOneFrameAreFreedInTurnAndTheRestKeepTheirPlaces) {
+    Object& root = spawn(
+        "children: {a: {tag: wall, Freed: {}}, b: {tag: wall, Freed: {}},"
+        " c: {tag: wall, Freed: {}, children: {c1: {tag: wall, Freed: {}}, c2: {Freed: {}}}},"
+        " d: {tag: wall, Freed: {}}, e: {tag: wall, Freed: {}}}");
+    Object& loose = spawn("{name: loose, tag: wall, Freed: {}}");
+    spawn("{name: kept, tag: wall, Freed: {}}");
+    // A child goes before its parent, and a whole tree that holds a destroyed child after it.
+    for (const char* path : {"d", "c/c1", "a", "c"}) root.find(path)->destroy();
+    loose.destroy();
+    frames();
+    EXPECT_EQ(take_trace(), "d.freed c1.freed a.freed c.freed c2.freed loose.freed");
+    EXPECT_EQ(names(root.children()), "b e");
+    EXPECT_EQ(names(find_all_with_tag("wall")), "b e kept");
+    EXPECT_EQ(find_named("loose"), nullptr);
+    EXPECT_NE(find_named("kept"), nullptr);
 }
 
 TEST_F(Scene, AFailingStepIsLoggedWithItsPathAndTheFrameGoesOn) {
