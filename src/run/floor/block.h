@@ -14,7 +14,7 @@ namespace murko {
 struct dmg;
 
 /// A wall, a rock or a door.
-class block : public Component {
+class block final : public Component {
 public:
     static void describe(Type<block>& type);
     static inline Event<> onDestroy;
