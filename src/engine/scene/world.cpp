@@ -213,16 +213,22 @@ void World::remove_destroyed() {
     _destroyed_objects.clear();
 }
 
-// Frees each destroyed tree in the order in which it was destroyed, as one by one would. Only taking them
-// out of their parents' children and out of the lists of tags is done in one pass over each list: a floor
-// change frees some hundreds of siblings at once, and erasing each from the front of its list moved all the
-// others every time.
+// Frees each destroyed tree in the order in which it was destroyed. A few are taken out of their parents'
+// children and their tags' lists one by one. A floor change frees some hundreds of siblings at once, and
+// erasing each from the front of its list moved all the others every time, so many leave each list in one
+// pass, and are then freed in the same order.
 void World::free_destroyed_trees() {
+    constexpr size_t one_by_one = 16;
+    if (_destroyed_objects.size() < one_by_one) {
+        for (const Ref<Object>& object : _destroyed_objects) {
+            if (object.entity()) discard(*object);
+        }
+        return;
+    }
     std::vector<Object*> trees;
     for (const Ref<Object>& destroyed : _destroyed_objects) {
         if (destroyed.entity()) trees.push_back(&*destroyed);
     }
-    if (trees.empty()) return;
 
     std::vector<std::string_view> tags;
     std::vector<Object*>& members = _freed_members;

@@ -98,22 +98,42 @@ TEST_F(Scene, ADestroyedObjectVanishesAtOnceButStaysReadableUntilTheRemoval) {
     EXPECT_THROW(rat->name(), std::logic_error);
 }
 
+// A few trees leave their lists one by one, many in one pass over each list; both must come to the same.
 TEST_F(Scene, TreesDestroyedInOneFrameAreFreedInTurnAndTheRestKeepTheirPlaces) {
-    Object& root = spawn(
-        "children: {a: {tag: wall, Freed: {}}, b: {tag: wall, Freed: {}},"
-        " c: {tag: wall, Freed: {}, children: {c1: {tag: wall, Freed: {}}, c2: {Freed: {}}}},"
-        " d: {tag: wall, Freed: {}}, e: {tag: wall, Freed: {}}}");
-    Object& loose = spawn("{name: loose, tag: wall, Freed: {}}");
-    spawn("{name: kept, tag: wall, Freed: {}}");
-    // A child goes before its parent, and a whole tree that holds a destroyed child after it.
-    for (const char* path : {"d", "c/c1", "a", "c"}) root.find(path)->destroy();
-    loose.destroy();
-    frames();
-    EXPECT_EQ(take_trace(), "d.freed c1.freed a.freed c.freed c2.freed loose.freed");
-    EXPECT_EQ(names(root.children()), "b e");
-    EXPECT_EQ(names(find_all_with_tag("wall")), "b e kept");
-    EXPECT_EQ(find_named("loose"), nullptr);
-    EXPECT_NE(find_named("kept"), nullptr);
+    for (const int walls : {4, 40}) {
+        SCOPED_TRACE(walls);
+        const std::string tag = "wall" + std::to_string(walls);
+        std::string yaml = "children: {";
+        for (int n = 0; n < walls; ++n) yaml += "w" + std::to_string(n) + ": {tag: " + tag + ", Freed: {}}, ";
+        yaml += "c: {tag: " + tag + ", Freed: {}, children: {c1: {tag: " + tag +
+                ", Freed: {}}, c2: {Freed: {}}}}}";
+        Object& root = spawn(yaml);
+        Object& loose = spawn("{name: loose, tag: " + tag + ", Freed: {}}");
+        spawn("{name: kept, tag: " + tag + ", Freed: {}}");
+
+        // Every other wall from the back, a child before its parent, and a tree after its destroyed child.
+        std::string freed, kept;
+        for (int n = walls - 1; n >= 0; --n) {
+            const std::string name = "w" + std::to_string(n);
+            if (n % 2 == 1) {
+                root.find(name)->destroy();
+                freed += name + ".freed ";
+            } else {
+                kept = name + (kept.empty() ? "" : " ") + kept;
+            }
+        }
+        root.find("c/c1")->destroy();
+        root.find("c")->destroy();
+        loose.destroy();
+        frames();
+        EXPECT_EQ(take_trace(), freed + "c1.freed c.freed c2.freed loose.freed");
+        EXPECT_EQ(names(root.children()), kept);
+        EXPECT_EQ(names(find_all_with_tag(tag)), kept + " kept");
+        EXPECT_EQ(find_named("loose"), nullptr);
+        root.destroy();
+        frames();
+        take_trace();
+    }
 }
 
 TEST_F(Scene, AFailingStepIsLoggedWithItsPathAndTheFrameGoesOn) {
