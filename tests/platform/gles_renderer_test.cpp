@@ -213,6 +213,24 @@ TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) 
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
+TEST(TextureCache, OverTheBudgetWhatWasOnlyPreparedGoesFirstTheLastPreparedFirst) {
+    OffscreenContext context{{8, 8}};
+    TextureCache cache;
+    // Four bytes a pixel: four are prepared, then two drawn come to 24 MiB, two more than are kept.
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    for (int i = 0; i < 4; ++i) {
+        cache.prepare(*pictures[i]);
+        cache.end_frame();
+    }
+    cache.bind(*pictures[4]);
+    cache.end_frame();
+    cache.bind(*pictures[5]);
+    cache.end_frame();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cache.holds(*pictures[i]), i != 3) << i;
+}
+
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {
     add_camera();
     add_box("position: [-1, -1, -5]", "#ffff00");

@@ -182,6 +182,7 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
 
 void TextureCache::begin_upload(Entry& entry, const Texture& texture) {
     entry.revision = texture.revision();
+    entry.made = ++_made;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -245,18 +246,41 @@ bool TextureCache::drop_oldest(Can can_drop) {
     const auto oldest =
         std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
     if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
-    _bytes -= oldest->second.bytes;
-    if (_loading && _loading->id == oldest->first) _loading.reset();
-    glDeleteTextures(1, &oldest->second.name);
-    _entries.erase(oldest);
+    drop(oldest);
     return true;
+}
+
+bool TextureCache::drop_undrawn() {
+    // Not the one half made, which preparing would only begin again.
+    const auto droppable = [&](const auto& item) {
+        return !item.second.drawn && item.second.last_used != _frame &&
+               !(_loading && _loading->id == item.first);
+    };
+    auto last = _entries.end();
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (droppable(*entry) && (last == _entries.end() || entry->second.made > last->second.made))
+            last = entry;
+    }
+    if (last == _entries.end()) return false;
+    drop(last);
+    return true;
+}
+
+void TextureCache::drop(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
+    _bytes -= entry->second.bytes;
+    if (_loading && _loading->id == entry->first) _loading.reset();
+    glDeleteTextures(1, &entry->second.name);
+    _entries.erase(entry);
 }
 
 bool TextureCache::holds(const Texture& texture) const { return _entries.contains(texture.id()); }
 
 void TextureCache::end_frame() {
+    // A screen that needs more than the budget keeps what it has drawn, and gives up first what was only
+    // prepared, the last prepared first: a loading screen queues the pictures of its scene's own screens
+    // before those of what the scene's code may make later, such as a pop-up's rows.
     while (_bytes > bytes_kept &&
-           drop_oldest([&](const Entry& entry) { return entry.last_used != _frame; })) {
+           (drop_undrawn() || drop_oldest([&](const Entry& entry) { return entry.last_used != _frame; }))) {
     }
     ++_frame;
 }
