@@ -70,12 +70,16 @@ class Sprites(unittest.TestCase):
         self.draw("sprite/ui/glass", svg(10, 7, "#ff000080", 'data-slice="1 2 3 4"'))
         self.draw("sprite/icon/ui/dot", svg(3, 3, "#00ff00"))
         self.draw("story/wide", svg(600, 8))
+        self.draw("sprite/icon/ui/ware", svg(3, 3, "#0000ff", 'data-alone="true"'))
         sprites = self.cook()
         page, pixels, borders = sprites["sprite/ui/glass"]
         np.testing.assert_array_equal(pixels, np.full((15, 18, 4), (128, 0, 0, 128)))
         self.assertEqual(borders, [1, 2, 3, 4])
         self.assertEqual(sprites["sprite/icon/ui/dot"][0], page)
         self.assertNotEqual(sprites["story/wide"][0], page)
+        ware, pixels, _ = sprites["sprite/icon/ui/ware"]
+        self.assertNotIn(ware, {page, sprites["story/wide"][0]})
+        np.testing.assert_array_equal(pixels, np.full((11, 11, 4), (0, 0, 255, 255)))
 
     def test_generated_pictures_spill_onto_further_pages_without_overlapping(self):
         drawings = [(f"sprite/gear/{n}", svg(250 - n, 170 + n, f"#{n:02x}0000")) for n in range(90)]
@@ -116,7 +120,8 @@ class Sprites(unittest.TestCase):
         self.draw("torn", "<svg")
         self.draw("sliced", svg(4, 4, extra='data-slice="3 0 3 0"'))
         self.draw("levelled", svg(4, 4, extra='data-levels="2"'))
+        self.draw("alone", svg(4, 4, extra='data-alone="yes"'))
         for _ in range(2):
             result = self.run_cook()
             self.assertEqual(result.returncode, 1)
-            self.assertRegex(result.stderr, r"(?s)levelled: .*sliced: .*torn: ")
+            self.assertRegex(result.stderr, r"(?s)alone: .*levelled: .*sliced: .*torn: ")

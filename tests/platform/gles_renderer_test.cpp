@@ -213,6 +213,34 @@ TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) 
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
+TEST(TextureCache, OverTheBudgetWhatEarlierScreensDrewGoesFirstThenWhatWasOnlyPreparedTheLastFirst) {
+    OffscreenContext context{{8, 8}};
+    // Four bytes a pixel: four are held, then two drawn come to 24 MiB, two more than are kept. With an
+    // earlier screen, the first was drawn there, long before.
+    for (const bool earlier_screen : {false, true}) {
+        TextureCache cache;
+        std::vector<std::unique_ptr<Texture>> pictures;
+        for (int i = 0; i < 6; ++i)
+            pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+        if (earlier_screen) {
+            cache.bind(*pictures[0]);
+            for (int frame = 0; frame < 400; ++frame) cache.end_frame();
+        }
+        for (int i = earlier_screen ? 1 : 0; i < 4; ++i) {
+            cache.prepare(*pictures[i]);
+            cache.end_frame();
+        }
+        for (int i = 4; i < 6; ++i) {
+            cache.bind(*pictures[i]);
+            cache.end_frame();
+        }
+        const int dropped = earlier_screen ? 0 : 3;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(cache.holds(*pictures[i]), i != dropped)
+                << "earlier screen " << earlier_screen << ", " << i;
+    }
+}
+
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {
     add_camera();
     add_box("position: [-1, -1, -5]", "#ffff00");

@@ -30,6 +30,7 @@ class Picture:
     size: tuple
     borders: tuple
     levels: int = LEVELS
+    alone: bool = False
 
     @property
     def cell(self):
@@ -72,15 +73,25 @@ def levels_kept(svg):
     return int(found[1])
 
 
+def kept_alone(svg):
+    """`data-alone="true"` marks a picture that one screen alone shows, such as the shop's wares: it gets a
+    page of its own whatever its size, so that no other screen reads it with the folder's page."""
+    found = re.search(rb"""<svg\b[^>]*\bdata-alone=["']([^"']*)""", svg)
+    if found and found[1] != b"true":
+        raise CookError('data-alone is "true" or left out')
+    return bool(found)
+
+
 def rasterise(kitchen, svg):
     png = kitchen.cached(["rsvg-convert", svg], lambda: run("rsvg-convert", stdin=svg))
     with Image.open(png) as image:
-        return Picture(png, image.size, slice_borders(svg, image.size), levels_kept(svg))
+        return Picture(png, image.size, slice_borders(svg, image.size), levels_kept(svg), kept_alone(svg))
 
 
 def stands_alone(picture):
     """Few large pictures are shown at once, so each is loaded only when it is needed."""
-    return max(picture.size) > LONGEST_PACKED or picture.size[0] * picture.size[1] > LARGEST_PACKED
+    large = max(picture.size) > LONGEST_PACKED or picture.size[0] * picture.size[1] > LARGEST_PACKED
+    return large or picture.alone
 
 
 def group(pictures):

@@ -20,6 +20,8 @@ constexpr std::size_t bytes_kept = 22 << 20;
 /// the glyphs' page as it grows, and pictures that the code picks, such as the hero's portrait.
 constexpr std::size_t bytes_left_by_preparing = 2 << 20;
 constexpr std::size_t bytes_prepared = bytes_kept - bytes_left_by_preparing;
+/// Longer than any loading screen takes: what no frame has used for as long belongs to an earlier screen.
+constexpr std::uint64_t earlier_screen_frames = 300;
 
 constexpr const char* vertex_source = R"(#version 300 es
 uniform mat4 world_to_clip;
@@ -182,6 +184,7 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
 
 void TextureCache::begin_upload(Entry& entry, const Texture& texture) {
     entry.revision = texture.revision();
+    entry.made = ++_made;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -216,9 +219,9 @@ bool TextureCache::prepare(const Texture& texture) {
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier loading screen, longer ago than any takes.
-        constexpr std::uint64_t unused_frames = 2, earlier_loading_frames = 300;
+        constexpr std::uint64_t unused_frames = 2;
         while (_bytes >= bytes_prepared && drop_oldest([&](const Entry& entry) {
-                   return entry.last_used + (entry.drawn ? unused_frames : earlier_loading_frames) < _frame;
+                   return entry.last_used + (entry.drawn ? unused_frames : earlier_screen_frames) < _frame;
                })) {
         }
         if (_bytes >= bytes_prepared) return true;
@@ -245,18 +248,44 @@ bool TextureCache::drop_oldest(Can can_drop) {
     const auto oldest =
         std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
     if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
-    _bytes -= oldest->second.bytes;
-    if (_loading && _loading->id == oldest->first) _loading.reset();
-    glDeleteTextures(1, &oldest->second.name);
-    _entries.erase(oldest);
+    drop(oldest);
     return true;
+}
+
+bool TextureCache::drop_undrawn() {
+    // Not the one half made, which preparing would only begin again.
+    const auto droppable = [&](const auto& item) {
+        return !item.second.drawn && item.second.last_used != _frame &&
+               !(_loading && _loading->id == item.first);
+    };
+    auto last = _entries.end();
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (droppable(*entry) && (last == _entries.end() || entry->second.made > last->second.made))
+            last = entry;
+    }
+    if (last == _entries.end()) return false;
+    drop(last);
+    return true;
+}
+
+void TextureCache::drop(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
+    _bytes -= entry->second.bytes;
+    if (_loading && _loading->id == entry->first) _loading.reset();
+    glDeleteTextures(1, &entry->second.name);
+    _entries.erase(entry);
 }
 
 bool TextureCache::holds(const Texture& texture) const { return _entries.contains(texture.id()); }
 
 void TextureCache::end_frame() {
-    while (_bytes > bytes_kept &&
-           drop_oldest([&](const Entry& entry) { return entry.last_used != _frame; })) {
+    // Over the budget, what earlier screens drew goes first. Then what was only prepared, the last prepared
+    // first: a loading screen queues the pictures of its scene's own screens before those of what the scene's
+    // code may make later, such as a pop-up's rows. Only then what this screen has drawn.
+    const auto earlier = [&](const Entry& entry) {
+        return entry.drawn && entry.last_used + earlier_screen_frames < _frame;
+    };
+    const auto not_now = [&](const Entry& entry) { return entry.last_used != _frame; };
+    while (_bytes > bytes_kept && (drop_oldest(earlier) || drop_undrawn() || drop_oldest(not_now))) {
     }
     ++_frame;
 }

@@ -97,7 +97,8 @@ private:
         std::uint32_t revision = 0;
         std::uint64_t last_used = 0;
         std::size_t bytes = 0;
-        bool drawn = false;  ///< since it was last uploaded, rather than only prepared
+        bool drawn = false;      ///< since it was last uploaded, rather than only prepared
+        std::uint64_t made = 0;  ///< counts the uploads begun, so that the later has the higher number
     };
 
     /// A page whose copy is being made, over several calls of `prepare`.
@@ -117,10 +118,14 @@ private:
     /// Drops the entry used longest ago, if `can_drop` lets it go. Answers whether it did.
     template <class Can>
     bool drop_oldest(Can can_drop);
+    /// Drops the picture prepared last of those that no frame has drawn, if there is one.
+    bool drop_undrawn();
+    void drop(std::unordered_map<std::uint64_t, Entry>::iterator entry);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
     std::uint64_t _frame = 0;
+    std::uint64_t _made = 0;
     std::size_t _bytes = 0;
 };
 

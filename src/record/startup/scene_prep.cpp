@@ -56,14 +56,17 @@ void prepareRun() {
           std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
         prepareFolder(folder);
     // The pictures that the first frame shows by the code's choice: the ground, the hero's portrait and
-    // the skills' icons, which share a page.
+    // the skills' icons, which share a page; then the passives' page, which the first level-up shows.
     engine::prepare_picture(Asset<engine::Sprite>::find("tileset/" + act + "/bottom"));
     if (const auto* shown = core::instance()->selectedHeroPre().prototype().get<hero>())
         engine::prepare_picture(shown->spr_portrait());
-    for (const Template& skill : engine::resources().templates_in("equip/skill")) {
-        preparation().add([skill] {
-            if (const auto* item = skill.prototype().get<equip>()) engine::prepare_picture(item->uiSprite());
-        });
+    for (const char* folder : {"equip/skill", "equip/passive"}) {
+        for (const Template& gear : engine::resources().templates_in(folder)) {
+            preparation().add([gear] {
+                if (const auto* item = gear.prototype().get<equip>())
+                    engine::prepare_picture(item->uiSprite());
+            });
+        }
     }
     for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
 }

@@ -399,13 +399,20 @@ def _backed(shape, color, drawing, scale, rim=None):
     return clip(shape, backing) + edge + outlined(at(drawing, scale=scale), 1.1)
 
 
+# Pixels at the largest that a screen of 720 by 1280 draws them, no more: a rune at 104 on its page, and a skill
+# or a passive at 100 in the level-up's slots (an item slot shows its icon at 0.78 of its side).
+ICON_SIZE = 104
+
+
 def generate():
     for code, (color, drawing) in _skills().items():
-        yield f"sprite/icon/skill/{code}", document(_backed(box(2, 2, 96, 96, 16), color, drawing, 0.86))
+        yield f"sprite/icon/skill/{code}", document(
+            _backed(box(2, 2, 96, 96, 16), color, drawing, 0.86), ICON_SIZE
+        )
     for color, passives in _passives().items():
         for code, drawing in passives.items():
             yield f"sprite/icon/passive/{code}", document(
-                _backed(circle(50, 50, 46), color, drawing, 0.72, STEEL)
+                _backed(circle(50, 50, 46), color, drawing, 0.72, STEEL), ICON_SIZE
             )
     for code, (color, drawing) in _cards().items():
         corners = around(ball(10, 10, 4, light(color, 0.2)), 4)
@@ -413,7 +420,7 @@ def generate():
             _backed("M16 4H84L96 16V84L84 96H16L4 84V16Z", color, drawing, 0.8, GOLD) + corners, 256
         )
     for code, (color, sign) in RUNES.items():
-        yield f"sprite/icon/rune/{code}", icon(m.rune_stone(sign, color))
+        yield f"sprite/icon/rune/{code}", icon(m.rune_stone(sign, color), ICON_SIZE)
     for color, buffs in _buffs().items():
         for code, drawing in buffs.items():
             yield f"sprite/icon/buff/{code}", document(

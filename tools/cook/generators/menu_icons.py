@@ -299,14 +299,26 @@ def _empty_slots():
     return {name: faint(at(drawing, scale=0.9), 0.45) for name, drawing in drawings.items()}
 
 
+# Pixels at the largest that a screen of 720 by 1280 draws them, no more: the shop's cards show a box or a
+# pile of gems at 168 and a pile of gold at 200, and an empty slot of the worn gear shows its hint at 68.
+WARE_SIZES = {"gold": 200, "gem": 168, "box": 168}
+SLOT_HINT_SIZE = 72
+
+
+def _ware(name, drawing):
+    """Only the shop shows them: each keeps a page of its own, out of the one that every screen reads."""
+    drawn = icon(drawing, WARE_SIZES[name.partition("_")[0]])
+    return drawn.replace("<svg ", '<svg data-alone="true" ', 1)
+
+
 def generate():
     coloured = _in_colour()
     for name, drawing in {**_glyphs(), **coloured}.items():
         yield f"sprite/icon/ui/{name}", icon(drawing)
     for name, drawing in _wares().items():
-        yield f"sprite/icon/ui/{name}", icon(drawing, 256)
+        yield f"sprite/icon/ui/{name}", _ware(name, drawing)
     for name, drawing in _empty_slots().items():
-        yield f"sprite/icon/slot/{name}", document(drawing)
+        yield f"sprite/icon/slot/{name}", document(drawing, SLOT_HINT_SIZE)
     inline = {
         "gold": "gold",
         "gold_s": "gold",
