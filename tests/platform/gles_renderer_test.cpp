@@ -213,6 +213,27 @@ TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) 
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
+TEST(TextureCache, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
+    OffscreenContext context{{8, 8}};
+    TextureCache cache;
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    // The first is prepared for a screen to come, the next four drawn by one that has gone, a frame each.
+    cache.prepare(*pictures[0]);
+    cache.end_frame();
+    for (int i = 1; i < 5; ++i) {
+        cache.bind(*pictures[i]);
+        cache.end_frame();
+    }
+    cache.end_frame();
+    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[5])) << "refused while the oldest was kept";
+    EXPECT_TRUE(cache.holds(*pictures[0]));
+    EXPECT_FALSE(cache.holds(*pictures[1]));
+    EXPECT_TRUE(cache.holds(*pictures[2]));
+}
+
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {
     add_camera();
     add_box("position: [-1, -1, -5]", "#ffff00");

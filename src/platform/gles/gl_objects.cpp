@@ -242,9 +242,13 @@ bool TextureCache::prepare(const Texture& texture) {
 
 template <class Can>
 bool TextureCache::drop_oldest(Can can_drop) {
-    const auto oldest =
-        std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
-    if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
+    auto oldest = _entries.end();
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (can_drop(entry->second) &&
+            (oldest == _entries.end() || entry->second.last_used < oldest->second.last_used))
+            oldest = entry;
+    }
+    if (oldest == _entries.end()) return false;
     _bytes -= oldest->second.bytes;
     if (_loading && _loading->id == oldest->first) _loading.reset();
     glDeleteTextures(1, &oldest->second.name);

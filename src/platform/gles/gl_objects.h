@@ -114,7 +114,7 @@ private:
     static std::optional<PageUpload> open_page(const std::string& file);
     /// Answers whether the page being loaded is done, or given up.
     bool send_loading(PageUpload::Clock::time_point until);
-    /// Drops the entry used longest ago, if `can_drop` lets it go. Answers whether it did.
+    /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
     template <class Can>
     bool drop_oldest(Can can_drop);
 
