@@ -213,6 +213,27 @@ TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) 
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
+TEST(TextureCache, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakesRoom) {
+    OffscreenContext context{{8, 8}};
+    TextureCache cache;
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    // Five fill what preparing may take, for a screen that then shows for a second and draws none of them.
+    for (int i = 0; i < 5; ++i) {
+        cache.prepare(*pictures[i]);
+        cache.end_frame();
+    }
+    for (int frame = 0; frame < 60; ++frame) cache.end_frame();
+    cache.prepare(*pictures[0]);
+    cache.end_frame();
+    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[0]));
+    EXPECT_FALSE(cache.holds(*pictures[1]));
+    EXPECT_TRUE(cache.holds(*pictures[2]));
+}
+
 TEST(TextureCache, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
     OffscreenContext context{{8, 8}};
     TextureCache cache;

@@ -97,7 +97,7 @@ private:
         std::uint32_t revision = 0;
         std::uint64_t last_used = 0;
         std::size_t bytes = 0;
-        bool drawn = false;  ///< since it was last uploaded, rather than only prepared
+        bool drawn = false;  ///< since it was last uploaded or asked for, rather than only prepared
     };
 
     /// A page whose copy is being made, over several calls of `prepare`.
@@ -121,6 +121,8 @@ private:
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
     std::uint64_t _frame = 0;
+    std::uint64_t _last_prepared = 0;         ///< the frame of the latest call of `prepare`
+    std::uint64_t _screen_prepared_from = 0;  ///< the frame that began preparing for the screen to come
     std::size_t _bytes = 0;
 };
 
