@@ -193,17 +193,26 @@ TEST_F(GlesRendererTest, APageCutShortAfterItsHeaderIsLoggedOnceAndDrawnBlack) {
     std::filesystem::remove(page->texture->file());
 }
 
-TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
+/// Six pictures of four bytes a pixel: five of them fill what preparing may take.
+struct TextureCacheTest : testing::Test {
+    TextureCacheTest() {
+        for (int i = 0; i < 6; ++i)
+            pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    }
+    void prepare_first_five() {
+        for (int i = 0; i < 5; ++i) {
+            cache.prepare(*pictures[i]);
+            cache.end_frame();
+        }
+    }
+
     OffscreenContext context{{8, 8}};
     TextureCache cache;
-    // Four bytes a pixel: five of them fill what preparing may take.
     std::vector<std::unique_ptr<Texture>> pictures;
-    for (int i = 0; i < 6; ++i)
-        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
-    for (int i = 0; i < 5; ++i) {
-        cache.prepare(*pictures[i]);
-        cache.end_frame();
-    }
+};
+
+TEST_F(TextureCacheTest, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
+    prepare_first_five();
     EXPECT_TRUE(cache.prepare(*pictures[5]));
     EXPECT_FALSE(cache.holds(*pictures[5])) << "made room with what is still to be shown";
     for (int frame = 0; frame < 600; ++frame) cache.end_frame();
@@ -213,17 +222,9 @@ TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) 
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
-TEST(TextureCache, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakesRoom) {
-    OffscreenContext context{{8, 8}};
-    TextureCache cache;
-    std::vector<std::unique_ptr<Texture>> pictures;
-    for (int i = 0; i < 6; ++i)
-        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
-    // Five fill what preparing may take, for a screen that then shows for a second and draws none of them.
-    for (int i = 0; i < 5; ++i) {
-        cache.prepare(*pictures[i]);
-        cache.end_frame();
-    }
+TEST_F(TextureCacheTest, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakesRoom) {
+    // For a screen that then shows for a second and draws none of them.
+    prepare_first_five();
     for (int frame = 0; frame < 60; ++frame) cache.end_frame();
     cache.prepare(*pictures[0]);
     cache.end_frame();
@@ -234,12 +235,7 @@ TEST(TextureCache, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakesRoom) 
     EXPECT_TRUE(cache.holds(*pictures[2]));
 }
 
-TEST(TextureCache, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
-    OffscreenContext context{{8, 8}};
-    TextureCache cache;
-    std::vector<std::unique_ptr<Texture>> pictures;
-    for (int i = 0; i < 6; ++i)
-        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+TEST_F(TextureCacheTest, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
     // The first is prepared for a screen to come, the next four drawn by one that has gone, a frame each.
     cache.prepare(*pictures[0]);
     cache.end_frame();
