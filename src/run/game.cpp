@@ -119,15 +119,27 @@ Routine game::co_start() {
     }
 }
 
-void game::playIntroStory() {
+namespace {
+
+std::string introStoryText() { return engine::format("story_intro{0}", core::currentRealAct()); }
+
+std::string introStorySeenKey() {
+    return engine::format("{0}_hero{1}", introStoryText(), core::instance()->selectedHeroCode());
+}
+
+}  // namespace
+
+std::string game::introStoryPicture() const {
     const int act = core::currentRealAct();
-    if (std::ssize(story_intro_img) < act) return;
-    const std::string& picture = story_intro_img[static_cast<size_t>(act - 1)];
-    const std::string text = engine::format("story_intro{0}", act);
-    const std::string seenKey = engine::format("{0}_hero{1}", text, core::instance()->selectedHeroCode());
-    if (picture.empty() || core::mainFile().has(seenKey)) return;
-    storyCut::instance()->startStory(text, picture, false);
-    core::mainFile().set(seenKey, 1);
+    if (std::ssize(story_intro_img) < act || core::mainFile().has(introStorySeenKey())) return {};
+    return story_intro_img[static_cast<size_t>(act - 1)];
+}
+
+void game::playIntroStory() {
+    const std::string picture = introStoryPicture();
+    if (picture.empty()) return;
+    storyCut::instance()->startStory(introStoryText(), picture, false);
+    core::mainFile().set(introStorySeenKey(), 1);
 }
 
 void game::beginNewRun() {

@@ -84,6 +84,9 @@ public:
     void save();
     void exitToLobby();
     void OnSkillBook();
+    /// The story that a new run of the act shows as it begins, until the hero has seen it: its picture,
+    /// or empty when there is none to show.
+    std::string introStoryPicture() const;
 
     void testKillAll();
     void testLevelUp();

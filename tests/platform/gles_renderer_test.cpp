@@ -193,17 +193,26 @@ TEST_F(GlesRendererTest, APageCutShortAfterItsHeaderIsLoggedOnceAndDrawnBlack) {
     std::filesystem::remove(page->texture->file());
 }
 
-TEST(TextureCache, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
+/// Six pictures of four bytes a pixel: five of them fill what preparing may take.
+struct TextureCacheTest : testing::Test {
+    TextureCacheTest() {
+        for (int i = 0; i < 6; ++i)
+            pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
+    }
+    void prepare_first_five() {
+        for (int i = 0; i < 5; ++i) {
+            cache.prepare(*pictures[i]);
+            cache.end_frame();
+        }
+    }
+
     OffscreenContext context{{8, 8}};
     TextureCache cache;
-    // Four bytes a pixel: five of them fill what preparing may take.
     std::vector<std::unique_ptr<Texture>> pictures;
-    for (int i = 0; i < 6; ++i)
-        pictures.push_back(std::make_unique<Texture>(Texture::Format::color, 1024, 1024));
-    for (int i = 0; i < 5; ++i) {
-        cache.prepare(*pictures[i]);
-        cache.end_frame();
-    }
+};
+
+TEST_F(TextureCacheTest, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
+    prepare_first_five();
     EXPECT_TRUE(cache.prepare(*pictures[5]));
     EXPECT_FALSE(cache.holds(*pictures[5])) << "made room with what is still to be shown";
     for (int frame = 0; frame < 600; ++frame) cache.end_frame();
@@ -239,6 +248,35 @@ TEST(TextureCache, OverTheBudgetWhatEarlierScreensDrewGoesFirstThenWhatWasOnlyPr
             EXPECT_EQ(cache.holds(*pictures[i]), i != dropped)
                 << "earlier screen " << earlier_screen << ", " << i;
     }
+}
+
+TEST_F(TextureCacheTest, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakesRoom) {
+    // For a screen that then shows for a second and draws none of them.
+    prepare_first_five();
+    for (int frame = 0; frame < 60; ++frame) cache.end_frame();
+    cache.prepare(*pictures[0]);
+    cache.end_frame();
+    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[0]));
+    EXPECT_FALSE(cache.holds(*pictures[1]));
+    EXPECT_TRUE(cache.holds(*pictures[2]));
+}
+
+TEST_F(TextureCacheTest, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
+    // The first is prepared for a screen to come, the next four drawn by one that has gone, a frame each.
+    cache.prepare(*pictures[0]);
+    cache.end_frame();
+    for (int i = 1; i < 5; ++i) {
+        cache.bind(*pictures[i]);
+        cache.end_frame();
+    }
+    cache.end_frame();
+    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.holds(*pictures[5])) << "refused while the oldest was kept";
+    EXPECT_TRUE(cache.holds(*pictures[0]));
+    EXPECT_FALSE(cache.holds(*pictures[1]));
+    EXPECT_TRUE(cache.holds(*pictures[2]));
 }
 
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {

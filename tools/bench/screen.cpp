@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 #include "../probe/figures.h"
+#include "engine/draw/prepare_drawing.h"
 #include "engine/scene/application.h"
 #include "platform/gles/gles_renderer.h"
 #include "playtest/driver.h"
@@ -85,9 +87,17 @@ void Screen::show(engine::Application& app) {
     renderer->warm_up(_window.fit().size);  // before the first frame, as the game's own loop does
     app.provide<engine::Renderer>(renderer);
     app.set_spreads_work(true);  // as on a phone, though the clock is fixed
+    _starting = &app;
+}
+
+// The scene is asked for after the renderer is handed over, so its pictures are readied before the first
+// frame, as the game's own loop does once it has both.
+void Screen::before_first_frame() {
+    if (_starting) engine::prepare_scene_pictures(std::exchange(_starting, nullptr)->scene_to_enter());
 }
 
 void Screen::settle(playtest::Driver& player) {
+    before_first_frame();
     for (int i = 0; i < 60; ++i) {
         player.step();
         _window.present();
@@ -96,6 +106,7 @@ void Screen::settle(playtest::Driver& player) {
 }
 
 double Screen::measure(const std::function<void()>& frame) {
+    before_first_frame();
     const double start = seconds_on(CLOCK_PROCESS_CPUTIME_ID);
     const double rendered = _render_seconds;
     double presenting = 0;

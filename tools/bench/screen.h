@@ -73,6 +73,8 @@ public:
 private:
     class CountingRenderer;
 
+    void before_first_frame();
+
     test::VirtualDisplay _display;
     platform::Window _window{"Murko", {540, 960}};
     FrameTimes _times;
@@ -84,6 +86,7 @@ private:
     double _processor_seconds = 0;
     double _render_seconds = 0;  ///< summed over every frame
     int _most_draw_calls = 0;
+    engine::Application* _starting = nullptr;  ///< shown, and not yet past its first frame
 };
 
 }  // namespace bench

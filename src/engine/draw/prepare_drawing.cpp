@@ -1,9 +1,11 @@
 #include "engine/draw/prepare_drawing.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "engine/content/type_info.h"
 #include "engine/draw/frame.h"
 #include "engine/draw/geometry.h"
@@ -45,15 +47,17 @@ void queue_baking(const Asset<Geometry>& shapes) {
     }
 }
 
-}  // namespace
-
-void prepare_drawing(const Object& root) {
-    const bool drawn = app().find<Renderer>() != nullptr;
+/// What drawing the tree needs ahead: its models not yet baked and, when drawn, the pictures it names.
+struct Needs {
     std::vector<std::shared_ptr<const Texture>> pictures;
     std::vector<Asset<Geometry>> models;
+};
+
+Needs needs_of(const Object& root, bool drawn) {
+    Needs needs;
     const auto bake = [&](const Asset<Geometry>& shapes) {
-        if (shapes && !shapes->is_baked() && std::ranges::find(models, shapes) == models.end())
-            models.push_back(shapes);
+        if (shapes && !shapes->is_baked() && std::ranges::find(needs.models, shapes) == needs.models.end())
+            needs.models.push_back(shapes);
     };
     for (Component* component : root.get_all_below<Component>(Search::all)) {
         if (const auto* mesh = dynamic_cast<const Mesh*>(component)) bake(mesh->shapes);
@@ -66,12 +70,36 @@ void prepare_drawing(const Object& root) {
             }
             if (!drawn || field.ops->type != typeid(Asset<Sprite>)) continue;
             const auto& sprite = *static_cast<const Asset<Sprite>*>(field.in(static_cast<void*>(component)));
-            if (sprite && sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end())
-                pictures.push_back(sprite->texture);
+            if (sprite && sprite->texture &&
+                std::ranges::find(needs.pictures, sprite->texture) == needs.pictures.end())
+                needs.pictures.push_back(sprite->texture);
         }
     }
-    for (const Asset<Geometry>& shapes : models) queue_baking(shapes);
-    for (const std::shared_ptr<const Texture>& texture : pictures) queue_texture(texture);
+    return needs;
+}
+
+}  // namespace
+
+void prepare_drawing(const Object& root) {
+    const Needs needs = needs_of(root, app().find<Renderer>() != nullptr);
+    for (const Asset<Geometry>& shapes : needs.models) queue_baking(shapes);
+    for (const std::shared_ptr<const Texture>& texture : needs.pictures) queue_texture(texture);
+}
+
+void prepare_scene_pictures(const std::string& scene) {
+    Renderer* renderer = app().find<Renderer>();
+    if (!renderer || scene.empty()) return;
+    const Template scene_template = Template::find("scene/" + scene);
+    if (!scene_template) return;
+    try {
+        for (const std::shared_ptr<const Texture>& texture :
+             needs_of(scene_template.prototype(), true).pictures) {
+            while (!renderer->prepare(*texture)) {
+            }
+        }
+    } catch (const std::exception&) {
+        // Built again as the scene is entered, which reports it.
+    }
 }
 
 void prepare_picture(const Asset<Sprite>& sprite) {

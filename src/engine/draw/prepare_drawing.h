@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/asset.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ struct Sprite;
 /// its pictures to the renderer, if there is one. With a preparation queue, the pictures are jobs of their
 /// own, a large one in slices.
 void prepare_drawing(const Object& root);
+
+/// Hands the pictures of the scene "scene/" + `scene` to the renderer whole, now: for the program's first
+/// frame, before which nothing is on the screen, so that the frame does not spend itself on them. Nothing
+/// without a renderer, or for a scene that cannot be read, which the frame that enters it reports.
+void prepare_scene_pictures(const std::string& scene);
 
 /// The same for a picture that the code picks, which no template names. Nothing for an empty one.
 void prepare_picture(const Asset<Sprite>& sprite);

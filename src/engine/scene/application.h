@@ -96,6 +96,11 @@ public:
     void load_scene(std::string name);
     std::shared_ptr<SceneLoad> load_scene_in_background(std::string name);
     const std::string& scene_name() const { return _scene_name; }
+    /// The scene that a load has asked for and that no frame has entered yet; empty when there is none.
+    const std::string& scene_to_enter() const {
+        static const std::string none;
+        return _scene_load ? _scene_load->scene : none;
+    }
     /// After the scene's creation and before its on_start calls.
     Event<const std::string&> scene_loaded;
 

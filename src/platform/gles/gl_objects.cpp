@@ -215,13 +215,24 @@ bool TextureCache::prepare(const Texture& texture) {
     constexpr auto slice = std::chrono::milliseconds(1);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
     if (!_loading) {
-        if (_entries.contains(texture.id())) return true;
+        // Preparing after half a second without is for another screen than what was prepared before.
+        constexpr std::uint64_t frames_between_screens = 30;
+        if (_frame > _last_prepared + frames_between_screens) _screen_prepared_from = _frame;
+        _last_prepared = _frame;
+        if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
+            // Wanted by the screen to come, as what is made for it.
+            held->second.last_used = _frame;
+            held->second.drawn = false;
+            return true;
+        }
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
-        // drawn, unless that was for an earlier loading screen, longer ago than any takes.
+        // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
         constexpr std::uint64_t unused_frames = 2;
         while (_bytes >= bytes_prepared && drop_oldest([&](const Entry& entry) {
-                   return entry.last_used + (entry.drawn ? unused_frames : earlier_screen_frames) < _frame;
+                   if (entry.drawn) return entry.last_used + unused_frames < _frame;
+                   return entry.last_used < _screen_prepared_from ||
+                          entry.last_used + earlier_screen_frames < _frame;
                })) {
         }
         if (_bytes >= bytes_prepared) return true;
@@ -245,9 +256,13 @@ bool TextureCache::prepare(const Texture& texture) {
 
 template <class Can>
 bool TextureCache::drop_oldest(Can can_drop) {
-    const auto oldest =
-        std::ranges::min_element(_entries, {}, [](const auto& item) { return item.second.last_used; });
-    if (oldest == _entries.end() || !can_drop(oldest->second)) return false;
+    auto oldest = _entries.end();
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+        if (can_drop(entry->second) &&
+            (oldest == _entries.end() || entry->second.last_used < oldest->second.last_used))
+            oldest = entry;
+    }
+    if (oldest == _entries.end()) return false;
     drop(oldest);
     return true;
 }

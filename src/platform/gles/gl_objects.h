@@ -97,7 +97,7 @@ private:
         std::uint32_t revision = 0;
         std::uint64_t last_used = 0;
         std::size_t bytes = 0;
-        bool drawn = false;      ///< since it was last uploaded, rather than only prepared
+        bool drawn = false;      ///< since it was last uploaded or asked for, rather than only prepared
         std::uint64_t made = 0;  ///< counts the uploads begun, so that the later has the higher number
     };
 
@@ -115,7 +115,7 @@ private:
     static std::optional<PageUpload> open_page(const std::string& file);
     /// Answers whether the page being loaded is done, or given up.
     bool send_loading(PageUpload::Clock::time_point until);
-    /// Drops the entry used longest ago, if `can_drop` lets it go. Answers whether it did.
+    /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
     template <class Can>
     bool drop_oldest(Can can_drop);
     /// Drops the picture prepared last of those that no frame has drawn, if there is one.
@@ -126,6 +126,8 @@ private:
     std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
     std::uint64_t _frame = 0;
     std::uint64_t _made = 0;
+    std::uint64_t _last_prepared = 0;         ///< the frame of the latest call of `prepare`
+    std::uint64_t _screen_prepared_from = 0;  ///< the frame that began preparing for the screen to come
     std::size_t _bytes = 0;
 };
 

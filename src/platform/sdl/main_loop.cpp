@@ -1,6 +1,7 @@
 #include "platform/sdl/main_loop.h"
 
 #include "engine/draw/drawing.h"
+#include "engine/draw/prepare_drawing.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "platform/gles/gles_renderer.h"
@@ -14,6 +15,7 @@ MainLoop::MainLoop(engine::Application& app, Window& window, RealClock& clock)
     : _app(app), _window(window), _clock(clock), _renderer(std::make_shared<GlesRenderer>()) {
     app.provide<engine::Renderer>(_renderer);
     _renderer->warm_up(window.fit().size);
+    engine::prepare_scene_pictures(app.scene_to_enter());
 }
 
 // Only a minimised window stops the frames. A sheet of the services pauses the game too, but it counts

@@ -12,6 +12,7 @@
 #include "record/startup/play_prep.h"
 #include "record/strings/labels.h"
 #include "run/floor/layout.h"
+#include "run/game.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -69,6 +70,17 @@ void prepareRun() {
         }
     }
     for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
+    // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip.
+    preparation().add([] {
+        const Object* run = Template::load("scene/game").prototype().find("game");
+        const game* play = run ? run->get<game>() : nullptr;
+        const std::string story = play && !core::instance()->bl_continueGame ? play->introStoryPicture() : "";
+        if (story.starts_with("mv")) {
+            prepare(Template::load("storycut/" + story));
+        } else if (!story.empty()) {
+            engine::prepare_picture(Asset<engine::Sprite>::find("storycut/" + story));
+        }
+    });
 }
 
 }  // namespace

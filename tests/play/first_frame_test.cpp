@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/draw/frame.h"
+#include "engine/draw/prepare_drawing.h"
+#include "engine/draw/texture.h"
+#include "engine/scene/application.h"
+#include "playtest/driver.h"
+#include "record/core.h"
+#include "run/tutorial/storyCut.h"
+#include "support/play_fixture.h"
+#include "support/run_start.h"
+
+namespace murko {
+namespace {
+
+/// Notes what it is asked to prepare, and every picture file that a frame draws without that. Pictures
+/// made of pixels, such as the glyphs' page, are drawn as they change.
+class NotingRenderer final : public engine::Renderer {
+public:
+    void render(const engine::Frame& frame) override {
+        ++frames;
+        if (!scene.empty() && engine::app().scene_name() != scene) return;
+        for (const engine::Pass& pass : frame.passes) {
+            for (const engine::Batch& batch : pass.batches) {
+                const engine::Texture* texture = batch.state.texture;
+                if (texture && !texture->file().empty() && !prepared.contains(texture->id()))
+                    unprepared.insert(texture->file());
+            }
+        }
+    }
+    bool prepare(const engine::Texture& texture) override {
+        prepared.insert(texture.id());
+        return true;
+    }
+
+    std::string scene;  ///< whose frames are looked at; empty for all
+    int frames = 0;
+    std::set<std::uint64_t> prepared;
+    std::set<std::string> unprepared;
+};
+
+// What the window's loop does between handing over its renderer and the first frame.
+TEST(FirstFrame, TheStartScreenDrawsOnlyPicturesHandedOverBeforeIt) {
+    const auto renderer = std::make_shared<NotingRenderer>();
+    bool first = true;
+    playtest::Driver player({
+        .prepare = [&](engine::Application& app) { app.provide<engine::Renderer>(renderer); },
+        .around_frame =
+            [&](const std::function<void()>& frame) {
+                if (std::exchange(first, false))
+                    engine::prepare_scene_pictures(engine::app().scene_to_enter());
+                frame();
+            },
+    });
+    EXPECT_EQ(player.app().scene_name(), "start");
+    EXPECT_EQ(renderer->frames, 1);
+    EXPECT_GE(renderer->prepared.size(), 2u) << "the village and the logo";
+    EXPECT_THAT(renderer->unprepared, testing::IsEmpty());
+}
+
+class FirstFrames : public test::PlayTest {};
+
+// The first act's story is a clip, the second's a picture.
+TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryToo) {
+    for (const int act : {1, 2}) {
+        const auto renderer = std::make_shared<NotingRenderer>();
+        renderer->scene = "game";
+        playtest::Driver& player = start({.scene = "lobby", .prepare = [&](engine::Application& app) {
+                                              app.provide<engine::Renderer>(renderer);
+                                          }});
+        player.wait_until([] { return bool(core::instance()); }, "the lobby");
+        player.step(2);
+        core::set_totalPlayCount(1);  // past the tutorial
+        core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
+        test::wait_for_floor(player);
+        ASSERT_TRUE(storyCut::instance()->isActive()) << act;
+        player.step(10);
+        EXPECT_THAT(renderer->unprepared, testing::IsEmpty()) << act;
+    }
+}
+
+}  // namespace
+}  // namespace murko
