@@ -149,6 +149,10 @@ void Application::load_scene(std::string name) {
 }
 
 std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string name) {
+    // A prototype built for this load becomes the scene itself, which spares copying it in the frame that
+    // enters the scene. One that was there already is kept for whoever made it, and copied.
+    const Template scene = Template::find("scene/" + name);
+    _copies_scene = scene && scene.built();
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }
 
@@ -187,7 +191,8 @@ void Application::enter_scene(const std::string& name) {
     _scene_name = name;
     _time.scale = 1;
     each_system(&System::on_scene_change);
-    Cloner::enter_scene(Template::load("scene/" + name));
+    const Template scene = Template::load("scene/" + name);
+    Cloner::enter_scene(_copies_scene ? Cloner::copy(scene.prototype(), nullptr) : scene.take_prototype());
     scene_loaded.raise(name);
 }
 

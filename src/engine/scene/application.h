@@ -176,6 +176,7 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
+    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

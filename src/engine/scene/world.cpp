@@ -217,6 +217,11 @@ void World::keep_prototype(Object& root) {
     _prototypes.push_back(&root);
 }
 
+void World::release_prototype(Object& root) {
+    std::erase(_prototypes, &root);
+    roots.push_back(&root);
+}
+
 void World::discard(Object& root) {
     std::vector<Object*>& siblings = root._parent ? root._parent->_children : roots;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &root));

@@ -59,6 +59,8 @@ public:
 
     /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
     void keep_prototype(Object& root);
+    /// Puts a prototype back among the roots, still dormant, for whoever takes it over.
+    void release_prototype(Object& root);
     /// Frees a tree that was never awakened.
     void discard(Object& root);
 
