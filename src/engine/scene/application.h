@@ -162,6 +162,7 @@ private:
     void advance_time();
     void advance_scene_load();
     void enter_scene(const std::string& name);
+    void free_cleared_scene();
     template <class Call>
     void each_system(Call call);
 

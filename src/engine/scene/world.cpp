@@ -15,6 +15,7 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
 }
 
 World::~World() {
+    free_cleared(std::chrono::steady_clock::time_point::max());
     for (Object* prototype : _prototypes) delete prototype;
 }
 
@@ -194,13 +195,14 @@ void World::remove_destroyed() {
         delete &*component;
     }
     for (const Ref<Object>& object : _destroyed_objects) {
-        if (object.entity()) discard(*object);
+        if (object.entity()) _clearing_scene ? set_aside(*object) : discard(*object);
     }
     _destroyed_components.clear();
     _destroyed_objects.clear();
 }
 
 void World::clear(Clear what) {
+    _clearing_scene = what == Clear::scene;
     // What is disabled may leave something behind, such as a last effect.
     for (bool found = true; std::exchange(found, false);) {
         for (Object* root : std::vector(roots)) {
@@ -210,6 +212,40 @@ void World::clear(Clear what) {
         }
         remove_destroyed();
     }
+    _clearing_scene = false;
+}
+
+void World::forget_refs_below(Object& object) {
+    object.forget_refs();
+    for (Component* component : object._components) component->forget_refs();
+    for (Object* child : object._children) forget_refs_below(*child);
+}
+
+// Out of the world and unreachable by any Ref, as if it were freed.
+void World::set_aside(Object& root) {
+    std::vector<Object*>& siblings = root._parent ? root._parent->_children : roots;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &root));
+    root._parent = nullptr;
+    forget_refs_below(root);
+    _cleared.push_back(&root);
+}
+
+// Leaves first, a few at a time, so that a deep tree can be freed over several frames too.
+bool World::free_cleared(std::chrono::steady_clock::time_point until) {
+    constexpr int checked_every = 32;
+    for (int freed = 0; !_cleared.empty(); ++freed) {
+        if (freed % checked_every == checked_every - 1 && std::chrono::steady_clock::now() >= until)
+            return false;
+        Object* last = _cleared.back();
+        if (!last->_children.empty()) {
+            _cleared.insert(_cleared.end(), last->_children.begin(), last->_children.end());
+            last->_children.clear();
+            continue;
+        }
+        _cleared.pop_back();
+        delete last;
+    }
+    return true;
 }
 
 void World::keep_prototype(Object& root) {

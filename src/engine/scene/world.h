@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <span>
 #include <string>
@@ -55,7 +56,12 @@ public:
     void remove_destroyed();
 
     enum class Clear { scene, everything };
+    /// A scene's objects hear on_disable and on_destroy at once, and are gone from the world as at any
+    /// removal, but their memory is freed later, by free_cleared(), since freeing a large scene takes
+    /// longer than a frame can give.
     void clear(Clear what);
+    /// Frees what clear() has left, until `until`. True once nothing is left.
+    bool free_cleared(std::chrono::steady_clock::time_point until);
 
     /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
     void keep_prototype(Object& root);
@@ -65,6 +71,9 @@ public:
     void discard(Object& root);
 
 private:
+    void set_aside(Object& root);
+    static void forget_refs_below(Object& object);
+
     static constexpr int frame_steps = 3;
 
     struct Change {
@@ -89,6 +98,8 @@ private:
     std::vector<Ref<Component>> _destroyed_components;
     std::vector<Timer> _timers;
     std::vector<Object*> _prototypes;
+    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
+    bool _clearing_scene = false;
 };
 
 }  // namespace engine

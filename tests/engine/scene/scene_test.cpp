@@ -56,6 +56,16 @@ ENGINE_COMPONENT(Tracer);
 class Runner : public Component {};
 ENGINE_COMPONENT(Runner);
 
+PerApp<int> alive;
+
+/// Counts the components of its kind whose memory has not been freed.
+class Counted : public Component {
+public:
+    Counted() { ++*alive; }
+    ~Counted() override { --*alive; }
+};
+ENGINE_COMPONENT(Counted);
+
 using Scene = test::EngineTest;
 
 TEST_F(Scene, ATreeIsCreatedWholeBeforeItIsEnabledAndOnlyThenHidden) {
@@ -290,6 +300,26 @@ children:
                                 "d templated tag= source= on off"));
         EXPECT_EQ(find_all_with_tag("lit").size(), 2u);
         EXPECT_EQ(two.built(), c.kept);
+    }
+}
+
+TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
+    define("scene/one", "children: {old: {tag: enemy, Counted: {}, children: {part: {Counted: {}}}}}");
+    define("scene/two", "children: {new: {Counted: {}}}");
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread over frames" : "on a fixed clock");
+        application->set_spreads_work(spread);
+        application->load_scene("one");
+        frames();
+        const Ref<Object> part = find_named("part");
+        ASSERT_TRUE(part);
+        application->load_scene("two");
+        frames();
+        EXPECT_FALSE(part.entity() || find_with_tag("enemy"));
+        EXPECT_THROW(*part, std::logic_error);
+        if (!spread) EXPECT_EQ(*alive, 1);
+        frames(10);
+        EXPECT_EQ(*alive, 1);
     }
 }
 
