@@ -247,6 +247,9 @@ Object& Template::take_prototype() const {
     Object& root = prototype();
     _entry->prototype = nullptr;
     app().world().release_prototype(root);
+    // The files are composed again on the worker, so that a load that cannot wait, such as the lobby's
+    // after a change of language, only has the objects to make.
+    prepare_ahead();
     return root;
 }
 
