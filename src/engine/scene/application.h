@@ -167,6 +167,7 @@ private:
     void advance_time();
     void advance_scene_load();
     void enter_scene(const std::string& name);
+    void free_cleared_scene();
     template <class Call>
     void each_system(Call call);
 
@@ -181,6 +182,7 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
+    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;
