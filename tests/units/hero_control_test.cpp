@@ -6,6 +6,7 @@
 #include "engine/draw/line.h"
 #include "engine/draw/mesh.h"
 #include "run/floor/block.h"
+#include "run/game.h"
 #include "support/hero_fixture.h"
 #include "units/camera/heroCam.h"
 #include "units/camera/resolution_manager.h"
@@ -203,6 +204,26 @@ TEST_F(HeroCamera, TheFloorFollowsTwoFingersOrALongPress) {
     }
     player().step(2);
     EXPECT_LT(distance(heroOnScreen() - before, sweep), 1) << heroOnScreen() - before;
+}
+
+// A left scene's objects are freed over the frames after it, so its gestures must not outlive it.
+TEST_F(HeroCamera, FingersStillOnTheFloorAsTheRunIsLeftMoveNoCameraThatIsGone) {
+    start_plain();
+    const Vec2 apart{100, 0};
+    player().press(middle);
+    player().press(middle + apart, 1);
+    game::instance()->exitToLobby();
+    for (int frame = 1; frame <= 4; ++frame) {
+        for (const auto& [id, start] : {std::pair{0, middle}, {1, middle + apart}}) {
+            const Vec2 spread = id == 0 ? Vec2{-10.0f * frame, 0} : Vec2{10.0f * frame, 0};
+            player().send(engine::input_event::Finger{id, engine::TouchPhase::moved,
+                                                      player().screen_position(start + spread)});
+        }
+        player().step(1);
+    }
+    player().release(1);
+    player().release();
+    EXPECT_FALSE(heroCam::instance());
 }
 
 TEST_F(HeroCamera, ACloseUpRunsThroughAPauseAndHoldsTheTurn) {

@@ -91,14 +91,15 @@ void prepare_scene_pictures(const std::string& scene) {
     if (!renderer || scene.empty()) return;
     const Template scene_template = Template::find("scene/" + scene);
     if (!scene_template) return;
+    const Object* prototype = nullptr;
     try {
-        for (const std::shared_ptr<const Texture>& texture :
-             needs_of(scene_template.prototype(), true).pictures) {
-            while (!renderer->prepare(*texture)) {
-            }
-        }
+        prototype = &scene_template.prototype();
     } catch (const std::exception&) {
-        // Built again as the scene is entered, which reports it.
+        return;  // built again as the scene is entered, which reports it
+    }
+    for (const std::shared_ptr<const Texture>& texture : needs_of(*prototype, true).pictures) {
+        while (!renderer->prepare(*texture)) {
+        }
     }
 }
 

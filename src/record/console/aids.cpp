@@ -26,6 +26,8 @@ void testtest::on_create() {
     engine::app().system<engine::Input>().add(panGesture);
 }
 
+void testtest::on_destroy() { engine::app().system<engine::Input>().remove(panGesture); }
+
 void testtest::on_frame() {
     if (isBtnDown) engine::log("BTN DOWN");
 }

@@ -37,6 +37,7 @@ public:
 private:
     void on_create() override;
     void on_frame() override;
+    void on_destroy() override;
     void on_pointer_down(const engine::Pointer&) override { isBtnDown = true; }
     void on_pointer_up(const engine::Pointer&) override { isBtnDown = false; }
 };

@@ -106,6 +106,14 @@ void playerControl::on_start() {
     input().add(tapGesture);
 }
 
+// A left scene is freed in the frames after it, and its gestures must not go on steering a camera that is
+// gone.
+void playerControl::on_destroy() {
+    for (engine::Gesture* gesture :
+         std::initializer_list<engine::Gesture*>{&panGesture, &scaleGesture, &longPressGesture, &tapGesture})
+        input().remove(*gesture);
+}
+
 bool playerControl::movesCamera(GestureState state) const {
     return state == GestureState::executing && canControlCam;
 }

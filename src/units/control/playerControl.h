@@ -44,6 +44,7 @@ private:
     void on_create() override;
     void on_start() override;
     void on_frame() override;
+    void on_destroy() override;
     void on_pointer_down(const engine::Pointer& pointer) override;
     void on_pointer_up(const engine::Pointer& pointer) override;
 
