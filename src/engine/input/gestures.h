@@ -24,7 +24,8 @@ struct Stroke {
 enum class GestureState { possible, began, executing, ended };
 
 /// Recognises one gesture. Keep it as a member of its user and hand it to `Input::add`; it withdraws
-/// itself when it is destroyed.
+/// itself when it is destroyed. A left scene's objects are freed over the frames after it, so a component
+/// whose gesture calls into its scene withdraws it in `on_destroy` (`Input::remove`).
 ///
 /// A lasting gesture reports `began`, then `executing` in that frame and each one after, then `ended`.
 /// A pan and a pinch run together. A stroke that began any lasting gesture is no tap.
