@@ -38,8 +38,7 @@ public:
     std::uint8_t* edit_pixels();
     /// The same for a change of the pixels in `area` alone, so that a renderer can send only those.
     std::uint8_t* edit_pixels(Area area);
-    /// Bounds all that changed after `revision`; nothing when the whole picture may have, as it was edited
-    /// whole since then, or too long ago to be told.
+    /// Bounds all that changed after `revision`; nothing when the picture was edited whole since then.
     std::optional<Area> changed_since(std::uint32_t revision) const;
 
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
