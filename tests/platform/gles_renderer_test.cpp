@@ -18,6 +18,8 @@
 #include "engine/draw/drawable.h"
 #include "engine/draw/drawing.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/typefaces.h"
 #include "platform/headless/offscreen_context.h"
 #include "support/engine_fixture.h"
 
@@ -277,6 +279,98 @@ TEST_F(TextureCacheTest, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillTo
     EXPECT_TRUE(cache.holds(*pictures[0]));
     EXPECT_FALSE(cache.holds(*pictures[1]));
     EXPECT_TRUE(cache.holds(*pictures[2]));
+}
+
+/// What the driver holds for the texture bound last, in the texture's own layout.
+std::vector<std::uint8_t> read_bound(const Texture& texture) {
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(name), 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(texture.width()) * texture.height() * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    if (texture.format() == Texture::Format::color) return rgba;
+    std::vector<std::uint8_t> red(rgba.size() / 4);
+    for (std::size_t pixel = 0; pixel < red.size(); ++pixel) red[pixel] = rgba[pixel * 4];
+    return red;
+}
+
+TEST(TextureCache, GlyphsAddedOverSeveralFramesLeaveThePageAsOneWholeUploadWould) {
+    OffscreenContext context{{8, 8}};
+    text::Typefaces faces;
+    text::GlyphAtlas atlas;
+    TextureCache cache;
+    // About 25 glyphs fill a shelf of the page, so the second frame begins another. Each frame binds the
+    // page, as drawing a label does.
+    const Texture* page = nullptr;
+    std::uint32_t glyph = 36;
+    for (const int added : {3, 30, 1}) {
+        for (const std::uint32_t last = glyph + added; glyph < last; ++glyph)
+            page = atlas.entry(faces, text::FaceId::latin, glyph).page;
+        ASSERT_NE(page, nullptr);
+        cache.bind(*page);
+    }
+    EXPECT_TRUE(read_bound(*page) == page->pixels());
+}
+
+TEST(TextureCache, PixelsChangedInPartsShowAsTheyAreAfterEveryFrame) {
+    OffscreenContext context{{8, 8}};
+    using Area = Texture::Area;
+    const struct {
+        const char* name;
+        std::vector<std::vector<Area>> frames;  ///< an empty area stands for an edit of the whole picture
+    } cases[] = {
+        {"a part in each of two frames", {{{3, 5, 10, 4}}, {{20, 40, 7, 30}}}},
+        {"cleared in between", {{{3, 5, 10, 4}}, {{}, {0, 60, 64, 4}}, {{30, 2, 5, 5}}}},
+        // The first of the second frame's lies apart from the rest, where it would be lost if the older
+        // were merged wrongly.
+        {"more parts than are kept apart",
+         {{{0, 0, 1, 1}},
+          {{30, 26, 3, 3},
+           {5, 9, 3, 3},
+           {9, 1, 1, 1},
+           {4, 4, 4, 4},
+           {12, 0, 2, 8},
+           {3, 3, 3, 3},
+           {7, 2, 2, 2},
+           {0, 20, 8, 1},
+           {11, 11, 1, 1},
+           {2, 14, 2, 2}}}},
+        {"spread over most of the picture", {{{0, 0, 8, 8}}, {{0, 0, 4, 4}, {56, 56, 8, 8}}}},
+        {"over the edges", {{{0, 0, 8, 8}}, {{60, 62, 10, 10}}, {{-3, -2, 5, 5}}}},
+    };
+    for (const auto format : {Texture::Format::distance, Texture::Format::color}) {
+        for (const auto& c : cases) {
+            Texture texture(format, 64, 64);
+            const int bytes_per_pixel = format == Texture::Format::color ? 4 : 1;
+            // One follows every frame, the other sees only the last.
+            TextureCache every_frame, last_frame;
+            std::uint8_t value = 0;
+            for (const auto& edits : c.frames) {
+                for (const Area& area : edits) {
+                    const bool whole = area == Area{};
+                    std::uint8_t* pixels = whole ? texture.edit_pixels() : texture.edit_pixels(area);
+                    if (whole) std::fill_n(pixels, texture.pixels().size(), 0);
+                    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, 64); ++y) {
+                        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, 64); ++x) {
+                            for (int byte = 0; byte < bytes_per_pixel; ++byte)
+                                pixels[(y * 64 + x) * bytes_per_pixel + byte] = ++value;
+                        }
+                    }
+                }
+                every_frame.bind(texture);
+                every_frame.end_frame();
+            }
+            EXPECT_TRUE(read_bound(texture) == texture.pixels()) << c.name;
+            last_frame.bind(texture);
+            EXPECT_TRUE(read_bound(texture) == texture.pixels()) << c.name << ", seen once";
+        }
+    }
 }
 
 TEST_F(GlesRendererTest, ACanvasDrawsItsModelsInOrderWithDepthOfTheirOwn) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ public:
     /// Pixels from a distance field's edge to where its values end, at 0 and 255.
     static constexpr int distance_spread = 9;
 
+    /// Pixels from the top left.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+
+        bool operator==(const Area&) const = default;
+    };
+
     explicit Texture(std::string file);
     /// Starts with every byte zero.
     Texture(Format format, int width, int height);
@@ -28,6 +36,10 @@ public:
 
     /// Rows run from the top of the picture down. Call again for every change: it marks the pixels stale.
     std::uint8_t* edit_pixels();
+    /// The same for a change of the pixels in `area` alone, so that a renderer can send only those.
+    std::uint8_t* edit_pixels(Area area);
+    /// Bounds all that changed after `revision`; nothing when the picture was edited whole since then.
+    std::optional<Area> changed_since(std::uint32_t revision) const;
 
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     const std::string& file() const { return _file; }  ///< empty for a texture made of pixels
@@ -38,6 +50,12 @@ public:
     std::uint32_t revision() const { return _revision; }
 
 private:
+    /// What edits up to `revision` changed, after the change before it.
+    struct Change {
+        std::uint32_t revision;
+        Area area;
+    };
+
     std::string _file;
     std::vector<std::uint8_t> _pixels;
     Format _format = Format::color;
@@ -45,6 +63,8 @@ private:
     int _height = 0;
     std::uint64_t _id;
     std::uint32_t _revision = 0;
+    std::vector<Change> _changes;  ///< the latest, oldest first; the first follows `_changes_since`
+    std::uint32_t _changes_since = 0;
 };
 
 /// A part of a texture. Coordinates run from (0, 0) at the texture's top left to (1, 1).

@@ -28,7 +28,7 @@ GlyphAtlas::Entry GlyphAtlas::store(const DistanceField& field) {
     const Vec2i corner = allocate(field.width, field.height);
     Texture& page = *_pages.back();
     const int bottom = corner.y + field.height;
-    std::uint8_t* pixels = page.edit_pixels();
+    std::uint8_t* pixels = page.edit_pixels({corner.x, corner.y, field.width, field.height});
     for (int row = 0; row < field.height; ++row) {
         std::copy_n(field.pixels.data() + row * field.width, field.width,
                     pixels + (bottom - 1 - row) * page_size + corner.x);

@@ -67,6 +67,21 @@ std::size_t upload_pixels(const Texture& texture) {
     return texture.pixels().size();
 }
 
+/// Sends what changed of pixels since the copy of `held`, in one call, unless that is most of the picture.
+/// Answers whether it did.
+bool upload_changes(const Texture& texture, std::uint32_t held) {
+    const std::optional<Texture::Area> area = texture.changed_since(held);
+    if (!area || area->width * area->height > texture.width() * texture.height() / 2) return false;
+    const bool color = texture.format() == Texture::Format::color;
+    const std::size_t first = static_cast<std::size_t>(area->y) * texture.width() + area->x;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area->x, area->y, area->width, area->height, color ? GL_RGBA : GL_RED,
+                    GL_UNSIGNED_BYTE, texture.pixels().data() + first * (color ? 4 : 1));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return true;
+}
+
 }  // namespace
 
 PageUpload::PageUpload(const std::string& file) : _page(file) {
@@ -166,6 +181,10 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, entry.name);
     }
     if (!fresh && entry.revision == texture.revision()) return entry;
+    if (!fresh && texture.file().empty() && upload_changes(texture, entry.revision)) {
+        entry.revision = texture.revision();
+        return entry;
+    }
 
     begin_upload(entry, texture);
     if (texture.file().empty()) {
