@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "support/engine_fixture.h"
+#include "support/record_fixture.h"
 
 namespace murko {
 namespace {
@@ -67,6 +68,18 @@ std::vector<std::string> describe(const Object& root) {
     return lines;
 }
 
+/// The same for the whole scene, inactive objects included.
+std::vector<std::string> describeScene() {
+    std::vector<std::string> lines;
+    for (const Object* root : engine::scene_roots()) describe(*root, lines);
+    return lines;
+}
+
+void expectSameLines(const std::vector<std::string>& read, const std::vector<std::string>& whole) {
+    ASSERT_EQ(read.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(read[i], whole[i]) << "line " << i;
+}
+
 class SceneReading : public test::EngineTest {
 protected:
     SceneReading() : EngineTest(settings()) {}
@@ -99,10 +112,43 @@ TEST_F(SceneReading, InSlicesOrFinishedMidwayTheLobbyIsTheVerySameTree) {
         for (bool done = lobby.prepare(now()); !done && calls != c.steps_before_the_rest; ++calls)
             done = lobby.prepare(now());
         if (c.steps_before_the_rest == 0) EXPECT_GT(calls, 100);
-        const std::vector<std::string> read = describe(lobby.prototype());
-        ASSERT_EQ(read.size(), whole.size());
-        for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(read[i], whole[i]) << "line " << i;
+        expectSameLines(describe(lobby.prototype()), whole);
         EXPECT_TRUE(engine::scene_roots().empty());
+    }
+}
+
+class SceneEntering : public test::RecordTest {
+protected:
+    /// Through the start screen, as a player comes in, and then once more at once, as after a change of
+    /// language. The lobby as it stands after each, created and a few frames on.
+    std::vector<std::vector<std::string>> enterTwice(bool builtBefore) {
+        auto saves = std::make_shared<engine::MemoryFolder>();
+        saves->files[murko::core::path_saveFileName] = "{}";
+        saves->files["prefs.json"] = R"({"prev_version": "1.0.0", "totalPlayCount": 5})";
+        const auto prepare = [builtBefore](engine::Application&) {
+            if (builtBefore) Template::load("scene/lobby").prototype();
+        };
+        playtest::Driver& player = start({.data = saves, .prepare = prepare});
+        std::vector<std::vector<std::string>> seen;
+        for (int entry = 0; entry < 2; ++entry) {
+            if (entry > 0) engine::app().load_scene("lobby");
+            player.step(1);
+            player.wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+            player.step(3);
+            seen.push_back(describeScene());
+            EXPECT_EQ(Template::load("scene/lobby").built(), builtBefore);
+        }
+        return seen;
+    }
+};
+
+TEST_F(SceneEntering, TheLobbyBuiltForItsEntryBecomesTheSceneAsACopyOfItWould) {
+    const auto copied = enterTwice(true);
+    const auto taken = enterTwice(false);
+    ASSERT_GT(copied[0].size(), 500u);
+    for (size_t entry = 0; entry < copied.size(); ++entry) {
+        SCOPED_TRACE(entry == 0 ? "through the start screen" : "once more");
+        expectSameLines(taken[entry], copied[entry]);
     }
 }
 

@@ -39,6 +39,11 @@ public:
     bool prepare(std::chrono::steady_clock::time_point until) const;
     /// Sets the worker on the files now, for a prepare() to come.
     void prepare_ahead() const;
+    /// Whether the prototype is there, without building it.
+    bool built() const;
+    /// Hands the prototype over, building it first if need be, to become part of the scene: it is then a
+    /// dormant tree among the world's roots, and the template builds a new one when it is next asked.
+    Object& take_prototype() const;
 
     /// A component of the prototype's root, or null. Needs engine/scene/object.h.
     template <class T, class O = Object>

@@ -241,6 +241,15 @@ void Template::prepare_ahead() const {
         _entry->building = std::make_unique<TemplateBuilder>(_entry->path);
 }
 
+bool Template::built() const { return _entry && _entry->prototype; }
+
+Object& Template::take_prototype() const {
+    Object& root = prototype();
+    _entry->prototype = nullptr;
+    app().world().release_prototype(root);
+    return root;
+}
+
 void Template::stop_building() const {
     if (_entry) _entry->building = nullptr;
 }

@@ -65,6 +65,7 @@ Application::Application(AppConfig config)
 Application::~Application() {
     _resources->stop_building();
     _world->clear(World::Clear::everything);
+    _world->free_cleared(std::chrono::steady_clock::time_point::max());
     _world.reset();
     _resources.reset();
     // Systems go first, newest first, since they may still use what the platform provided.
@@ -109,6 +110,7 @@ void Application::frame() {
     }
     _world->remove_destroyed();
     each_system(&System::on_commit);
+    free_cleared_scene();
 }
 
 void Application::advance_time() {
@@ -118,6 +120,13 @@ void Application::advance_time() {
     _time.delta = _covered ? 0 : _time.real_delta * _time.scale;
     _time.real_elapsed += _time.real_delta;
     _time.elapsed += _time.delta;
+}
+
+// What a scene change has removed is freed a slice a frame: a run's scene takes milliseconds.
+void Application::free_cleared_scene() {
+    constexpr auto slice = std::chrono::milliseconds(1);
+    _world->free_cleared(spreads_work() ? std::chrono::steady_clock::now() + slice
+                                        : std::chrono::steady_clock::time_point::max());
 }
 
 bool Application::spreads_work() const {
@@ -149,6 +158,10 @@ void Application::load_scene(std::string name) {
 }
 
 std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string name) {
+    // A prototype built for this load becomes the scene itself, which spares copying it in the frame that
+    // enters the scene. One that was there already is kept for whoever made it, and copied.
+    const Template scene = Template::find("scene/" + name);
+    _copies_scene = scene && scene.built();
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }
 
@@ -187,7 +200,8 @@ void Application::enter_scene(const std::string& name) {
     _scene_name = name;
     _time.scale = 1;
     each_system(&System::on_scene_change);
-    Cloner::enter_scene(Template::load("scene/" + name));
+    const Template scene = Template::load("scene/" + name);
+    Cloner::enter_scene(_copies_scene ? Cloner::copy(scene.prototype(), nullptr) : scene.take_prototype());
     scene_loaded.raise(name);
 }
 

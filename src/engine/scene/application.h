@@ -162,6 +162,7 @@ private:
     void advance_time();
     void advance_scene_load();
     void enter_scene(const std::string& name);
+    void free_cleared_scene();
     template <class Call>
     void each_system(Call call);
 
@@ -176,6 +177,7 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
+    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

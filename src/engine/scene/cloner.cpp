@@ -79,8 +79,7 @@ void Cloner::awaken(std::span<Object* const> dormant_roots) {
     app().world().refresh_activity(dormant_roots);
 }
 
-void Cloner::enter_scene(const Template& scene) {
-    Object& holder = copy(scene.prototype(), nullptr);
+void Cloner::enter_scene(Object& holder) {
     const std::vector<Object*> roots = holder.children();
     for (Object* root : roots) {
         root->_dormant = true;

@@ -14,8 +14,9 @@ public:
     static Object& copy(const Template& from, Object* parent);
     static Object& create_empty(Object* parent);
     static void awaken(std::span<Object* const> dormant_roots);
-    /// Copies a scene's top-level objects to the top of the world and awakens them.
-    static void enter_scene(const Template& scene);
+    /// Moves the children of a dormant scene tree, a copy of the scene's prototype or the prototype itself,
+    /// to the top of the world, frees the rest, and awakens them.
+    static void enter_scene(Object& holder);
 
 private:
     static Object& copy_tree(const Object& original, Object* parent);

@@ -19,6 +19,9 @@ protected:
     Entity();
     virtual ~Entity();
 
+    /// Empties every Ref to it now, for an entity whose memory is freed later.
+    void forget_refs();
+
     bool _destroyed = false;
 
 private:

@@ -15,6 +15,7 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
 }
 
 World::~World() {
+    free_cleared(std::chrono::steady_clock::time_point::max());
     for (Object* prototype : _prototypes) delete prototype;
 }
 
@@ -221,7 +222,7 @@ void World::free_destroyed_trees() {
     constexpr size_t one_by_one = 16;
     if (_destroyed_objects.size() < one_by_one) {
         for (const Ref<Object>& object : _destroyed_objects) {
-            if (object.entity()) discard(*object);
+            if (object.entity()) _clearing_scene ? set_aside(*object) : discard(*object);
         }
         return;
     }
@@ -263,10 +264,18 @@ void World::free_destroyed_trees() {
     for (Object* parent : parents) std::erase_if(parent->_children, leaving);
     if (from_roots) std::erase_if(roots, leaving);
 
-    for (Object* tree : trees) delete tree;
+    for (Object* tree : trees) {
+        if (_clearing_scene) {
+            tree->_parent = nullptr;
+            keep_to_free(*tree);
+        } else {
+            delete tree;
+        }
+    }
 }
 
 void World::clear(Clear what) {
+    _clearing_scene = what == Clear::scene;
     // What is disabled may leave something behind, such as a last effect.
     for (bool found = true; std::exchange(found, false);) {
         for (Object* root : std::vector(roots)) {
@@ -276,11 +285,54 @@ void World::clear(Clear what) {
         }
         remove_destroyed();
     }
+    _clearing_scene = false;
+}
+
+void World::forget_refs_below(Object& object) {
+    object.forget_refs();
+    for (Component* component : object._components) component->forget_refs();
+    for (Object* child : object._children) forget_refs_below(*child);
+}
+
+// Out of the world and unreachable by any Ref, as if it were freed.
+void World::set_aside(Object& root) {
+    std::vector<Object*>& siblings = root._parent ? root._parent->_children : roots;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &root));
+    root._parent = nullptr;
+    keep_to_free(root);
+}
+
+void World::keep_to_free(Object& root) {
+    forget_refs_below(root);
+    _cleared.push_back(&root);
+}
+
+// Leaves first, a few at a time, so that a deep tree can be freed over several frames too.
+bool World::free_cleared(std::chrono::steady_clock::time_point until) {
+    constexpr int checked_every = 32;
+    for (int freed = 0; !_cleared.empty(); ++freed) {
+        if (freed % checked_every == checked_every - 1 && std::chrono::steady_clock::now() >= until)
+            return false;
+        Object* last = _cleared.back();
+        if (!last->_children.empty()) {
+            _cleared.insert(_cleared.end(), last->_children.begin(), last->_children.end());
+            last->_children.clear();
+            continue;
+        }
+        _cleared.pop_back();
+        delete last;
+    }
+    return true;
 }
 
 void World::keep_prototype(Object& root) {
     std::erase(roots, &root);
     _prototypes.push_back(&root);
+}
+
+void World::release_prototype(Object& root) {
+    std::erase(_prototypes, &root);
+    roots.push_back(&root);
 }
 
 void World::discard(Object& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <span>
@@ -56,14 +57,26 @@ public:
     void remove_destroyed();
 
     enum class Clear { scene, everything };
+    /// A scene's objects hear on_disable and on_destroy at once, and are gone from the world as at any
+    /// removal, but their memory is freed later, by free_cleared(), since freeing a large scene takes
+    /// longer than a frame can give.
     void clear(Clear what);
+    /// Frees what clear() has left, until `until`. True once nothing is left.
+    bool free_cleared(std::chrono::steady_clock::time_point until);
 
     /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
     void keep_prototype(Object& root);
+    /// Puts a prototype back among the roots, still dormant, for whoever takes it over.
+    void release_prototype(Object& root);
     /// Frees a tree that was never awakened.
     void discard(Object& root);
 
 private:
+    void set_aside(Object& root);
+    /// Makes a tree out of the world unreachable by any Ref, and frees it later with `free_cleared`.
+    void keep_to_free(Object& root);
+    static void forget_refs_below(Object& object);
+
     static constexpr int frame_steps = 3;
 
     struct Change {
@@ -95,6 +108,8 @@ private:
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;
     std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
+    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
+    bool _clearing_scene = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Type;
 
 /// Rich text in the object's xy plane, aligned to its position: damage numbers, name plates.
 /// The fields may be set at any time, every frame too.
-class WorldText : public Drawable {
+class WorldText final : public Drawable {
 public:
     static void describe(Type<WorldText>& type);
 

@@ -9,7 +9,7 @@ namespace engine {
 
 /// Rich text in the object's rectangle; without a Widget, aligned to the object's origin.
 /// Setting the same text every frame costs only the comparison.
-class Label : public Element {
+class Label final : public Element {
 public:
     /// Which sides of its Widget follow the text.
     enum class Fit { none, width, height, both };

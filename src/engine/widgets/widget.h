@@ -48,7 +48,7 @@ struct Codec<Anchor> {
 /// The position stays the object's own: moving or tweening the object moves the widget, which from then
 /// on keeps its new distance from its anchor. A template's `position` is that distance. An object without
 /// a Widget passes its parent's rectangle on to its children.
-class Widget : public Component {
+class Widget final : public Component {
 public:
     static void describe(Type<Widget>& type);
 

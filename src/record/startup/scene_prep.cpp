@@ -6,6 +6,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/save_file.h"
+#include "engine/storage/settings.h"
 #include "engine/text/fonts.h"
 #include "equipment/equip.h"
 #include "record/core.h"
@@ -42,10 +43,17 @@ void prepareFolder(const std::string& folder) {
 }
 
 void prepareLobby() {
-    // The hero choice shows every hero, the guide every set bonus.
-    for (const char* folder : {"hero", "equip/setOption"}) prepareFolder(folder);
-    for (const char* path : {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row"})
+    // The hero choice shows every hero, the guide every set bonus, and the gear of the bag and the heroes
+    // takes its options from their templates.
+    for (const char* folder : {"hero", "equip/setOption", "equip/itemOption"}) prepareFolder(folder);
+    for (const char* path :
+         {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));
+    // The record and the installation's settings, which the lobby's first frame reads otherwise.
+    preparation().add([] {
+        core::mainFile();
+        engine::app().system<engine::Settings>();
+    });
 }
 
 void prepareRun() {

@@ -40,13 +40,15 @@ std::vector<ShownText> textsToShow(const engine::Object& root) {
     // The lobby's texts are prepared before its first frame, and so before its table would be read.
     localStr::readAhead(root);
     if (!localStr::tableRead()) return {};
-    for (const engine::Label* label : root.get_all_below<engine::Label>(engine::Search::all)) {
-        const auto* local = label->get<local_ui_tx>();
-        texts.insert(
-            {local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()), label->rich});
-    }
-    for (const local_ui_tm* local : root.get_all_below<local_ui_tm>(engine::Search::all)) {
-        if (const auto* sign = local->get<engine::WorldText>())
+    // A single walk, since the lobby has thousands of objects.
+    for (const engine::Object* object : root.tree(engine::Search::all)) {
+        for (const engine::Label* label : object->get_all<engine::Label>()) {
+            const auto* local = object->get<local_ui_tx>();
+            texts.insert({local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()),
+                          label->rich});
+        }
+        const auto* sign = object->get<engine::WorldText>();
+        for (const local_ui_tm* local : sign ? object->get_all<local_ui_tm>() : std::vector<local_ui_tm*>())
             texts.insert({localStr::getStr(local->code), font_shown(sign->font)});
     }
     std::erase_if(texts, [](const ShownText& shown) { return shown.text.empty(); });

@@ -28,7 +28,7 @@ struct ShownText {
 std::vector<ShownText> textsToShow(const engine::Object& root);
 
 /// Fills its object's Label from the string table on its first frame, in the language's font.
-class local_ui_tx : public engine::Component {
+class local_ui_tx final : public engine::Component {
 public:
     static void describe(engine::Type<local_ui_tx>& type);
 
@@ -39,7 +39,7 @@ private:
 };
 
 /// The same for a WorldText.
-class local_ui_tm : public engine::Component {
+class local_ui_tm final : public engine::Component {
 public:
     static void describe(engine::Type<local_ui_tm>& type);
 

@@ -21,11 +21,13 @@ public:
     static void describe(Type<Tracer>& type) {
         type.field("hides", &Tracer::hides);
         type.field("stays", &Tracer::stays);
+        type.field("other", &Tracer::other);
         type.message("hit", &Tracer::hit);
     }
 
     bool hides = false;
     bool stays = false;
+    Ref<Object> other;
     std::function<void()> each_frame;
 
 private:
@@ -66,6 +68,16 @@ std::string names(std::span<Object* const> objects) {
     for (const Object* object : objects) text += (text.empty() ? "" : " ") + object->name();
     return text;
 }
+
+PerApp<int> alive;
+
+/// Counts the components of its kind whose memory has not been freed.
+class Counted : public Component {
+public:
+    Counted() { ++*alive; }
+    ~Counted() override { --*alive; }
+};
+ENGINE_COMPONENT(Counted);
 
 using Scene = test::EngineTest;
 
@@ -267,6 +279,99 @@ TEST_F(Scene, AHeldBackgroundLoadReplacesAllButTheSurvivors) {
     frames();
     EXPECT_FALSE(take_failures().empty());
     EXPECT_EQ(application->scene_name(), "two");
+}
+
+/// What a component of the scene can see of it, a line for each object.
+std::vector<std::string> scene_as_seen() {
+    std::vector<std::string> lines;
+    for (const Object* root : scene_roots()) {
+        for (const Object* object : root->tree(Search::all)) {
+            std::string line = object->path() + (object->active() ? " active" : "") +
+                               (object->came_with_template() ? " templated" : "") + " tag=" + object->tag() +
+                               " source=" + object->source().path();
+            for (const Component* component : object->components())
+                line += std::string(" ") + (component->live() ? "live" : component->enabled() ? "on" : "off");
+            if (const auto* tracer = object->get<Tracer>(); tracer && tracer->other)
+                line += " other=" + tracer->other->path() + (tracer->other->active() ? " active" : "");
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(Scene, ASceneEntersAlikeWhetherItsPrototypeBecomesTheSceneOrIsCopied) {
+    define("scene/one", "children: {old: {Tracer: {}}}");
+    define("part", "Tracer: {}\nchildren: {inner: {tag: lit, Tracer: {other: ^c}}}");
+    define("scene/two", R"(
+children:
+  a: {tag: lit, Tracer: {other: ../b/c}, children: {nested: {extends: part}}}
+  b: {active: false, Tracer: {}, children: {c: {Tracer: {}}}}
+  d: {Tracer: {hides: true}, Runner: {enabled: false}}
+)");
+    application->scene_loaded.add(*application, note);
+    const Template two = Template::load("scene/two");
+    // The scene is read in a frame of its own, and entered in the next.
+    const auto read_ahead = [&] {
+        application->load_scene_in_background("two");
+        frames();
+        take_trace();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> load;
+        bool kept;  ///< whether the prototype is still there afterwards
+    } cases[] = {
+        {"behind a loading screen", read_ahead, false},
+        {"so a second time", read_ahead, false},
+        {"at once", [&] { application->load_scene("two"); }, false},
+        {"from a prototype that was built before",
+         [&] {
+             two.prototype();
+             application->load_scene("two");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        application->load_scene("one");
+        frames();
+        take_trace();
+        c.load();
+        frames();
+        EXPECT_EQ(
+            take_trace(),
+            "old.disable old.destroy a.create nested.create inner.create d.create a.enable nested.enable "
+            "inner.enable d.enable d.disable two a.start nested.start inner.start a.frame nested.frame "
+            "inner.frame");
+        EXPECT_THAT(scene_as_seen(),
+                    ElementsAre("a active templated tag=lit source= live other=b/c",
+                                "a/nested active templated tag= source= live",
+                                "a/nested/inner active templated tag=lit source= live other=b/c",
+                                "b templated tag= source= on", "b/c templated tag= source= on",
+                                "d templated tag= source= on off"));
+        EXPECT_EQ(find_all_with_tag("lit").size(), 2u);
+        EXPECT_EQ(two.built(), c.kept);
+    }
+}
+
+TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
+    define("scene/one", "children: {old: {tag: enemy, Counted: {}, children: {part: {Counted: {}}}}}");
+    define("scene/two", "children: {new: {Counted: {}}}");
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread over frames" : "on a fixed clock");
+        application->set_spreads_work(spread);
+        application->load_scene("one");
+        frames();
+        const Ref<Object> part = find_named("part");
+        ASSERT_TRUE(part);
+        application->load_scene("two");
+        frames();
+        EXPECT_FALSE(part.entity() || find_with_tag("enemy"));
+        EXPECT_THROW(*part, std::logic_error);
+        if (!spread) EXPECT_EQ(*alive, 1);
+        frames(10);
+        EXPECT_EQ(*alive, 1);
+    }
 }
 
 TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
