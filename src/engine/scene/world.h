@@ -61,7 +61,8 @@ public:
     /// removal, but their memory is freed later, by free_cleared(), since freeing a large scene takes
     /// longer than a frame can give.
     void clear(Clear what);
-    /// Frees what clear() has left, until `until`. True once nothing is left.
+    /// Frees what clear() and a large removal have left, until `until`; after a large removal, only from
+    /// the next call on, unless `until` is unbounded. True once nothing is left.
     bool free_cleared(std::chrono::steady_clock::time_point until);
 
     /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
@@ -110,6 +111,9 @@ private:
     std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
     std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
+    std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
+    size_t _removed_next = 0;
+    bool _freeing_waits = false;  ///< a large removal has just set trees aside
 };
 
 }  // namespace engine

@@ -374,6 +374,30 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
     }
 }
 
+// A floor change removes hundreds of objects; their memory is given back in the frames after it.
+TEST_F(Scene, ManyObjectsRemovedAtOnceLeaveInTheFrameAndAreFreedInTheFramesAfter) {
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread over frames" : "on a fixed clock");
+        application->set_spreads_work(spread);
+        std::string yaml = "children: {";
+        for (int n = 0; n < 40; ++n) yaml += "w" + std::to_string(n) + ": {tag: wall, Counted: {}}, ";
+        Object& root = spawn(yaml + "}");
+        const Ref<Object> wall = root.find("w7");
+        frames();
+        const int made = *alive;  // the template keeps a copy of its own
+        for (Object* child : root.children()) child->destroy();
+        frames();
+        EXPECT_FALSE(wall.entity() || find_with_tag("wall"));
+        EXPECT_THROW(*wall, std::logic_error);
+        EXPECT_EQ(root.child_count(), 0);
+        EXPECT_EQ(*alive, spread ? made : made - 40);
+        frames();
+        EXPECT_EQ(*alive, made - 40);
+        root.destroy();
+        frames();
+    }
+}
+
 TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
     define("scene/one", "children: {old: {Tracer: {}}}");
     define("part", "Tracer: {}\nchildren: {a: {Tracer: {hides: $n}}}");
