@@ -15,6 +15,7 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
 }
 
 World::~World() {
+    discard_spares();
     free_cleared(std::chrono::steady_clock::time_point::max());
     for (Object* prototype : _prototypes) delete prototype;
 }
@@ -279,6 +280,7 @@ void World::free_destroyed_trees() {
 }
 
 void World::clear(Clear what) {
+    discard_spares();
     _clearing_scene = what == Clear::scene;
     // What is disabled may leave something behind, such as a last effect.
     for (bool found = true; std::exchange(found, false);) {
@@ -347,6 +349,31 @@ void World::keep_prototype(Object& root) {
 void World::release_prototype(Object& root) {
     std::erase(_prototypes, &root);
     roots.push_back(&root);
+}
+
+void World::keep_spare(const Template& from, Object& copy) {
+    std::erase(roots, &copy);
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    (kept != _spares.end() ? *kept : _spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
+}
+
+Object* World::take_spare(const Template& from) {
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    if (kept == _spares.end() || kept->copies.empty()) return nullptr;
+    Object* copy = kept->copies.front();
+    kept->copies.erase(kept->copies.begin());
+    return copy;
+}
+
+size_t World::spare_count(const Template& from) const {
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    return kept == _spares.end() ? 0 : kept->copies.size();
+}
+
+void World::discard_spares() {
+    for (const Spares& spares : std::exchange(_spares, {})) {
+        for (Object* copy : spares.copies) keep_to_free(*copy);
+    }
 }
 
 void World::discard(Object& root) {

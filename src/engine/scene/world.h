@@ -72,6 +72,14 @@ public:
     /// Frees a tree that was never awakened.
     void discard(Object& root);
 
+    /// Keeps a dormant copy of `from`, out of the scene, for `take_spare`.
+    void keep_spare(const Template& from, Object& copy);
+    /// The oldest spare copy of `from`, still dormant and without a parent, or null.
+    Object* take_spare(const Template& from);
+    size_t spare_count(const Template& from) const;
+    /// Frees the spare copies over the frames that follow.
+    void discard_spares();
+
 private:
     void set_aside(Object& root);
     /// Makes a tree out of the world unreachable by any Ref, and frees it later with `free_cleared`.
@@ -105,6 +113,11 @@ private:
     std::vector<Ref<Component>> _destroyed_components;
     std::vector<Timer> _timers;
     std::vector<Object*> _prototypes;
+    struct Spares {
+        Template from;
+        std::vector<Object*> copies;  ///< the oldest first
+    };
+    std::vector<Spares> _spares;
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;

@@ -1,6 +1,8 @@
 // The grid itself: what stands on each cell, and what is registered there.
 #include "run/floor/map.h"
 
+#include <chrono>
+
 #include "engine/content/type.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/nav/nav_grid.h"
@@ -64,6 +66,24 @@ void map::on_start() {
         loadBossResources();
         createVeils();
     }
+}
+
+// A block or tile takes some microseconds to copy; a floor needs some hundreds of each.
+void map::on_frame() {
+    constexpr auto slice = std::chrono::microseconds(250);
+    constexpr int copiesOnFixedClock = 32;
+    if (_spareNeeds.empty()) return;
+    const bool timed = engine::app().spreads_work();
+    const auto until = std::chrono::steady_clock::now() + slice;
+    int made = 0;
+    for (const auto& [from, count] : _spareNeeds) {
+        while (engine::spare_count(from) < count) {
+            if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
+            engine::make_spare(from);
+            ++made;
+        }
+    }
+    _spareNeeds.clear();
 }
 
 void map::on_disable() { game::OnTurnChanged.remove(*this); }

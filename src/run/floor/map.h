@@ -158,6 +158,7 @@ private:
 
     void on_create() override;
     void on_start() override;
+    void on_frame() override;
     void on_disable() override;
     void Game_OnTurnChanged();
     void destroyFloor();
@@ -175,6 +176,7 @@ private:
     void listWalls();
     void generateMap();
     void generateBlock();
+    void needSpare(const Template& from);
     void furnish(en_type type);
     void placeMonsters(en_type type);
     void placeSewerBoss();
@@ -188,6 +190,10 @@ private:
 
     std::array<cell_state, cellCount> _cells;
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
+    /// How many copies of each block, tile and piece of furniture the last floor took: the next one takes
+    /// about as many, and they are made ahead, a little each frame.
+    std::vector<std::pair<Template, size_t>> _spareNeeds;
+    bool _countingSpares = false;  ///< while a floor is built
     std::vector<std::string> ar_path_boss;
     Ref<Object> _ambience;
     std::string _layoutName;

@@ -137,6 +137,8 @@ void map::generateMap() {
     engine::log("#맵 생성 시작");
     if (!bl_designMode) engine::log(engine::format("던전레벨 : {0}", dungeonLv()));
     loadResources();
+    _spareNeeds.clear();
+    _countingSpares = !bl_designMode;
     generateBlock();
     if (bl_designMode) return;
 
@@ -145,11 +147,26 @@ void map::generateMap() {
     const Ref<game> run = game::instance();
     run->ar_turnUnit = {&hero::instance()->object()};
     if (!isContinueGame()) furnish(core::data->type);
+    _countingSpares = false;
+    // What this floor did not take may not suit the next one: the tileset changes with the act.
+    engine::discard_spares();
     run->resetTurn();
 }
 
 void map::generateBlock() {
-    layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
+    layout::eachCell([this](Cell cell) {
+        spawnBlock(codeAt(cell), cell, false);
+        if (!_countingSpares) return;
+        if (const Ref<Object>& made = stateOf(cell).block) needSpare(made->source());
+        for (const engine::TileMap* tiles : {&*tilemap_block, &*tilemap_sdw}) {
+            if (const Object* tile = tiles->object_at(cell - Cell{cx, cy})) needSpare(tile->source());
+        }
+    });
+}
+
+void map::needSpare(const Template& from) {
+    const auto found = std::ranges::find(_spareNeeds, from, &std::pair<Template, size_t>::first);
+    ++(found != _spareNeeds.end() ? *found : _spareNeeds.emplace_back(from, 0)).second;
 }
 
 void map::loadResources() {
