@@ -360,8 +360,8 @@ void World::keep_spare(const Template& from, Object& copy) {
 Object* World::take_spare(const Template& from) {
     const auto kept = std::ranges::find(_spares, from, &Spares::from);
     if (kept == _spares.end() || kept->copies.empty()) return nullptr;
-    Object* copy = kept->copies.front();
-    kept->copies.erase(kept->copies.begin());
+    Object* copy = kept->copies.back();
+    kept->copies.pop_back();
     return copy;
 }
 

@@ -74,7 +74,7 @@ public:
 
     /// Keeps a dormant copy of `from`, out of the scene, for `take_spare`.
     void keep_spare(const Template& from, Object& copy);
-    /// The oldest spare copy of `from`, still dormant and without a parent, or null.
+    /// A spare copy of `from`, still dormant and without a parent, or null.
     Object* take_spare(const Template& from);
     size_t spare_count(const Template& from) const;
     /// Frees the spare copies over the frames that follow.
@@ -115,7 +115,7 @@ private:
     std::vector<Object*> _prototypes;
     struct Spares {
         Template from;
-        std::vector<Object*> copies;  ///< the oldest first
+        std::vector<Object*> copies;
     };
     std::vector<Spares> _spares;
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one

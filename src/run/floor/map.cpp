@@ -72,18 +72,25 @@ void map::on_start() {
 void map::on_frame() {
     constexpr auto slice = std::chrono::microseconds(250);
     constexpr int copiesOnFixedClock = 32;
-    if (_spareNeeds.empty()) return;
+    if (_sparesReady || game::bl_lastFloor()) return;
+    // The kind of floor that the stairs lead to, by the game's rule.
+    const int next = game::offsetCurrentFloor() + 1;
+    const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
+                            : next % core::bossFloorGap == 0                    ? floor_type::boss
+                                                                                : floor_type::normal;
+    const auto needs = _spareNeeds.find(kind);
+    if (needs == _spareNeeds.end()) return;
     const bool timed = engine::app().spreads_work();
     const auto until = std::chrono::steady_clock::now() + slice;
     int made = 0;
-    for (const auto& [from, count] : _spareNeeds) {
+    for (const auto& [from, count] : needs->second) {
         while (engine::spare_count(from) < count) {
             if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
             engine::make_spare(from);
             ++made;
         }
     }
-    _spareNeeds.clear();
+    _sparesReady = true;
 }
 
 void map::on_disable() { game::OnTurnChanged.remove(*this); }

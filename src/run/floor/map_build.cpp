@@ -137,8 +137,8 @@ void map::generateMap() {
     engine::log("#맵 생성 시작");
     if (!bl_designMode) engine::log(engine::format("던전레벨 : {0}", dungeonLv()));
     loadResources();
-    _spareNeeds.clear();
-    _countingSpares = !bl_designMode;
+    _countingSpares = bl_designMode ? nullptr : &_spareNeeds[core::data->type];
+    if (_countingSpares) _countingSpares->clear();
     generateBlock();
     if (bl_designMode) return;
 
@@ -147,9 +147,10 @@ void map::generateMap() {
     const Ref<game> run = game::instance();
     run->ar_turnUnit = {&hero::instance()->object()};
     if (!isContinueGame()) furnish(core::data->type);
-    _countingSpares = false;
+    _countingSpares = nullptr;
     // What this floor did not take may not suit the next one: the tileset changes with the act.
     engine::discard_spares();
+    _sparesReady = false;
     run->resetTurn();
 }
 
@@ -165,8 +166,8 @@ void map::generateBlock() {
 }
 
 void map::needSpare(const Template& from) {
-    const auto found = std::ranges::find(_spareNeeds, from, &std::pair<Template, size_t>::first);
-    ++(found != _spareNeeds.end() ? *found : _spareNeeds.emplace_back(from, 0)).second;
+    const auto found = std::ranges::find(*_countingSpares, from, &std::pair<Template, size_t>::first);
+    ++(found != _countingSpares->end() ? *found : _countingSpares->emplace_back(from, 0)).second;
 }
 
 void map::loadResources() {
