@@ -72,7 +72,7 @@ void map::on_start() {
 void map::on_frame() {
     constexpr auto slice = std::chrono::microseconds(250);
     constexpr int copiesOnFixedClock = 32;
-    if (_sparesReady || game::bl_lastFloor()) return;
+    if (_sparesReady || _spareNeeds.empty() || game::bl_lastFloor()) return;
     // The kind of floor that the stairs lead to, by the game's rule.
     const int next = game::offsetCurrentFloor() + 1;
     const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
