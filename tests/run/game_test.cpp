@@ -109,6 +109,41 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
     }
 }
 
+// The blocks and tiles of a floor are copied ahead, over the frames before the stairs; the floor that a
+// seed builds from them must be the one it builds by copying at once.
+TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
+    const auto floorAsSeen = [] {
+        std::vector<std::string> lines;
+        const Ref<map> floor = map::instance();
+        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object()}) {
+            for (const Object* object : root->tree(engine::Search::all)) {
+                const Vec3 at = object->position();
+                lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),
+                                               object->source().path(), object->active(), at.x, at.y,
+                                               object->child_count()));
+            }
+        }
+        return lines;
+    };
+    const auto buildSecondFloor = [&](bool madeAhead) {
+        player().step(60);
+        const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
+        EXPECT_GT(engine::spare_count(wall), 100u);
+        if (!madeAhead) engine::discard_spares();
+        engine::rng().seed(11);
+        game::set_offsetCurrentFloor(1);
+        run()->stageClear();
+        player().step();  // for the old floor to leave
+        return floorAsSeen();
+    };
+    start_run();
+    run()->stageClear();
+    const std::vector<std::string> ahead = buildSecondFloor(true);
+    EXPECT_GT(ahead.size(), 300u);
+    EXPECT_EQ(buildSecondFloor(false), ahead);
+    EXPECT_EQ(buildSecondFloor(true), ahead);
+}
+
 TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {
     start_run();
     run()->moveToFloor(0);

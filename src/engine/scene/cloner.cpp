@@ -20,9 +20,23 @@ Object& Cloner::copy(const Object& original, Object* parent) {
 }
 
 Object& Cloner::copy(const Template& from, Object* parent) {
+    Object* spare = parent && parent->_destroyed ? nullptr : app().world().take_spare(from);
+    if (spare) {
+        // Where a fresh copy would have been put: last among the parent's children.
+        spare->_parent = parent;
+        (parent ? parent->_children : app().world().roots).push_back(spare);
+        spare->mark_moved();
+        return *spare;
+    }
     Object& root = copy(from.prototype(), parent);
     root._source = from;
     return root;
+}
+
+void Cloner::make_spare(const Template& from) {
+    Object& root = copy(from.prototype(), nullptr);
+    root._source = from;
+    app().world().keep_spare(from, root);
 }
 
 Object& Cloner::create_empty(Object* parent) {
@@ -111,5 +125,11 @@ Object& instantiate_dormant(const Template& from, Object* parent) {
 }
 
 void awaken(std::span<Object* const> dormant_roots) { Cloner::awaken(dormant_roots); }
+
+void make_spare(const Template& from) { Cloner::make_spare(from); }
+
+size_t spare_count(const Template& from) { return app().world().spare_count(from); }
+
+void discard_spares() { app().world().discard_spares(); }
 
 }  // namespace engine

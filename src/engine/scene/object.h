@@ -259,6 +259,13 @@ Object& instantiate_dormant(const Template& from, Object* parent = nullptr);
 /// Creates and enables the dormant trees as one: every on_create comes before any on_enable.
 void awaken(std::span<Object* const> dormant_roots);
 
+/// Makes a copy of the template ahead of need, kept dormant out of the scene, for its next instantiate to
+/// take instead of copying then: the same tree, placed, parented and awakened as a fresh copy would be.
+void make_spare(const Template& from);
+size_t spare_count(const Template& from);
+/// Lets every spare copy go; a scene change does too.
+void discard_spares();
+
 // Searches of the scene see active objects only.
 
 /// In the order in which they got the tag.

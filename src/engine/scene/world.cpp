@@ -15,6 +15,7 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
 }
 
 World::~World() {
+    discard_spares();
     free_cleared(std::chrono::steady_clock::time_point::max());
     for (Object* prototype : _prototypes) delete prototype;
 }
@@ -217,7 +218,8 @@ void World::remove_destroyed() {
 // Frees each destroyed tree in the order in which it was destroyed. A few are taken out of their parents'
 // children and their tags' lists one by one. A floor change frees some hundreds of siblings at once, and
 // erasing each from the front of its list moved all the others every time, so many leave each list in one
-// pass, and are then freed in the same order.
+// pass; their memory is then freed over the frames that follow, as a scene's is, since giving back
+// thousands of blocks' and tiles' allocations took a millisecond or more of the frame that removed them.
 void World::free_destroyed_trees() {
     constexpr size_t one_by_one = 16;
     if (_destroyed_objects.size() < one_by_one) {
@@ -265,16 +267,20 @@ void World::free_destroyed_trees() {
     if (from_roots) std::erase_if(roots, leaving);
 
     for (Object* tree : trees) {
+        tree->_parent = nullptr;
         if (_clearing_scene) {
-            tree->_parent = nullptr;
             keep_to_free(*tree);
         } else {
-            delete tree;
+            forget_refs_below(*tree);
+            _removed.push_back(tree);
         }
     }
+    // Freeing them starts in the next frame: this one has just paid for destroying them.
+    if (!_clearing_scene) _freeing_waits = true;
 }
 
 void World::clear(Clear what) {
+    discard_spares();
     _clearing_scene = what == Clear::scene;
     // What is disabled may leave something behind, such as a last effect.
     for (bool found = true; std::exchange(found, false);) {
@@ -310,6 +316,16 @@ void World::keep_to_free(Object& root) {
 // Leaves first, a few at a time, so that a deep tree can be freed over several frames too.
 bool World::free_cleared(std::chrono::steady_clock::time_point until) {
     constexpr int checked_every = 32;
+    if (std::exchange(_freeing_waits, false) && until != std::chrono::steady_clock::time_point::max())
+        return _removed.empty() && _cleared.empty();
+    // Removed trees are small and go whole, in the order in which they were destroyed.
+    for (int freed = 0; _removed_next < _removed.size(); ++freed) {
+        if (freed % checked_every == checked_every - 1 && std::chrono::steady_clock::now() >= until)
+            return false;
+        delete _removed[_removed_next++];
+    }
+    _removed.clear();
+    _removed_next = 0;
     for (int freed = 0; !_cleared.empty(); ++freed) {
         if (freed % checked_every == checked_every - 1 && std::chrono::steady_clock::now() >= until)
             return false;
@@ -333,6 +349,31 @@ void World::keep_prototype(Object& root) {
 void World::release_prototype(Object& root) {
     std::erase(_prototypes, &root);
     roots.push_back(&root);
+}
+
+void World::keep_spare(const Template& from, Object& copy) {
+    std::erase(roots, &copy);
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    (kept != _spares.end() ? *kept : _spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
+}
+
+Object* World::take_spare(const Template& from) {
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    if (kept == _spares.end() || kept->copies.empty()) return nullptr;
+    Object* copy = kept->copies.back();
+    kept->copies.pop_back();
+    return copy;
+}
+
+size_t World::spare_count(const Template& from) const {
+    const auto kept = std::ranges::find(_spares, from, &Spares::from);
+    return kept == _spares.end() ? 0 : kept->copies.size();
+}
+
+void World::discard_spares() {
+    for (const Spares& spares : std::exchange(_spares, {})) {
+        for (Object* copy : spares.copies) keep_to_free(*copy);
+    }
 }
 
 void World::discard(Object& root) {

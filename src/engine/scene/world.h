@@ -61,7 +61,8 @@ public:
     /// removal, but their memory is freed later, by free_cleared(), since freeing a large scene takes
     /// longer than a frame can give.
     void clear(Clear what);
-    /// Frees what clear() has left, until `until`. True once nothing is left.
+    /// Frees what clear() and a large removal have left, until `until`; after a large removal, only from
+    /// the next call on, unless `until` is unbounded. True once nothing is left.
     bool free_cleared(std::chrono::steady_clock::time_point until);
 
     /// Makes a dormant tree a prototype: out of the scene, and kept until the world ends.
@@ -70,6 +71,14 @@ public:
     void release_prototype(Object& root);
     /// Frees a tree that was never awakened.
     void discard(Object& root);
+
+    /// Keeps a dormant copy of `from`, out of the scene, for `take_spare`.
+    void keep_spare(const Template& from, Object& copy);
+    /// A spare copy of `from`, still dormant and without a parent, or null.
+    Object* take_spare(const Template& from);
+    size_t spare_count(const Template& from) const;
+    /// Frees the spare copies over the frames that follow.
+    void discard_spares();
 
 private:
     void set_aside(Object& root);
@@ -104,12 +113,20 @@ private:
     std::vector<Ref<Component>> _destroyed_components;
     std::vector<Timer> _timers;
     std::vector<Object*> _prototypes;
+    struct Spares {
+        Template from;
+        std::vector<Object*> copies;
+    };
+    std::vector<Spares> _spares;
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;
     std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
     std::vector<Object*> _cleared;        ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
+    std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
+    size_t _removed_next = 0;
+    bool _freeing_waits = false;  ///< a large removal has just set trees aside
 };
 
 }  // namespace engine

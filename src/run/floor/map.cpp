@@ -1,6 +1,8 @@
 // The grid itself: what stands on each cell, and what is registered there.
 #include "run/floor/map.h"
 
+#include <chrono>
+
 #include "engine/content/type.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/nav/nav_grid.h"
@@ -64,6 +66,31 @@ void map::on_start() {
         loadBossResources();
         createVeils();
     }
+}
+
+// A block or tile takes some microseconds to copy; a floor needs some hundreds of each.
+void map::on_frame() {
+    constexpr auto slice = std::chrono::microseconds(250);
+    constexpr int copiesOnFixedClock = 32;
+    if (_sparesReady || _spareNeeds.empty() || game::bl_lastFloor()) return;
+    // The kind of floor that the stairs lead to, by the game's rule.
+    const int next = game::offsetCurrentFloor() + 1;
+    const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
+                            : next % core::bossFloorGap == 0                    ? floor_type::boss
+                                                                                : floor_type::normal;
+    const auto needs = _spareNeeds.find(kind);
+    if (needs == _spareNeeds.end()) return;
+    const bool timed = engine::app().spreads_work();
+    const auto until = std::chrono::steady_clock::now() + slice;
+    int made = 0;
+    for (const auto& [from, count] : needs->second) {
+        while (engine::spare_count(from) < count) {
+            if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
+            engine::make_spare(from);
+            ++made;
+        }
+    }
+    _sparesReady = true;
 }
 
 void map::on_disable() { game::OnTurnChanged.remove(*this); }

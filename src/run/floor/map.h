@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "engine/draw/tile_map.h"
@@ -158,6 +159,7 @@ private:
 
     void on_create() override;
     void on_start() override;
+    void on_frame() override;
     void on_disable() override;
     void Game_OnTurnChanged();
     void destroyFloor();
@@ -175,6 +177,7 @@ private:
     void listWalls();
     void generateMap();
     void generateBlock();
+    void needSpare(const Template& from);
     void furnish(en_type type);
     void placeMonsters(en_type type);
     void placeSewerBoss();
@@ -188,6 +191,11 @@ private:
 
     std::array<cell_state, cellCount> _cells;
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
+    /// How many copies of each block, tile and piece of furniture the last floor of each kind took: the
+    /// next one of that kind takes about as many, and they are made ahead, a little each frame.
+    std::map<floor_type, std::vector<std::pair<Template, size_t>>> _spareNeeds;
+    std::vector<std::pair<Template, size_t>>* _countingSpares = nullptr;  ///< while a floor is built
+    bool _sparesReady = false;
     std::vector<std::string> ar_path_boss;
     Ref<Object> _ambience;
     std::string _layoutName;

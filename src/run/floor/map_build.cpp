@@ -137,6 +137,8 @@ void map::generateMap() {
     engine::log("#맵 생성 시작");
     if (!bl_designMode) engine::log(engine::format("던전레벨 : {0}", dungeonLv()));
     loadResources();
+    _countingSpares = bl_designMode ? nullptr : &_spareNeeds[core::data->type];
+    if (_countingSpares) _countingSpares->clear();
     generateBlock();
     if (bl_designMode) return;
 
@@ -145,11 +147,27 @@ void map::generateMap() {
     const Ref<game> run = game::instance();
     run->ar_turnUnit = {&hero::instance()->object()};
     if (!isContinueGame()) furnish(core::data->type);
+    _countingSpares = nullptr;
+    // What this floor did not take may not suit the next one: the tileset changes with the act.
+    engine::discard_spares();
+    _sparesReady = false;
     run->resetTurn();
 }
 
 void map::generateBlock() {
-    layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
+    layout::eachCell([this](Cell cell) {
+        spawnBlock(codeAt(cell), cell, false);
+        if (!_countingSpares) return;
+        if (const Ref<Object>& made = stateOf(cell).block) needSpare(made->source());
+        for (const engine::TileMap* tiles : {&*tilemap_block, &*tilemap_sdw}) {
+            if (const Object* tile = tiles->object_at(cell - Cell{cx, cy})) needSpare(tile->source());
+        }
+    });
+}
+
+void map::needSpare(const Template& from) {
+    const auto found = std::ranges::find(*_countingSpares, from, &std::pair<Template, size_t>::first);
+    ++(found != _countingSpares->end() ? *found : _countingSpares->emplace_back(from, 0)).second;
 }
 
 void map::loadResources() {

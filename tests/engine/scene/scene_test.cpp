@@ -374,6 +374,73 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
     }
 }
 
+// A floor change removes hundreds of objects; their memory is given back in the frames after it.
+TEST_F(Scene, ManyObjectsRemovedAtOnceLeaveInTheFrameAndAreFreedInTheFramesAfter) {
+    for (const bool spread : {false, true}) {
+        SCOPED_TRACE(spread ? "spread over frames" : "on a fixed clock");
+        application->set_spreads_work(spread);
+        std::string yaml = "children: {";
+        for (int n = 0; n < 40; ++n) yaml += "w" + std::to_string(n) + ": {tag: wall, Counted: {}}, ";
+        Object& root = spawn(yaml + "}");
+        const Ref<Object> wall = root.find("w7");
+        frames();
+        const int made = *alive;  // the template keeps a copy of its own
+        for (Object* child : root.children()) child->destroy();
+        frames();
+        EXPECT_FALSE(wall.entity() || find_with_tag("wall"));
+        EXPECT_THROW(*wall, std::logic_error);
+        EXPECT_EQ(root.child_count(), 0);
+        EXPECT_EQ(*alive, spread ? made : made - 40);
+        frames();
+        EXPECT_EQ(*alive, made - 40);
+        root.destroy();
+        frames();
+    }
+}
+
+// A floor's blocks are copied ahead of need; taking such a copy must look the same as copying then.
+TEST_F(Scene, ACopyMadeAheadIsTakenAsAFreshCopyWouldBeMade) {
+    const Template piece =
+        define("piece", "Tracer: {other: inner}\nchildren: {inner: {tag: lit, Tracer: {}, Counted: {}}}");
+    define("scene/one", "children: {}");
+    for (const size_t spares : {0, 2}) {
+        SCOPED_TRACE(spares);
+        Object& box = spawn("{name: box, children: {first: {}}}");
+        for (size_t n = 0; n < spares; ++n) make_spare(piece);
+        frames();
+        take_trace();
+        EXPECT_EQ(spare_count(piece), spares);
+        Object& one = instantiate(piece, Vec3{2, 3, 0}, {}, &box);
+        Object& two = instantiate(piece, &box);
+        EXPECT_EQ(take_trace(),
+                  "piece.create inner.create piece.enable inner.enable "
+                  "piece.create inner.create piece.enable inner.enable");
+        EXPECT_EQ(spare_count(piece), 0u);
+        EXPECT_EQ(names(box.children()), "first piece piece");
+        EXPECT_EQ(one.position().x, 2);
+        EXPECT_EQ(one.source(), piece);
+        EXPECT_EQ(one.get<Tracer>()->other.get(), one.find("inner"));
+        EXPECT_EQ(two.get<Tracer>()->other.get(), two.find("inner"));
+        EXPECT_EQ(find_all_with_tag("lit").size(), 2u);
+        frames();
+        EXPECT_EQ(take_trace(),
+                  "piece.start inner.start piece.start inner.start "
+                  "piece.frame inner.frame piece.frame inner.frame");
+        box.destroy();
+        frames();
+    }
+    // What is not taken goes with the scene, unheard.
+    take_trace();
+    const int before = *alive;
+    make_spare(piece);
+    EXPECT_EQ(*alive, before + 1);
+    application->load_scene("one");
+    frames();
+    EXPECT_EQ(spare_count(piece), 0u);
+    EXPECT_EQ(*alive, before);
+    EXPECT_EQ(take_trace(), "");
+}
+
 TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
     define("scene/one", "children: {old: {Tracer: {}}}");
     define("part", "Tracer: {}\nchildren: {a: {Tracer: {hides: $n}}}");
