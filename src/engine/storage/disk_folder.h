@@ -28,6 +28,7 @@ public:
     void rename(const std::string& from, const std::string& to) override;
     void duplicate(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
+    bool slow() const override { return true; }
 
 private:
     class Descriptor;

@@ -35,6 +35,9 @@ public:
     virtual void remove(const std::string& name) = 0;
 
     bool exists(const std::string& name) { return size(name).has_value(); }
+    /// True if writes wait for a medium, so that the saves are better written off the main thread. Such a
+    /// folder must take calls from two threads at once, for different files.
+    virtual bool slow() const { return false; }
 
     /// Writes through a temporary file, so that a crash leaves either the old or the new bytes.
     /// The old ones stay under the name `backup`, if one is given.

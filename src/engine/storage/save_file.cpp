@@ -70,7 +70,7 @@ void SaveFile::remove() {
 }
 
 std::string SaveFile::bytes() {
-    _storage.commit();
+    _storage.commit(true);
     return _exists ? encode(_entries) : std::string();
 }
 
@@ -79,6 +79,7 @@ bool SaveFile::is_valid(std::string_view bytes) { return parse_save(bytes).has_v
 bool SaveFile::replace(std::string_view bytes) {
     std::optional<Value> contents = parse_save(bytes);
     if (!contents || !writable()) return false;
+    _storage.collect(true);
     Entries entries = entries_of(std::move(*contents));
     try {
         _file.store(encode(entries));
@@ -113,19 +114,6 @@ std::string SaveFile::encode(const Entries& entries) {
 }
 
 bool SaveFile::writable() const { return !_storage._frozen || _name == Storage::preferences_name; }
-
-bool SaveFile::commit() {
-    try {
-        if (_removed) _file.erase();
-        _removed = false;
-        if (_changed) _file.store(encode(_entries));
-        _changed = _failing = false;
-        return true;
-    } catch (const FileError& error) {
-        report(error);
-        return false;
-    }
-}
 
 // A full disk fails every frame's commit, and is worth one report.
 void SaveFile::report(const std::exception& failure) {

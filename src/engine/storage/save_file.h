@@ -75,12 +75,11 @@ private:
     static Entries entries_of(Value contents);
     static std::string encode(const Entries& entries);
     bool writable() const;
-    bool commit();
     void report(const std::exception& failure);
 
     Storage& _storage;
     std::string _name;
-    DurableFile _file;
+    DurableFile _file;  ///< while a commit is being written, the writer's alone
     Entries _entries;
     bool _exists = false;
     bool _changed = false;

@@ -38,7 +38,12 @@ public:
     SaveFile& file(std::string_view name);
 
     /// Writes what has changed, then deletes what was removed. Deletions wait for every write to succeed.
-    void commit();
+    /// On a slow folder the writing is left to a thread of its own, and this returns at once unless `wait`;
+    /// what changes while that thread is busy goes with the next commit after it. Failures are reported
+    /// by the commit that follows them.
+    void commit(bool wait = false);
+    /// Whether every change made so far is in the folder.
+    bool settled();
 
     /// Drops every change to the save files (not the preferences) until the next scene is built. After a
     /// file has been replaced, this keeps the objects that still hold its old contents from writing them
@@ -49,14 +54,23 @@ public:
 
 private:
     friend class SaveFile;
+    class Writer;
+    struct Batch;
+    struct Outcome;
 
-    void on_commit() override { commit(); }
+    // The system may kill the game once it is in the background or has quit, so those commits wait.
+    void on_commit() override { commit(app().in_background() || app().quit_requested()); }
+    Batch take_changes();
+    /// The outcome of the batch that the writer was given, once it has one, or at once if `wait`.
+    void collect(bool wait);
+    void settle(const Outcome& outcome);
     void on_scene_change() override { _frozen = false; }
 
     std::shared_ptr<Folder> _folder;
     std::map<std::string, std::unique_ptr<SaveFile>, std::less<>> _files;
     std::vector<StorageNotice> _notices;
     bool _frozen = false;
+    std::unique_ptr<Writer> _writer;  ///< for a slow folder, from its first commit
 };
 
 inline Storage& storage() { return app().system<Storage>(); }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 
 #include "engine/content/type.h"
 #include "engine/storage/disk_folder.h"
@@ -233,6 +235,140 @@ TEST_F(SaveFiles, TheSettingsFileOverridesThePackagedSettingsKeyByKey) {
     start_with({{"settings.json", R"({"a": 10, "b": "wrong"})"}});
     resources().add_file("services.settings.yaml", "{a: 1, b: 2, c: 3}");
     EXPECT_THAT((std::array{setting<int>("a"), setting<int>("b"), setting<int>("c")}), ElementsAre(10, 2, 3));
+}
+
+/// A disk whose writes go to a thread of their own, and can be held there. Logs each change it makes.
+class SlowDisk final : public Folder {
+public:
+    MemoryFolder inner;
+
+    void hold() {
+        change([&] { _held = true; });
+    }
+    void release() {
+        change([&] { _held = false; });
+    }
+    std::vector<std::string> changes() {
+        const std::lock_guard lock(_mutex);
+        return _changes;
+    }
+    std::string contents(const std::string& name) { return read(name).value_or(""); }
+
+    bool slow() const override { return true; }
+    std::optional<std::size_t> size(const std::string& name) override {
+        const std::lock_guard lock(_mutex);
+        return inner.size(name);
+    }
+    std::optional<std::string> read(const std::string& name) override {
+        const std::lock_guard lock(_mutex);
+        return inner.read(name);
+    }
+    void write(const std::string& name, std::string_view bytes) override {
+        made("write " + name, [&] { inner.write(name, bytes); });
+    }
+    void append(const std::string& name, std::string_view bytes) override {
+        made("append " + name, [&] { inner.append(name, bytes); });
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        made("rename " + from + " " + to, [&] { inner.rename(from, to); });
+    }
+    void duplicate(const std::string& from, const std::string& to) override {
+        made("duplicate " + from + " " + to, [&] { inner.duplicate(from, to); });
+    }
+    void remove(const std::string& name) override {
+        made("remove " + name, [&] { inner.remove(name); });
+    }
+
+private:
+    void change(const std::function<void()>& what) {
+        {
+            const std::lock_guard lock(_mutex);
+            what();
+        }
+        _released.notify_all();
+    }
+    void made(std::string change, const std::function<void()>& what) {
+        std::unique_lock lock(_mutex);
+        _released.wait(lock, [&] { return !_held; });
+        _changes.push_back(std::move(change));
+        what();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _held = false;
+    std::vector<std::string> _changes;
+};
+
+class OnASlowDisk : public test::EngineTest {
+protected:
+    OnASlowDisk() { start_with({}); }
+
+    void start_with(std::map<std::string, std::string> files) {
+        restart();
+        disk = std::make_shared<SlowDisk>();
+        disk->inner.files = std::move(files);
+        storage().open(disk);
+    }
+    static SaveFile& main() { return save_file("main.json"); }
+    static SaveFile& run() { return save_file("run.json"); }
+
+    std::shared_ptr<SlowDisk> disk;
+};
+
+TEST_F(OnASlowDisk, TheFrameLeavesTheWritingToTheWriterWhichRemovesTheRunAfterTheMainFile) {
+    start_with({{"main.json", R"({"coin": 10})"}, {"run.json", R"({"coin": 5})"}, {"run.json.bak", "{}"}});
+    disk->hold();
+    main().set("coin", 15);
+    run().remove();
+    frames();
+    main().set("coin", 20);
+    frames();
+    EXPECT_THAT(disk->changes(), IsEmpty());
+
+    disk->release();
+    storage().commit(true);
+    EXPECT_THAT(disk->changes(),
+                ElementsAre("write main.json.tmp", "duplicate main.json main.json.bak",
+                            "rename main.json.tmp main.json", "remove run.json.bak", "remove run.json",
+                            "write main.json.tmp", "duplicate main.json main.json.bak",
+                            "rename main.json.tmp main.json"));
+    EXPECT_THAT(disk->contents("main.json"), HasSubstr(R"("coin": 20)"));
+    EXPECT_THAT(disk->contents("main.json.bak"), HasSubstr(R"("coin": 15)"));
+}
+
+TEST_F(OnASlowDisk, AFailedWriteIsReportedOnceByALaterCommitAndTriedAgainWithTheRemovalsHeldBack) {
+    start_with({{"main.json", R"({"coin": 10})"}, {"run.json", R"({"coin": 5})"}});
+    disk->inner.fails = [](const std::string& name) { return name.starts_with("main"); };
+    main().set("coin", 15);
+    run().remove();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        frames();
+        storage().commit(true);
+    }
+    EXPECT_THAT(take_failures(), ElementsAre(HasSubstr("main.json")));
+    EXPECT_THAT(storage().take_notices(), ElementsAre(Field(&StorageNotice::kind, Kind::not_saved)));
+    EXPECT_FALSE(storage().settled());
+    EXPECT_TRUE(disk->exists("run.json"));
+
+    disk->inner.fails = {};
+    frames();
+    storage().commit(true);
+    EXPECT_TRUE(storage().settled());
+    EXPECT_THAT(disk->contents("main.json"), HasSubstr(R"("coin": 15)"));
+    EXPECT_FALSE(disk->exists("run.json"));
+}
+
+TEST_F(OnASlowDisk, EverythingIsOnTheDiskOnceTheGameQuitsOrGoesToTheBackground) {
+    const std::function<void()> moments[] = {[] { app().quit(); }, [] { app().set_paused(true); }};
+    for (const auto& moment : moments) {
+        start_with({});
+        main().set("coin", 1);
+        frames();
+        main().set("coin", 2);
+        moment();
+        EXPECT_THAT(disk->contents("main.json"), HasSubstr(R"("coin": 2)"));
+    }
 }
 
 class OnDisk : public testing::Test {

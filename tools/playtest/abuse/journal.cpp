@@ -3,9 +3,8 @@
 #include <ostream>
 
 #include "engine/content/type.h"
-#include "engine/storage/folder.h"
 #include "engine/storage/json.h"
-#include "engine/storage/save_file.h"
+#include "engine/storage/storage.h"
 #include "equipment/equip.h"
 #include "playtest/driver.h"
 #include "record/core.h"
@@ -54,50 +53,24 @@ public:
     std::ostream* out = nullptr;
 
 private:
-    // The storage was made earlier, so it has committed by now.
+    // The storage was made earlier, so it has committed by now. What it has handed to its writer is on
+    // its way to the disk, and is held there only once the writer is done.
     void on_commit() override {
         std::string now = state();
-        if (!now.empty() && now != _told) *out << "holding " << now << std::endl;
+        const bool settled = engine::storage().settled();
+        if (!now.empty() && (now != _told || settled != _settled))
+            *out << (settled ? "holding " : "writing ") << now << std::endl;
         _told = std::move(now);
+        _settled = settled;
     }
 
     std::string _told;
-};
-
-class WatchedFolder final : public engine::Folder {
-public:
-    WatchedFolder(std::shared_ptr<Folder> folder, std::ostream& out)
-        : _folder(std::move(folder)), _out(out) {}
-
-    std::optional<std::size_t> size(const std::string& name) override { return _folder->size(name); }
-    std::optional<std::string> read(const std::string& name) override { return _folder->read(name); }
-    void write(const std::string& name, std::string_view bytes) override { _folder->write(name, bytes); }
-    void append(const std::string& name, std::string_view bytes) override { _folder->append(name, bytes); }
-    void duplicate(const std::string& from, const std::string& to) override { _folder->duplicate(from, to); }
-
-    void rename(const std::string& from, const std::string& to) override {
-        announce(to);
-        _folder->rename(from, to);
-    }
-    void remove(const std::string& name) override {
-        announce(name);
-        _folder->remove(name);
-    }
-
-private:
-    void announce(const std::string& name) {
-        if (name != core::path_saveFileName && name != core::path_saveFileName_play) return;
-        if (const std::string now = state(); !now.empty()) _out << "writing " << now << std::endl;
-    }
-
-    std::shared_ptr<Folder> _folder;
-    std::ostream& _out;
+    bool _settled = true;
 };
 
 }  // namespace
 
 void keep_journal(Settings& settings, std::ostream& out) {
-    settings.data = std::make_shared<WatchedFolder>(settings.data, out);
     settings.prepare = [&out](engine::Application& app) { app.system<FrameWatcher>().out = &out; };
 }
 
