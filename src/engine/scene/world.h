@@ -108,7 +108,7 @@ private:
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;
     std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
-    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
+    std::vector<Object*> _cleared;        ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
 };
 
