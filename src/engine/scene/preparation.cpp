@@ -29,7 +29,9 @@ bool Preparation::run_next(Clock::time_point until) {
     Queued job = std::move(_jobs.front());
     _jobs.pop_front();
     bool finished = true;
+    const Clock::time_point began = Clock::now();
     guarded(nullptr, [&] { finished = job.steps(until); });
+    _last = Clock::now() - began;
     if (!finished) {
         _jobs.push_front(std::move(job));
         return false;
@@ -55,7 +57,9 @@ void Preparation::run_for(double seconds) {
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     if (!done() && !run_next(end)) return;
-    while (!done() && Clock::now() < end && run_next(end)) {
+    // A job is taken to last as long as the one before it, which is mostly of its kind: the slice ends
+    // before a job that would not fit, rather than after it.
+    while (!done() && Clock::now() + _last < end && run_next(end)) {
     }
 }
 

@@ -24,8 +24,9 @@ public:
     /// A job too long for one slice. `ahead` is called once when the job nears the front of the queue,
     /// so that it can set other threads on its work before its turn comes.
     void add_steps(Steps steps, Job ahead = {});
-    /// Runs jobs until `seconds` of real time have passed, and always at least one step; unless the
-    /// application spreads work, every job left, whole. A job that throws is logged and the next one goes on.
+    /// Runs jobs until `seconds` of real time have passed, and always at least one step, stopping before a
+    /// job that would overrun them; unless the application spreads work, every job left, whole. A job that
+    /// throws is logged and the next one goes on.
     void run_for(double seconds);
     /// Runs every job that is left.
     void finish();
@@ -47,7 +48,8 @@ private:
     void call_ahead();
 
     std::deque<Queued> _jobs;
-    size_t _done = 0;  ///< since the queue was last empty
+    size_t _done = 0;         ///< since the queue was last empty
+    Clock::duration _last{};  ///< how long the last job or step took
 };
 
 }  // namespace engine

@@ -85,14 +85,16 @@ std::string numberCharacters() {
 }
 
 /// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
-void prepareFrom(const Template& pre, Queued& queued) {
-    const Object& root = pre.prototype();
-    for (const auto& clip : engine::clips_named_below(root)) {
+void prepareClipsOf(const Template& pre, Queued& queued) {
+    for (const auto& clip : engine::clips_named_below(pre.prototype())) {
         if (!queued.clips.insert(clip.path()).second) continue;
         preparation().add([clip] { engine::app().system<engine::Audio>().prepare(clip); });
     }
+}
+
+void prepareNamesOf(const Template& pre, Queued& queued) {
     if (!localStr::tableRead()) return;
-    for (const info* named : root.get_all_below<info>(engine::Search::all)) {
+    for (const info* named : pre.prototype().get_all_below<info>(engine::Search::all)) {
         if (!named->localizeCode.empty())
             prepareName(localStr::find(named->localizeCode).value_or(""), queued);
     }
@@ -116,8 +118,11 @@ void prepareToPlay(const std::string& scene) {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
         if (scene == "game") preparation().add([queued] { prepareWornNames(*queued); });
-        for (const Template& pre : templatesOf(scene))
-            preparation().add([pre, queued] { prepareFrom(pre, *queued); });
+        // Looking through a large tree takes a slice, so its sounds and its names are looked for apart.
+        for (const Template& pre : templatesOf(scene)) {
+            preparation().add([pre, queued] { prepareClipsOf(pre, *queued); });
+            preparation().add([pre, queued] { prepareNamesOf(pre, *queued); });
+        }
     });
 }
 

@@ -27,8 +27,8 @@ engine::Preparation& preparation() { return engine::app().system<engine::Prepara
 void prepare(const Template& pre) {
     // Built in steps, its files composed on the worker while the jobs before it run.
     preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
+    preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
-        engine::prepare_drawing(pre.prototype());
         // Each text a job of its own, since a whole scene's glyphs take longer than a slice.
         for (ShownText& shown : textsToShow(pre.prototype())) {
             preparation().add([shown = std::move(shown)] {
@@ -38,15 +38,48 @@ void prepare(const Template& pre) {
     });
 }
 
+using Depth = engine::Resources::Depth;
+
+/// The folders whose templates a scene's preparing lists: the templates of those read whole are built,
+/// and of the others (the gear whose icons a run shows) only their pictures are handed on.
+std::vector<std::pair<std::string, Depth>> foldersListed(const std::string& scene) {
+    if (scene == "lobby") {
+        // The hero choice shows every hero, the guide every set bonus, and the gear of the bag and the
+        // heroes takes its options from their templates.
+        return {{"hero", Depth::recursive},
+                {"equip/setOption", Depth::recursive},
+                {"equip/itemOption", Depth::recursive}};
+    }
+    if (scene != "game") return {};
+    // The act's monsters and bosses, and what a floor of any act may hold; then the skills' icons, which
+    // share a page, and the passives' page, which the first level-up shows.
+    const std::string act = std::to_string(actToPlay());
+    return {{"object/enemy/" + act, Depth::recursive},
+            {"tileset/" + act, Depth::recursive},
+            {"object/block", Depth::recursive},
+            {"object/incident", Depth::recursive},
+            {"object/item", Depth::recursive},
+            {"object/trap", Depth::recursive},
+            {"equip/skill", Depth::folder},
+            {"equip/passive", Depth::folder}};
+}
+
+/// Listing a folder's templates reads each of its files, which for a whole folder takes longer than a
+/// slice: each file is read in a job of its own, next, so that the listing after them finds them read.
+void readFoldersOf(const std::string& scene) {
+    for (const auto& [folder, depth] : foldersListed(scene)) {
+        for (const std::string& path : engine::resources().list(folder, ".yaml", depth))
+            preparation().add_next([path] { engine::resources().document(path + ".yaml"); });
+    }
+}
+
 void prepareFolder(const std::string& folder) {
     for (const Template& pre : engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
         prepare(pre);
 }
 
 void prepareLobby() {
-    // The hero choice shows every hero, the guide every set bonus, and the gear of the bag and the heroes
-    // takes its options from their templates.
-    for (const char* folder : {"hero", "equip/setOption", "equip/itemOption"}) prepareFolder(folder);
+    for (const auto& listed : foldersListed("lobby")) prepareFolder(listed.first);
     for (const char* path :
          {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));
@@ -59,17 +92,25 @@ void prepareLobby() {
 
 void prepareRun() {
     // The act's monsters and bosses, and what a floor of any act may hold.
-    const std::string act = std::to_string(actToPlay());
-    for (const std::string& folder :
-         {"object/enemy/" + act, "tileset/" + act, std::string("object/block"),
-          std::string("object/incident"), std::string("object/item"), std::string("object/trap")})
-        prepareFolder(folder);
+    const auto folders = foldersListed("game");
+    for (const auto& [folder, depth] : folders) {
+        if (depth == Depth::recursive) prepareFolder(folder);
+    }
     // The pictures that the first frame shows by the code's choice: the ground, the hero's portrait and
-    // the skills' icons, which share a page; then the passives' page, which the first level-up shows.
-    engine::prepare_picture(Asset<engine::Sprite>::find("tileset/" + act + "/bottom"));
-    if (const auto* shown = core::instance()->selectedHeroPre().prototype().get<hero>())
-        engine::prepare_picture(shown->spr_portrait());
-    for (const char* folder : {"equip/skill", "equip/passive"}) {
+    // the gear's icons.
+    const std::string act = std::to_string(actToPlay());
+    preparation().add(
+        [act] { engine::prepare_picture(Asset<engine::Sprite>::find("tileset/" + act + "/bottom")); });
+    // The hero's template is built in steps before its portrait is looked up in it.
+    const Template chosen = core::instance()->selectedHeroPre();
+    preparation().add_steps([chosen](auto until) { return chosen.prepare(until); },
+                            [chosen] { chosen.prepare_ahead(); });
+    preparation().add([chosen] {
+        if (const auto* shown = chosen.prototype().get<hero>())
+            engine::prepare_picture(shown->spr_portrait());
+    });
+    for (const auto& [folder, depth] : folders) {
+        if (depth != Depth::folder) continue;
         for (const Template& gear : engine::resources().templates_in(folder)) {
             preparation().add([gear] {
                 if (const auto* item = gear.prototype().get<equip>())
@@ -102,7 +143,8 @@ int actToPlay() {
 
 void prepareScene(const std::string& scene) {
     prepare(Template::load("scene/" + scene));
-    // As a job of its own, so that a damaged save costs only the preparing.
+    // As jobs of their own, so that a damaged save costs only the preparing.
+    preparation().add([scene] { readFoldersOf(scene); });
     preparation().add([scene] {
         if (scene == "lobby") prepareLobby();
         if (scene == "game") prepareRun();

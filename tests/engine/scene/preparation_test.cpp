@@ -43,6 +43,20 @@ TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
     EXPECT_FLOAT_EQ(preparation.progress(), 0);
 }
 
+TEST_F(Prepare, ASliceStopsBeforeAJobThatWouldOverrunIt) {
+    Preparation& preparation = application->system<Preparation>();
+    int done = 0;
+    for (int i = 0; i < 3; ++i) {
+        preparation.add([&] {
+            ++done;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        });
+    }
+    // The second job would end at 60 ms at the soonest, past the slice.
+    preparation.run_for(0.05);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
     Preparation& preparation = application->system<Preparation>();
     std::vector<int> done;
