@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "engine/content/codec.h"
+#include "engine/content/type.h"
+#include "engine/content/type_info.h"
 #include "engine/storage/auto_save.h"
+#include "engine/storage/json.h"
 #include "engine/storage/never_saved.h"
 #include "engine/storage/object_address.h"
 #include "engine/storage/object_archive.h"
@@ -9,6 +14,19 @@
 namespace engine {
 
 namespace {
+
+/// The same as `object.get<T>()` for these two, in a search that asks every object of the scene: the
+/// registered type is one pointer to compare, where comparing the language's type names costs more.
+template <class T>
+    requires std::is_same_v<T, AutoSave> || std::is_same_v<T, SaveMarker>
+const T* find(const Object& object) {
+    const TypeInfo& wanted = type_of<T>();
+    for (const Component* component : object.components()) {
+        if (&component->type_info() == &wanted && (!component->destroyed() || object.destroyed()))
+            return static_cast<const T*>(component);
+    }
+    return nullptr;
+}
 
 bool is_stored(const Component& component) {
     if (component.destroyed()) return false;
@@ -44,18 +62,22 @@ public:
     /// Looks for objects that carry an AutoSave.
     void search(const Object& object) {
         if (object.destroyed()) return;
-        if (const auto* save = object.get<AutoSave>()) {
+        if (const auto* save = find<AutoSave>(object)) {
             add_tree(object, object.came_with_template() ? Kind::present : Kind::placed, save->children);
         } else {
             for (const Object* child : object.children_view()) search(*child);
         }
     }
 
-    Value write() {
-        Value::List list;
-        list.reserve(_records.size());
-        for (const Record& record : _records) list.push_back(write(record));
-        return list;
+    /// The records as JSON, written straight from the objects: a save is the text of a list of maps.
+    std::string write() {
+        std::string out = "[";
+        for (const Record& record : _records) {
+            if (&record != _records.data()) out += ',';
+            write(record, out);
+        }
+        out += ']';
+        return out;
     }
 
     Value reference_to(const Object& target) override { return address_of(target, _numbers); }
@@ -85,67 +107,103 @@ private:
         if (kind != Kind::part || has_stored_component(object)) add(object, kind);
         for (const Object* child : object.children_view()) {
             if (child->destroyed()) continue;
-            if (child->get<AutoSave>()) {
+            if (find<AutoSave>(*child)) {
                 search(*child);
             } else if (child->came_with_template()) {
                 add_tree(*child, Kind::part, marked_children);
-            } else if (marked_children && child->get<SaveMarker>()) {
+            } else if (marked_children && find<SaveMarker>(*child)) {
                 add_tree(*child, Kind::placed, true);
             }
         }
     }
 
-    Value write(const Record& record) {
+    void write(const Record& record, std::string& out) {
         const Object& object = *record.object;
-        Value::Map entries;
-        entries.reserve(12);
         if (record.kind == Kind::loose || record.kind == Kind::placed) {
-            entries.push_back({"template", object.source().path()});
-            if (record.kind == Kind::placed) entries.push_back({"parent", record.place});
+            out += "{\"template\":";
+            append_json_text(object.source().path(), out);
+            if (record.kind == Kind::placed) append_entry("parent", record.place, out);
             Value::List removed = object.source() ? removed_components(object) : Value::List{};
-            if (!removed.empty()) entries.push_back({"removed", std::move(removed)});
+            if (!removed.empty()) append_entry("removed", removed, out);
         } else {
-            entries.push_back({"at", record.place});
+            out += "{\"at\":";
+            append_json(record.place, out);
         }
-        if (record.kind != Kind::part) write_state(object, entries);
-        entries.push_back({"components", write_components(object)});
-        return entries;
+        if (record.kind != Kind::part) write_state(object, out);
+        out += ",\"components\":";
+        write_components(object, out);
+        out += '}';
     }
 
-    static void write_state(const Object& object, Value::Map& entries) {
+    /// `,"key":value`, for a key that needs no escaping.
+    static void append_entry(std::string_view key, const Value& value, std::string& out) {
+        out.append(",\"").append(key).append("\":");
+        append_json(value, out);
+    }
+
+    static void write_state(const Object& object, std::string& out) {
         const Quat turn = object.local_rotation();
-        entries.push_back({"name", object.name()});
-        entries.push_back({"tag", object.tag()});
-        entries.push_back({"layer", object.layer()});
-        entries.push_back({"active", object.active_self()});
-        entries.push_back({"position", to_value(object.local_position())});
-        entries.push_back({"rotation", to_value(std::array{turn.x, turn.y, turn.z, turn.w})});
-        entries.push_back({"scale", to_value(object.local_scale())});
+        out += ",\"name\":";
+        append_json_text(object.name(), out);
+        out += ",\"tag\":";
+        append_json_text(object.tag(), out);
+        append_entry("layer", object.layer(), out);
+        append_entry("active", object.active_self(), out);
+        const Vec3 position = object.local_position();
+        const Vec3 scale = object.local_scale();
+        out += ",\"position\":";
+        append_json_floats({position.x, position.y, position.z}, out);
+        out += ",\"rotation\":";
+        append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
+        out += ",\"scale\":";
+        append_json_floats({scale.x, scale.y, scale.z}, out);
     }
 
-    Value write_components(const Object& object) {
-        Value::List list;
+    /// The fields of the commonest types, written without a Value in between; false for the others.
+    static bool write_plain(const FieldInfo& field, const void* at, std::string& out) {
+        if (field.ops == &detail::value_ops<float>) {
+            append_json_float(*static_cast<const float*>(at), out);
+        } else if (field.ops == &detail::value_ops<Vec2>) {
+            const auto& vector = *static_cast<const Vec2*>(at);
+            append_json_floats({vector.x, vector.y}, out);
+        } else if (field.ops == &detail::value_ops<Vec3>) {
+            const auto& vector = *static_cast<const Vec3*>(at);
+            append_json_floats({vector.x, vector.y, vector.z}, out);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void write_components(const Object& object, std::string& out) {
+        out += '[';
+        bool first = true;
         for (const Component* component : object.components()) {
             if (!is_stored(*component)) continue;
-            Value::Map entries;
-            entries.reserve(3);
-            entries.push_back({component->added_at_run_time() ? "add" : "type", component->type_info().name});
-            entries.push_back({"enabled", component->enabled()});
-            entries.push_back({"fields", write_fields(*component)});
-            list.emplace_back(std::move(entries));
+            if (!std::exchange(first, false)) out += ',';
+            out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
+            append_json_text(component->type_info().name, out);
+            append_entry("enabled", component->enabled(), out);
+            out += ",\"fields\":";
+            write_fields(*component, out);
+            out += '}';
         }
-        return list;
+        out += ']';
     }
 
-    Value write_fields(const Component& component) {
-        Value::Map entries;
-        entries.reserve(component.type_info().fields.size());
+    void write_fields(const Component& component, std::string& out) {
+        out += '{';
+        bool first = true;
         for (const FieldInfo& field : component.type_info().fields) {
             // No template stands behind an added component, so all of it is stored.
-            if (field.saved || component.added_at_run_time())
-                entries.push_back({field.name, field.ops->write(field.in(&component), *this)});
+            if (!field.saved && !component.added_at_run_time()) continue;
+            if (!std::exchange(first, false)) out += ',';
+            append_json_text(field.name, out);
+            out += ':';
+            const void* at = field.in(&component);
+            if (!write_plain(field, at, out)) append_json(field.ops->write(at, *this), out);
         }
-        return entries;
+        out += '}';
     }
 
     std::vector<Record> _records;
@@ -154,13 +212,13 @@ private:
 
 }  // namespace
 
-Value archive_objects(std::span<Object* const> objects) {
+std::string archive_objects(std::span<Object* const> objects) {
     ArchiveWriter writer;
     for (const Object* object : objects) writer.add_loose(*object);
     return writer.write();
 }
 
-Value archive_scene() {
+std::string archive_scene() {
     ArchiveWriter writer;
     for (const Object* root : scene_roots()) {
         if (!root->kept_across_scenes()) writer.search(*root);

@@ -1,7 +1,6 @@
 #include "engine/storage/auto_save.h"
 
 #include "engine/content/type.h"
-#include "engine/storage/object_archive.h"
 #include "engine/storage/storage.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ ENGINE_COMPONENT(SaveMarker);
 void AutoSaveManager::describe(Type<AutoSaveManager>& type) { type.field("file", &AutoSaveManager::file); }
 ENGINE_COMPONENT(AutoSaveManager);
 
-void AutoSaveManager::save() const { save_file(file).put(scene_key, archive_scene()); }
+void AutoSaveManager::save() const { save_file(file).set_scene_objects(scene_key); }
 
 void AutoSaveManager::load() const { save_file(file).restore_objects(scene_key); }
 

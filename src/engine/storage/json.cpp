@@ -68,16 +68,17 @@ private:
     Value::List _open;
 };
 
-void write_text(const std::string& text, std::string& out) {
+void write_text(std::string_view text, std::string& out) {
     const auto plain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (std::all_of(text.begin(), text.end(), plain)) {
         out.append(1, '"').append(text).append(1, '"');
     } else {
-        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 
-void write_number(double number, std::string& out) {
+template <class Number>
+void write_number(Number number, std::string& out) {
     if (!std::isfinite(number)) {
         out += "null";
         return;
@@ -130,6 +131,23 @@ std::string to_json(const Value& value) {
     std::string out;
     write(value, out);
     return out;
+}
+
+void append_json(const Value& value, std::string& out) { write(value, out); }
+
+void append_json_text(std::string_view text, std::string& out) { write_text(text, out); }
+
+// The codec reads a float's shortest decimal back as a double, whose shortest decimal is the same digits:
+// checked for every finite float. So the float is written at once.
+void append_json_float(float number, std::string& out) { write_number(number, out); }
+
+void append_json_floats(std::initializer_list<float> numbers, std::string& out) {
+    out += '[';
+    for (const float& number : numbers) {
+        if (&number != numbers.begin()) out += ',';
+        write_number(number, out);
+    }
+    out += ']';
 }
 
 std::string to_pretty_json(const Value& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ Value parse_json(std::string_view text);
 /// One line that always parses again: a number that is not finite becomes null, and a byte that is
 /// not UTF-8 the replacement character.
 std::string to_json(const Value& value);
+/// The same, added to the end of `out`; and the pieces of it, for text written without a Value.
+void append_json(const Value& value, std::string& out);
+void append_json_text(std::string_view text, std::string& out);
+/// What `append_json` writes for the value that a float's codec makes: its shortest decimal, or null.
+void append_json_float(float number, std::string& out);
+/// The same for a list of them.
+void append_json_floats(std::initializer_list<float> numbers, std::string& out);
 /// The same on indented lines, for people.
 std::string to_pretty_json(const Value& value);
 

@@ -36,13 +36,27 @@ SaveFile::SaveFile(Storage& storage, Folder& folder, std::string name)
 }
 
 const Value* SaveFile::find(std::string_view key) const {
-    const auto entry = _entries.find(key);
-    return entry == _entries.end() ? nullptr : &entry->second.value;
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return nullptr;
+    const Entry& entry = found->second;
+    if (!entry.value) {
+        try {
+            entry.value = parse_json(entry.json);
+        } catch (const ContentError&) {
+            entry.value = Value();  // nested too deeply to be read again, as it would be after a restart
+        }
+    }
+    return &*entry.value;
 }
 
 void SaveFile::put(std::string_view key, Value value) {
     if (!writable()) return;
     std::string json = to_json(value);
+    put_json(key, std::move(json), std::move(value));
+}
+
+void SaveFile::put_json(std::string_view key, std::string json, std::optional<Value> value) {
+    if (!writable()) return;
     Entry& entry = _entries[std::string(key)];
     if (entry.json == json) return;
     entry = {std::move(value), std::move(json)};
@@ -54,7 +68,11 @@ void SaveFile::erase(std::string_view key) {
 }
 
 void SaveFile::set_objects(std::string_view key, std::span<Object* const> objects) {
-    put(key, archive_objects(objects));
+    if (writable()) put_json(key, archive_objects(objects));
+}
+
+void SaveFile::set_scene_objects(std::string_view key) {
+    if (writable()) put_json(key, archive_scene());
 }
 
 std::vector<Object*> SaveFile::restore_objects(std::string_view key, Object* parent) const {

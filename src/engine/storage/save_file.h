@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
 
     /// Stores whole objects, as docs/storage.md describes. Destroyed ones are left out.
     void set_objects(std::string_view key, std::span<Object* const> objects);
+    /// Stores every object of the scene that carries an AutoSave, with its place.
+    void set_scene_objects(std::string_view key);
     /// Makes them anew below `parent`, in their order, skipping any that cannot be restored.
     std::vector<Object*> restore_objects(std::string_view key, Object* parent = nullptr) const;
 
@@ -66,13 +69,16 @@ private:
     friend class Storage;
 
     struct Entry {
-        Value value;
+        /// Stored objects are written as text straight away, and read back into a value only if asked for.
+        mutable std::optional<Value> value;
         std::string json;  ///< kept so that a small change does not encode the whole file again
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     SaveFile(Storage& storage, Folder& folder, std::string name);
     static Entries entries_of(Value contents);
+    /// For text that to_json could have written.
+    void put_json(std::string_view key, std::string json, std::optional<Value> value = std::nullopt);
     static std::string encode(const Entries& entries);
     bool writable() const;
     void report(const std::exception& failure);

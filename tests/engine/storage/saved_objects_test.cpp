@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/type.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/json.h"
@@ -43,6 +47,19 @@ struct Creature : Component {
 };
 ENGINE_COMPONENT(Creature);
 
+struct Drift : Component {
+    float speed = 0;
+    Vec2 heading;
+    Vec3 goal;
+
+    static void describe(Type<Drift>& type) {
+        type.saved("speed", &Drift::speed);
+        type.saved("heading", &Drift::heading);
+        type.saved("goal", &Drift::goal);
+    }
+};
+ENGINE_COMPONENT(Drift);
+
 class SavedObjects : public test::EngineTest {
 protected:
     SavedObjects() { enter(); }
@@ -51,6 +68,7 @@ protected:
         storage().open(disk);
         define("skill", "{SaveMarker: {}, Creature: {}}");
         define("spark", "{Creature: {}}");
+        define("wisp", "{Drift: {}}");
         define("rat", R"(
 AutoSave: {}
 Creature: {hp: 10, speed: 2}
@@ -124,6 +142,40 @@ TEST_F(SavedObjects, AnObjectIsItsTemplateAndWhatWasSavedOfIt) {
     EXPECT_EQ(after.charms.at(0)->power, 2);
     EXPECT_FALSE(after.charms[0]->enabled());
     EXPECT_EQ(again.find("tail")->get<Creature>()->hp, 4);
+}
+
+// Objects are written as text straight away. The text must stay what their values gave, to the byte.
+TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) {
+    Object& wisp = make("wisp", "monsters");
+    wisp.set_name("w\"1");
+    wisp.set_local_position({0.1f, -0.0f, 1e7f});
+    Drift& drift = *wisp.get<Drift>();
+    drift.speed = 1.5e-5f;
+    drift.heading = {3, std::numeric_limits<float>::quiet_NaN()};
+    drift.goal = {-2.25f, 1.0f / 3, 16777216};
+    wisp.add<Charm>().power = 2;
+    save_file("main.json").set_objects("bag", std::array{&wisp});
+
+    const std::string bag =
+        R"([{"template":"wisp","name":"w\"1","tag":"","layer":0,"active":true,"position":[0.1,-0.0,1e+07],)"
+        R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
+        R"("fields":{"speed":1.5e-05,"heading":[3.0,null],"goal":[-2.25,0.33333334,16777216.0]}},)"
+        R"({"add":"Charm","enabled":true,"fields":{"power":2}}]}])";
+    EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
+    const Object& again = *save_file("main.json").restore_objects("bag", find_named("exit")).at(0);
+    EXPECT_EQ(again.name(), "w\"1");
+    EXPECT_EQ(again.get<Drift>()->goal, drift.goal);
+    EXPECT_EQ(again.get<Charm>()->power, 2);
+}
+
+TEST(FloatsInJson, AreTheTextOfTheValueThatTheirCodecMakes) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    for (const float number : {0.0f, -0.0f, 0.1f, 1.0f / 3, 100.0f, 1e7f, 16777217.0f, 1.5e-5f, 1e-45f,
+                               largest, -largest, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        std::string text;
+        append_json_float(number, text);
+        EXPECT_EQ(text, to_json(to_value(number))) << number;
+    }
 }
 
 TEST_F(SavedObjects, TheAutomaticSaveBringsBackWhatTakesPartWhereItWas) {
