@@ -1,6 +1,7 @@
 #include "engine/storage/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -68,10 +69,19 @@ private:
     Value::List _open;
 };
 
+/// The bytes that stand for themselves in a JSON string: printable ASCII but for the quote and the backslash.
+constexpr auto plain_bytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = ' '; c <= '~'; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 void write_text(std::string_view text, std::string& out) {
-    const auto plain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    const auto plain = [](char c) { return plain_bytes[static_cast<unsigned char>(c)]; };
     if (std::all_of(text.begin(), text.end(), plain)) {
-        out.append(1, '"').append(text).append(1, '"');
+        out += '"';
+        out += text;
+        out += '"';
     } else {
         out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
@@ -84,6 +94,15 @@ void write_number(Number number, std::string& out) {
         return;
     }
     char buffer[32];
+    // Most numbers of a save are small whole ones, whose shortest form is their digits: a shorter way.
+    // Not the zero below 0, which keeps its sign.
+    if (number == std::trunc(number) && std::fabs(number) < 10'000 &&
+        !(number == 0 && std::signbit(number))) {
+        const char* end = std::to_chars(buffer, std::end(buffer), static_cast<int>(number)).ptr;
+        out.append(buffer, static_cast<size_t>(end - buffer));
+        out += ".0";
+        return;
+    }
     const std::string_view digits(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
     out += digits;
     if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/content/type.h"
@@ -168,13 +169,32 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     EXPECT_EQ(again.get<Charm>()->power, 2);
 }
 
-TEST(FloatsInJson, AreTheTextOfTheValueThatTheirCodecMakes) {
+TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
+    struct Case {
+        float number;
+        const char* text;
+    };
     constexpr float largest = std::numeric_limits<float>::max();
-    for (const float number : {0.0f, -0.0f, 0.1f, 1.0f / 3, 100.0f, 1e7f, 16777217.0f, 1.5e-5f, 1e-45f,
-                               largest, -largest, std::numeric_limits<float>::infinity(), std::nanf("")}) {
-        std::string text;
-        append_json_float(number, text);
-        EXPECT_EQ(text, to_json(to_value(number))) << number;
+    for (const auto& [number, text] :
+         std::initializer_list<Case>{{0.0f, "0.0"},
+                                     {-0.0f, "-0.0"},
+                                     {-3.0f, "-3.0"},
+                                     {9999.0f, "9999.0"},
+                                     {-9999.5f, "-9999.5"},
+                                     {10000.0f, "10000.0"},
+                                     {100000.0f, "1e+05"},
+                                     {0.1f, "0.1"},
+                                     {1.0f / 3, "0.33333334"},
+                                     {16777217.0f, "16777216.0"},
+                                     {1.5e-5f, "1.5e-05"},
+                                     {1e-45f, "1e-45"},
+                                     {-largest, "-3.4028235e+38"},
+                                     {std::numeric_limits<float>::infinity(), "null"},
+                                     {std::nanf(""), "null"}}) {
+        std::string written;
+        append_json_float(number, written);
+        EXPECT_EQ(written, text) << number;
+        EXPECT_EQ(to_json(to_value(number)), text) << number;
     }
 }
 
