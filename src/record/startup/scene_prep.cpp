@@ -109,17 +109,9 @@ void prepareRun() {
         if (const auto* shown = chosen.prototype().get<hero>())
             engine::prepare_picture(shown->spr_portrait());
     });
-    for (const auto& [folder, depth] : folders) {
-        if (depth != Depth::folder) continue;
-        for (const Template& gear : engine::resources().templates_in(folder)) {
-            preparation().add([gear] {
-                if (const auto* item = gear.prototype().get<equip>())
-                    engine::prepare_picture(item->uiSprite());
-            });
-        }
-    }
-    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
-    // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip.
+    // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip. Before
+    // the gear's icons, since preparing stops at the renderer's budget and the passives' page is not shown
+    // until the first level-up.
     preparation().add([] {
         const Object* run = Template::load("scene/game").prototype().find("game");
         const game* play = run ? run->get<game>() : nullptr;
@@ -130,6 +122,16 @@ void prepareRun() {
             engine::prepare_picture(Asset<engine::Sprite>::find("storycut/" + story));
         }
     });
+    for (const auto& [folder, depth] : folders) {
+        if (depth != Depth::folder) continue;
+        for (const Template& gear : engine::resources().templates_in(folder)) {
+            preparation().add([gear] {
+                if (const auto* item = gear.prototype().get<equip>())
+                    engine::prepare_picture(item->uiSprite());
+            });
+        }
+    }
+    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
 }
 
 }  // namespace
