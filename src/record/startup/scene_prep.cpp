@@ -78,6 +78,11 @@ void prepareFolder(const std::string& folder) {
         prepare(pre);
 }
 
+/// The hero's portrait, which the first frame shows by the code's choice.
+void preparePortraitOf(const Template& chosen) {
+    if (const auto* shown = chosen.prototype().get<hero>()) engine::prepare_picture(shown->spr_portrait());
+}
+
 void prepareLobby() {
     for (const auto& listed : foldersListed("lobby")) prepareFolder(listed.first);
     for (const char* path :
@@ -105,9 +110,19 @@ void prepareRun() {
     const Template chosen = core::instance()->selectedHeroPre();
     preparation().add_steps([chosen](auto until) { return chosen.prepare(until); },
                             [chosen] { chosen.prepare_ahead(); });
-    preparation().add([chosen] {
-        if (const auto* shown = chosen.prototype().get<hero>())
-            engine::prepare_picture(shown->spr_portrait());
+    preparation().add([chosen] { preparePortraitOf(chosen); });
+    // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip. Before
+    // the gear's icons, since preparing stops at the renderer's budget and the passives' page is not shown
+    // until the first level-up.
+    preparation().add([] {
+        const Object* run = Template::load("scene/game").prototype().find("game");
+        const game* play = run ? run->get<game>() : nullptr;
+        const std::string story = play && !core::instance()->bl_continueGame ? play->introStoryPicture() : "";
+        if (story.starts_with("mv")) {
+            prepare(Template::load("storycut/" + story));
+        } else if (!story.empty()) {
+            engine::prepare_picture(Asset<engine::Sprite>::find("storycut/" + story));
+        }
     });
     for (const auto& [folder, depth] : folders) {
         if (depth != Depth::folder) continue;
@@ -119,17 +134,6 @@ void prepareRun() {
         }
     }
     for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
-    // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip.
-    preparation().add([] {
-        const Object* run = Template::load("scene/game").prototype().find("game");
-        const game* play = run ? run->get<game>() : nullptr;
-        const std::string story = play && !core::instance()->bl_continueGame ? play->introStoryPicture() : "";
-        if (story.starts_with("mv")) {
-            prepare(Template::load("storycut/" + story));
-        } else if (!story.empty()) {
-            engine::prepare_picture(Asset<engine::Sprite>::find("storycut/" + story));
-        }
-    });
 }
 
 }  // namespace
@@ -142,6 +146,13 @@ int actToPlay() {
 }
 
 void prepareScene(const std::string& scene) {
+    // Back from a run, before the lobby's own pictures, which fill what preparing may take with pages not
+    // yet opened: the home page shows the chosen hero's portrait, whose template the run has built.
+    if (scene == "lobby") {
+        preparation().add([] {
+            if (core::instance()) preparePortraitOf(core::instance()->selectedHeroPre());
+        });
+    }
     prepare(Template::load("scene/" + scene));
     // As jobs of their own, so that a damaged save costs only the preparing.
     preparation().add([scene] { readFoldersOf(scene); });
