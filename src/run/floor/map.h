@@ -103,6 +103,12 @@ public:
     void loadBossMap();
     void loadMapFromSave();
     Template pre_currentBoss() const;
+    /// The layouts that the first floor of a new run may be built from.
+    static std::vector<std::string> firstFloorLayouts();
+    /// How many copies of each block and tile a floor of this tile set takes, at most over these layouts.
+    /// Read from the map of the game scene's prototype, so that a loading screen can make them ahead.
+    std::vector<std::pair<Template, size_t>> copiesFor(const std::vector<grid>& layouts,
+                                                       const std::string& conceptCode) const;
 
     // How deep the run is, for scaling levels and prices. These read the run record alone.
     static float diffR();
