@@ -33,11 +33,11 @@ protected:
         return turns;
     }
 
-    /// The floor's blocks and tiles, where they stand and whence they were copied.
+    /// The floor's blocks, tiles and fog, where they stand and whence they were copied.
     static std::vector<std::string> floorAsSeen() {
         std::vector<std::string> lines;
         const Ref<map> floor = map::instance();
-        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object()}) {
+        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil}) {
             for (const Object* object : root->tree(engine::Search::all)) {
                 const Vec3 at = object->position();
                 lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),
@@ -153,12 +153,14 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
         engine::app().scene_loaded.add(engine::app(), [&](const std::string& scene) {
             if (scene != "game") return;
             walls = engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD));
+            EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);
         });
         test::enter_run(player());
         engine::app().scene_loaded.remove(engine::app());
         EXPECT_GT(walls, 100u);
+        EXPECT_EQ(map::instance()->box_veil->child_count(), 25 * 43);
         std::vector<std::string> floor = floorAsSeen();
         run()->exitToLobby();
         player().wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");

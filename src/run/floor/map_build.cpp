@@ -131,10 +131,10 @@ std::vector<std::string> map::firstFloorLayouts() {
     return layouts;
 }
 
-// As generateBlock places them: a block for each code, and a tile for a wall or rock. Mirroring a layout
-// and marking its entrance and exit on open floor change neither count.
-std::vector<std::pair<Template, size_t>> map::copiesFor(const std::vector<grid>& layouts,
-                                                        const std::string& conceptCode) const {
+// The blocks as generateBlock places them: one for each code, and a tile for a wall or rock. Mirroring a
+// layout and marking its entrance and exit on open floor change neither count.
+std::vector<std::pair<Template, size_t>> map::firstCopies(const std::vector<grid>& layouts,
+                                                          const std::string& conceptCode) const {
     using tally = std::vector<std::pair<Template, size_t>>;
     const auto entryOf = [](tally& counts, const Template& from) -> size_t& {
         const auto found = std::ranges::find(counts, from, &tally::value_type::first);
@@ -144,7 +144,7 @@ std::vector<std::pair<Template, size_t>> map::copiesFor(const std::vector<grid>&
     std::vector<Template> tileOf(ar_pre_block.size());
     tileOf.at(BLOCKCODE_HARD) = Template::load(tileset + "/hard");
     tileOf.at(BLOCKCODE_ROCK) = Template::load(tileset + "/rock");
-    tally most;
+    tally most{{pre_veil, veilCount}};
     for (const grid& codes : layouts) {
         tally counts;
         layout::eachCell([&](Cell cell) {
