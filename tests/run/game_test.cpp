@@ -33,11 +33,12 @@ protected:
         return turns;
     }
 
-    /// The floor's blocks, tiles and fog, where they stand and whence they were copied.
+    /// The floor's blocks, tiles, fog and items, where they stand and whence they were copied.
     static std::vector<std::string> floorAsSeen() {
         std::vector<std::string> lines;
         const Ref<map> floor = map::instance();
-        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil}) {
+        for (const Object* root :
+             {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil, &*floor->box_item}) {
             for (const Object* object : root->tree(engine::Search::all)) {
                 const Vec3 at = object->position();
                 lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),

@@ -123,15 +123,16 @@ std::pair<std::vector<map::grid>, std::string> firstFloor() {
     return {std::move(layouts), std::to_string(core::currentRealAct())};
 }
 
-/// The run's first frame covers the floor with fog and builds it: the veils, blocks and tiles are copied
-/// here instead, for it to take.
-/// What it does not take is let go as it is built.
+/// The run's first frame covers the floor with fog, builds it and, unless it is restored, furnishes it: the
+/// veils, blocks, tiles and barrels are copied here instead, for it to take. What it does not take is let
+/// go as it is built.
 void prepareFirstFloorCopies() {
     const Object& scene = Template::load("scene/game").prototype();
     const auto maps = scene.get_all_below<map>(engine::Search::all);
     if (maps.empty()) return;
     const auto [layouts, conceptCode] = firstFloor();
-    for (const auto& [from, count] : maps.front()->firstCopies(layouts, conceptCode)) {
+    for (const auto& [from, count] :
+         maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame)) {
         preparation().add_steps([from, left = count](auto until) mutable {
             do {
                 engine::make_spare_for_next_scene(from);

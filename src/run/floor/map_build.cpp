@@ -134,7 +134,8 @@ std::vector<std::string> map::firstFloorLayouts() {
 // The blocks as generateBlock places them: one for each code, and a tile for a wall or rock. Mirroring a
 // layout and marking its entrance and exit on open floor change neither count.
 std::vector<std::pair<Template, size_t>> map::firstCopies(const std::vector<grid>& layouts,
-                                                          const std::string& conceptCode) const {
+                                                          const std::string& conceptCode,
+                                                          bool furnished) const {
     using tally = std::vector<std::pair<Template, size_t>>;
     const auto entryOf = [](tally& counts, const Template& from) -> size_t& {
         const auto found = std::ranges::find(counts, from, &tally::value_type::first);
@@ -145,6 +146,7 @@ std::vector<std::pair<Template, size_t>> map::firstCopies(const std::vector<grid
     tileOf.at(BLOCKCODE_HARD) = Template::load(tileset + "/hard");
     tileOf.at(BLOCKCODE_ROCK) = Template::load(tileset + "/rock");
     tally most{{pre_veil, veilCount}};
+    if (furnished) most.emplace_back(pre_barrel, allBarrels);
     for (const grid& codes : layouts) {
         tally counts;
         layout::eachCell([&](Cell cell) {
