@@ -32,6 +32,22 @@ protected:
         listener->destroy();
         return turns;
     }
+
+    /// The floor's blocks, tiles, fog and items, where they stand and whence they were copied.
+    static std::vector<std::string> floorAsSeen() {
+        std::vector<std::string> lines;
+        const Ref<map> floor = map::instance();
+        for (const Object* root :
+             {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil, &*floor->box_item}) {
+            for (const Object* object : root->tree(engine::Search::all)) {
+                const Vec3 at = object->position();
+                lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),
+                                               object->source().path(), object->active(), at.x, at.y,
+                                               object->child_count()));
+            }
+        }
+        return lines;
+    }
 };
 
 TEST_F(RunControl, TheTurnGoesRoundTheLivingAndBackToTheHero) {
@@ -112,19 +128,6 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
 // The blocks and tiles of a floor are copied ahead, over the frames before the stairs; the floor that a
 // seed builds from them must be the one it builds by copying at once.
 TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
-    const auto floorAsSeen = [] {
-        std::vector<std::string> lines;
-        const Ref<map> floor = map::instance();
-        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object()}) {
-            for (const Object* object : root->tree(engine::Search::all)) {
-                const Vec3 at = object->position();
-                lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),
-                                               object->source().path(), object->active(), at.x, at.y,
-                                               object->child_count()));
-            }
-        }
-        return lines;
-    };
     const auto buildSecondFloor = [&](bool madeAhead) {
         player().step(60);
         const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
@@ -142,6 +145,33 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     EXPECT_GT(ahead.size(), 300u);
     EXPECT_EQ(buildSecondFloor(false), ahead);
     EXPECT_EQ(buildSecondFloor(true), ahead);
+}
+
+// The first floor's are copied behind the run's loading screen, and its first frame takes them.
+TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedAtOnce) {
+    const auto enterFirstFloor = [&](bool madeAhead) {
+        size_t walls = 0;
+        engine::app().scene_loaded.add(engine::app(), [&](const std::string& scene) {
+            if (scene != "game") return;
+            walls = engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD));
+            EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
+            if (!madeAhead) engine::discard_spares();
+            engine::rng().seed(11);
+        });
+        test::enter_run(player());
+        engine::app().scene_loaded.remove(engine::app());
+        EXPECT_GT(walls, 100u);
+        EXPECT_EQ(map::instance()->box_veil->child_count(), 25 * 43);
+        std::vector<std::string> floor = floorAsSeen();
+        run()->exitToLobby();
+        player().wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+        return floor;
+    };
+    start({.scene = "lobby"});
+    const std::vector<std::string> ahead = enterFirstFloor(true);
+    EXPECT_GT(ahead.size(), 300u);
+    EXPECT_EQ(enterFirstFloor(false), ahead);
+    EXPECT_EQ(enterFirstFloor(true), ahead);
 }
 
 TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {

@@ -33,10 +33,10 @@ Object& Cloner::copy(const Template& from, Object* parent) {
     return root;
 }
 
-void Cloner::make_spare(const Template& from) {
+void Cloner::make_spare(const Template& from, World::SpareFor whom) {
     Object& root = copy(from.prototype(), nullptr);
     root._source = from;
-    app().world().keep_spare(from, root);
+    app().world().keep_spare(from, root, whom);
 }
 
 Object& Cloner::create_empty(Object* parent) {
@@ -126,7 +126,11 @@ Object& instantiate_dormant(const Template& from, Object* parent) {
 
 void awaken(std::span<Object* const> dormant_roots) { Cloner::awaken(dormant_roots); }
 
-void make_spare(const Template& from) { Cloner::make_spare(from); }
+void make_spare(const Template& from) { Cloner::make_spare(from, World::SpareFor::this_scene); }
+
+void make_spare_for_next_scene(const Template& from) {
+    Cloner::make_spare(from, World::SpareFor::next_scene);
+}
 
 size_t spare_count(const Template& from) { return app().world().spare_count(from); }
 

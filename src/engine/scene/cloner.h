@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ public:
     static Object& copy(const Object& original, Object* parent);
     static Object& copy(const Template& from, Object* parent);
     static Object& create_empty(Object* parent);
-    static void make_spare(const Template& from);
+    static void make_spare(const Template& from, World::SpareFor whom);
     static void awaken(std::span<Object* const> dormant_roots);
     /// Moves the children of a dormant scene tree, a copy of the scene's prototype or the prototype itself,
     /// to the top of the world, frees the rest, and awakens them.

@@ -263,7 +263,10 @@ void awaken(std::span<Object* const> dormant_roots);
 /// take instead of copying then: the same tree, placed, parented and awakened as a fresh copy would be.
 void make_spare(const Template& from);
 size_t spare_count(const Template& from);
-/// Lets every spare copy go; a scene change does too.
+/// The same for the scene that is being loaded, behind its loading screen: entering it keeps the copy,
+/// where it lets those of the scene that it leaves go. Until then the copy is not counted nor taken.
+void make_spare_for_next_scene(const Template& from);
+/// Lets every spare copy of this scene go; a scene change does too.
 void discard_spares();
 
 // Searches of the scene see active objects only.

@@ -16,6 +16,8 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
 
 World::~World() {
     discard_spares();
+    _spares = std::exchange(_next_scene_spares, {});
+    discard_spares();
     free_cleared(std::chrono::steady_clock::time_point::max());
     for (Object* prototype : _prototypes) delete prototype;
 }
@@ -281,6 +283,10 @@ void World::free_destroyed_trees() {
 
 void World::clear(Clear what) {
     discard_spares();
+    if (what == Clear::everything) {
+        _spares = std::exchange(_next_scene_spares, {});
+        discard_spares();
+    }
     _clearing_scene = what == Clear::scene;
     // What is disabled may leave something behind, such as a last effect.
     for (bool found = true; std::exchange(found, false);) {
@@ -292,6 +298,7 @@ void World::clear(Clear what) {
         remove_destroyed();
     }
     _clearing_scene = false;
+    if (what == Clear::scene) _spares = std::exchange(_next_scene_spares, {});
 }
 
 void World::forget_refs_below(Object& object) {
@@ -351,10 +358,11 @@ void World::release_prototype(Object& root) {
     roots.push_back(&root);
 }
 
-void World::keep_spare(const Template& from, Object& copy) {
+void World::keep_spare(const Template& from, Object& copy, SpareFor whom) {
     std::erase(roots, &copy);
-    const auto kept = std::ranges::find(_spares, from, &Spares::from);
-    (kept != _spares.end() ? *kept : _spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
+    std::vector<Spares>& spares = whom == SpareFor::next_scene ? _next_scene_spares : _spares;
+    const auto kept = std::ranges::find(spares, from, &Spares::from);
+    (kept != spares.end() ? *kept : spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
 }
 
 Object* World::take_spare(const Template& from) {

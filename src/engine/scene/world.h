@@ -72,12 +72,14 @@ public:
     /// Frees a tree that was never awakened.
     void discard(Object& root);
 
-    /// Keeps a dormant copy of `from`, out of the scene, for `take_spare`.
-    void keep_spare(const Template& from, Object& copy);
+    enum class SpareFor { this_scene, next_scene };
+    /// Keeps a dormant copy of `from`, out of the scene, for `take_spare`. One made for the next scene,
+    /// behind its loading screen, is kept through the clear that enters it, and taken only after it.
+    void keep_spare(const Template& from, Object& copy, SpareFor whom = SpareFor::this_scene);
     /// A spare copy of `from`, still dormant and without a parent, or null.
     Object* take_spare(const Template& from);
     size_t spare_count(const Template& from) const;
-    /// Frees the spare copies over the frames that follow.
+    /// Frees the spare copies of this scene over the frames that follow.
     void discard_spares();
 
 private:
@@ -118,6 +120,7 @@ private:
         std::vector<Object*> copies;
     };
     std::vector<Spares> _spares;
+    std::vector<Spares> _next_scene_spares;
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;

@@ -7,14 +7,17 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/prepare_sounds.h"
 #include "engine/content/resources.h"
+#include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/scene/preparation.h"
+#include "engine/storage/save_file.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
 #include "equipment/equip.h"
 #include "record/core.h"
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
+#include "run/floor/layout.h"
 #include "units/obj.h"
 
 namespace murko {
@@ -109,6 +112,36 @@ void prepareWornNames(Queued& queued) {
     }
 }
 
+/// The floor that a run opens on: the saved one when it goes on, else any that its first floor may be.
+std::pair<std::vector<map::grid>, std::string> firstFloor() {
+    if (core::instance()->bl_continueGame) {
+        return {{core::playFile().get<map::grid>("map")},
+                core::playFile().get<data_play>("data").conceptCode};
+    }
+    std::vector<map::grid> layouts;
+    for (const std::string& path : map::firstFloorLayouts()) layouts.push_back(layout::kept(path));
+    return {std::move(layouts), std::to_string(core::currentRealAct())};
+}
+
+/// The run's first frame covers the floor with fog, builds it and, unless it is restored, furnishes it: the
+/// veils, blocks, tiles and barrels are copied here instead, for it to take. What it does not take is let
+/// go as it is built.
+void prepareFirstFloorCopies() {
+    const Object& scene = Template::load("scene/game").prototype();
+    const auto maps = scene.get_all_below<map>(engine::Search::all);
+    if (maps.empty()) return;
+    const auto [layouts, conceptCode] = firstFloor();
+    for (const auto& [from, count] :
+         maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame)) {
+        preparation().add_steps([from, left = count](auto until) mutable {
+            do {
+                engine::make_spare_for_next_scene(from);
+            } while (--left > 0 && std::chrono::steady_clock::now() < until);
+            return left == 0;
+        });
+    }
+}
+
 }  // namespace
 
 void prepareToPlay(const std::string& scene) {
@@ -117,7 +150,10 @@ void prepareToPlay(const std::string& scene) {
     preparation().add([scene] {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
-        if (scene == "game") preparation().add([queued] { prepareWornNames(*queued); });
+        if (scene == "game") {
+            preparation().add(prepareFirstFloorCopies);
+            preparation().add([queued] { prepareWornNames(*queued); });
+        }
         // Looking through a large tree takes a slice, so its sounds and its names are looked for apart.
         for (const Template& pre : templatesOf(scene)) {
             preparation().add([pre, queued] { prepareClipsOf(pre, *queued); });

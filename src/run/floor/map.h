@@ -103,6 +103,15 @@ public:
     void loadBossMap();
     void loadMapFromSave();
     Template pre_currentBoss() const;
+    /// The layouts that the first floor of a new run may be built from.
+    static std::vector<std::string> firstFloorLayouts();
+    /// How many copies of each template the map's first frame makes: the fog's veils, the blocks and tiles
+    /// of a floor of this tile set, at most over these layouts, and the barrels of one that is furnished
+    /// (not restored) and not a camp. Read from the map of the game scene's prototype, so that a loading
+    /// screen can make them ahead.
+    std::vector<std::pair<Template, size_t>> firstCopies(const std::vector<grid>& layouts,
+                                                         const std::string& conceptCode,
+                                                         bool furnished) const;
 
     // How deep the run is, for scaling levels and prices. These read the run record alone.
     static float diffR();
@@ -152,6 +161,9 @@ private:
     };
 
     static constexpr size_t cellCount = size_t{maxCx + 1} * (maxCy + 1);
+    /// The fog covers one cell more on every side, which nothing ever reveals.
+    static constexpr size_t veilCount = size_t{maxCx + 3} * (maxCy + 3);
+    static constexpr int campBarrels = 12, wallBarrels = 45, allBarrels = 60;
     static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x) * (maxCy + 1) + cell.y; }
     cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
     void setCode(Cell cell, int code);

@@ -124,6 +124,46 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
     return ar_mapData;
 }
 
+std::vector<std::string> map::firstFloorLayouts() {
+    if (game::bl_tut0()) return {"map/special/tut"};
+    std::vector<std::string> layouts;
+    for (int n = 0; n < normalLayouts; ++n) layouts.push_back(engine::format("map/normal/{0}", n));
+    return layouts;
+}
+
+// The blocks as generateBlock places them: one for each code, and a tile for a wall or rock. Mirroring a
+// layout and marking its entrance and exit on open floor change neither count.
+std::vector<std::pair<Template, size_t>> map::firstCopies(const std::vector<grid>& layouts,
+                                                          const std::string& conceptCode,
+                                                          bool furnished) const {
+    using tally = std::vector<std::pair<Template, size_t>>;
+    const auto entryOf = [](tally& counts, const Template& from) -> size_t& {
+        const auto found = std::ranges::find(counts, from, &tally::value_type::first);
+        return (found != counts.end() ? *found : counts.emplace_back(from, 0)).second;
+    };
+    const std::string tileset = "tileset/" + conceptCode;
+    std::vector<Template> tileOf(ar_pre_block.size());
+    tileOf.at(BLOCKCODE_HARD) = Template::load(tileset + "/hard");
+    tileOf.at(BLOCKCODE_ROCK) = Template::load(tileset + "/rock");
+    tally most{{pre_veil, veilCount}};
+    if (furnished) most.emplace_back(pre_barrel, allBarrels);
+    for (const grid& codes : layouts) {
+        tally counts;
+        layout::eachCell([&](Cell cell) {
+            const auto code = static_cast<size_t>(layout::at(codes, cell));
+            if (code == BLOCKCODE_NONE || code >= ar_pre_block.size()) return;
+            for (const Template& from : {ar_pre_block[code], tileOf[code]}) {
+                if (from) ++entryOf(counts, from);
+            }
+        });
+        for (const auto& [from, count] : counts) {
+            size_t& kept = entryOf(most, from);
+            kept = std::max(kept, count);
+        }
+    }
+    return most;
+}
+
 void map::listWalls() {
     for (const Cell wall : layout::cellsOf(ar_mapData, BLOCKCODE_HARD)) {
         const Cell dir = getWallDir(wall);

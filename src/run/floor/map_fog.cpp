@@ -16,7 +16,7 @@ bool letsSightThrough(int code) {
 }  // namespace
 
 void map::createVeils() {
-    // One cell more on every side, which nothing ever reveals.
+    // One cell more on every side, which nothing ever reveals: veilCount in all.
     for (int x = -1; x <= maxCx + 1; ++x) {
         for (int y = -1; y <= maxCy + 1; ++y) {
             const Cell cell{x, y};

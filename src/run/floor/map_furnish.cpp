@@ -23,7 +23,6 @@ constexpr float sewerBarrelMonsterChance = 0.2f;
 constexpr float cellsToPickups = 6, cellsToChest = 12;  // from the entrance, at least
 constexpr Cell campfireCell{11, 20}, merchantCell{9, 22};
 constexpr int triesPerIncident = 50;
-constexpr int campBarrels = 12, wallBarrels = 45, allBarrels = 60;
 
 }  // namespace
 

@@ -441,6 +441,35 @@ TEST_F(Scene, ACopyMadeAheadIsTakenAsAFreshCopyWouldBeMade) {
     EXPECT_EQ(take_trace(), "");
 }
 
+// A loading screen copies ahead for the scene that it loads: those copies outlive it, and only them.
+TEST_F(Scene, CopiesMadeForTheNextSceneAreTakenThereAndThoseOfTheSceneLeftGo) {
+    const Template piece = define("piece", "Counted: {}");
+    define("scene/one", "children: {}");
+    define("scene/two", "children: {}");
+    application->load_scene("one");
+    frames();
+    piece.prototype();
+    const int before = *alive;
+    make_spare(piece);
+    make_spare_for_next_scene(piece);
+    make_spare_for_next_scene(piece);
+    EXPECT_EQ(spare_count(piece), 1u) << "this scene's own";
+    instantiate(piece);
+    instantiate(piece);
+    EXPECT_EQ(*alive, before + 4) << "the second was copied, not taken from the next scene's";
+    application->load_scene("two");
+    frames();
+    EXPECT_EQ(spare_count(piece), 2u);
+    EXPECT_EQ(*alive, before + 2);
+    instantiate(piece);
+    EXPECT_EQ(spare_count(piece), 1u);
+    EXPECT_EQ(*alive, before + 2);
+    application->load_scene("one");
+    frames();
+    EXPECT_EQ(spare_count(piece), 0u);
+    EXPECT_EQ(*alive, before);
+}
+
 TEST_F(Scene, AFaultInABackgroundLoadIsLoggedWithFileAndLineAndTheSceneStays) {
     define("scene/one", "children: {old: {Tracer: {}}}");
     define("part", "Tracer: {}\nchildren: {a: {Tracer: {hides: $n}}}");
