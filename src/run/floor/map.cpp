@@ -78,8 +78,12 @@ void map::on_frame() {
     const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
                             : next % core::bossFloorGap == 0                    ? floor_type::boss
                                                                                 : floor_type::normal;
-    const auto needs = _spareNeeds.find(kind);
-    if (needs == _spareNeeds.end()) return;
+    auto needs = _spareNeeds.find(kind);
+    if (needs == _spareNeeds.end()) {
+        spare_needs first = needsOfLayout(kind);
+        if (first.empty()) return;
+        needs = _spareNeeds.emplace(kind, std::move(first)).first;
+    }
     const bool timed = engine::app().spreads_work();
     const auto until = std::chrono::steady_clock::now() + slice;
     int made = 0;
