@@ -86,8 +86,11 @@ void map::on_frame() {
     }
     const bool timed = engine::app().spreads_work();
     const auto until = std::chrono::steady_clock::now() + slice;
+    // Past a boss, the act's next third brings monsters of its own.
+    const bool otherMonsters = game::bl_bossFloor();
     int made = 0;
     for (const auto& [from, count] : needs->second) {
+        if (otherMonsters && from.get<enemy>()) continue;
         while (engine::spare_count(from) < count) {
             if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
             engine::make_spare(from);
