@@ -36,15 +36,18 @@ protected:
     /// The floor's blocks, tiles, fog and items, where they stand and whence they were copied.
     static std::vector<std::string> floorAsSeen() {
         std::vector<std::string> lines;
+        const auto list = [&](const Object& object) {
+            const Vec3 at = object.position();
+            lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object.path(), object.source().path(),
+                                           object.active(), at.x, at.y, object.child_count()));
+        };
         const Ref<map> floor = map::instance();
-        for (const Object* root :
-             {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil, &*floor->box_item}) {
-            for (const Object* object : root->tree(engine::Search::all)) {
-                const Vec3 at = object->position();
-                lines.push_back(engine::format("{0} {1} {2} {3} {4} {5}", object->path(),
-                                               object->source().path(), object->active(), at.x, at.y,
-                                               object->child_count()));
-            }
+        for (const Object* root : {&*floor->box_block, &floor->tilemap_block->object(), &*floor->box_veil}) {
+            for (const Object* object : root->tree(engine::Search::all)) list(*object);
+        }
+        // Only where they stand: what they hold moves as they breathe.
+        for (const Object* box : {&*floor->box_item, &*floor->box_enemy}) {
+            for (const Object* placed : box->children()) list(*placed);
         }
         return lines;
     }
@@ -125,26 +128,36 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
     }
 }
 
-// The blocks and tiles of a floor are copied ahead, over the frames before the stairs; the floor that a
-// seed builds from them must be the one it builds by copying at once.
+// A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: for a
+// normal floor as many as the last one took, for the act's first camp and boss floor what their layouts
+// hold. The floor that a seed builds from them must be the one it builds by copying at once.
 TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
-    const auto buildSecondFloor = [&](bool madeAhead) {
-        player().step(60);
-        const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
-        EXPECT_GT(engine::spare_count(wall), 100u);
-        if (!madeAhead) engine::discard_spares();
-        engine::rng().seed(11);
-        game::set_offsetCurrentFloor(1);
-        run()->stageClear();
-        player().step();  // for the old floor to leave
-        return floorAsSeen();
-    };
-    start_run();
-    run()->stageClear();
-    const std::vector<std::string> ahead = buildSecondFloor(true);
-    EXPECT_GT(ahead.size(), 300u);
-    EXPECT_EQ(buildSecondFloor(false), ahead);
-    EXPECT_EQ(buildSecondFloor(true), ahead);
+    const struct {
+        const char* kind;
+        int from;  ///< the floor before it
+        size_t walls;
+    } cases[] = {{"normal", 2, 100}, {"the first camp", 3, 700}, {"the first boss floor", 4, 300}};
+    for (const auto& floor : cases) {
+        SCOPED_TRACE(floor.kind);
+        start_run();
+        engine::prefs().set("noAds", 1);  // an advertisement holds the game still
+        const auto buildNext = [&](bool madeAhead) {
+            game::set_offsetCurrentFloor(floor.from - 1);
+            run()->stageClear();
+            player().step(60);
+            const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
+            EXPECT_GT(engine::spare_count(wall), floor.walls);
+            if (!madeAhead) engine::discard_spares();
+            engine::rng().seed(11);
+            run()->stageClear();
+            player().step();  // for the old floor to leave
+            return floorAsSeen();
+        };
+        const std::vector<std::string> ahead = buildNext(true);
+        EXPECT_GT(ahead.size(), 300u);
+        EXPECT_EQ(buildNext(false), ahead);
+        EXPECT_EQ(buildNext(true), ahead);
+    }
 }
 
 // The first floor's are copied behind the run's loading screen, and its first frame takes them.

@@ -78,12 +78,19 @@ void map::on_frame() {
     const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
                             : next % core::bossFloorGap == 0                    ? floor_type::boss
                                                                                 : floor_type::normal;
-    const auto needs = _spareNeeds.find(kind);
-    if (needs == _spareNeeds.end()) return;
+    auto needs = _spareNeeds.find(kind);
+    if (needs == _spareNeeds.end()) {
+        spare_needs first = needsOfLayout(kind);
+        if (first.empty()) return;
+        needs = _spareNeeds.emplace(kind, std::move(first)).first;
+    }
     const bool timed = engine::app().spreads_work();
     const auto until = std::chrono::steady_clock::now() + slice;
+    // Past a boss, the act's next third brings monsters of its own.
+    const bool otherMonsters = game::bl_bossFloor();
     int made = 0;
     for (const auto& [from, count] : needs->second) {
+        if (otherMonsters && from.get<enemy>()) continue;
         while (engine::spare_count(from) < count) {
             if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
             engine::make_spare(from);

@@ -189,7 +189,12 @@ private:
     void listWalls();
     void generateMap();
     void generateBlock();
-    void needSpare(const Template& from);
+    using spare_needs = std::vector<std::pair<Template, size_t>>;
+    static void needSpare(spare_needs& needs, const Template& from);
+    void needBlocks(spare_needs& needs, const grid& codes) const;
+    /// What the first floor of that kind will take, from the one layout that it can be built from.
+    spare_needs needsOfLayout(floor_type kind) const;
+    std::string bossLayout() const;
     void furnish(en_type type);
     void placeMonsters(en_type type);
     void placeSewerBoss();
@@ -203,10 +208,10 @@ private:
 
     std::array<cell_state, cellCount> _cells;
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
-    /// How many copies of each block, tile and piece of furniture the last floor of each kind took: the
-    /// next one of that kind takes about as many, and they are made ahead, a little each frame.
-    std::map<floor_type, std::vector<std::pair<Template, size_t>>> _spareNeeds;
-    std::vector<std::pair<Template, size_t>>* _countingSpares = nullptr;  ///< while a floor is built
+    /// How many copies of each block, tile, piece of furniture and monster the last floor of each kind
+    /// took: the next one of that kind takes about as many, and they are made ahead, a little each frame.
+    std::map<floor_type, spare_needs> _spareNeeds;
+    spare_needs* _countingSpares = nullptr;  ///< while a floor is built
     bool _sparesReady = false;
     std::vector<std::string> ar_path_boss;
     Ref<Object> _ambience;

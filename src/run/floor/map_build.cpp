@@ -15,6 +15,7 @@ namespace murko {
 namespace {
 
 constexpr int normalLayouts = 9;
+constexpr const char* campLayout = "camp";
 constexpr float leastCellsToExit = 12;
 constexpr Vec2 groundSize{5.8f, 10.3f};
 
@@ -67,12 +68,13 @@ void map::loadRandomNormalMap() {
                   true, "", false);
 }
 
-void map::loadCampMap() { loadMap("camp", en_type::camp, false, ""); }
+void map::loadCampMap() { loadMap(campLayout, en_type::camp, false, ""); }
 
-void map::loadBossMap() {
+void map::loadBossMap() { loadMapDetail(bossLayout(), en_type::boss, true, "", false); }
+
+std::string map::bossLayout() const {
     const enemy* boss = pre_currentBoss().get<enemy>();
-    const std::string arena = boss && !boss->fixedMapPath.empty() ? boss->fixedMapPath : "default";
-    loadMapDetail("boss/" + arena, en_type::boss, true, "", false);
+    return "boss/" + (boss && !boss->fixedMapPath.empty() ? boss->fixedMapPath : std::string("default"));
 }
 
 void map::loadMap(const std::string& name, en_type type, bool canMirror, const std::string& conceptCode) {
@@ -195,19 +197,48 @@ void map::generateMap() {
 }
 
 void map::generateBlock() {
-    layout::eachCell([this](Cell cell) {
-        spawnBlock(codeAt(cell), cell, false);
-        if (!_countingSpares) return;
-        if (const Ref<Object>& made = stateOf(cell).block) needSpare(made->source());
-        for (const engine::TileMap* tiles : {&*tilemap_block, &*tilemap_sdw}) {
-            if (const Object* tile = tiles->object_at(cell - Cell{cx, cy})) needSpare(tile->source());
-        }
+    layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
+    if (_countingSpares) needBlocks(*_countingSpares, ar_mapData);
+}
+
+void map::needSpare(spare_needs& needs, const Template& from) {
+    const auto found = std::ranges::find(needs, from, &std::pair<Template, size_t>::first);
+    ++(found != needs.end() ? *found : needs.emplace_back(from, 0)).second;
+}
+
+// What spawnBlock copies for each cell of those codes: its block, its tile, and the shadow under a tile
+// or a door.
+void map::needBlocks(spare_needs& needs, const grid& codes) const {
+    layout::eachCell([&](Cell cell) {
+        const int code = layout::at(codes, cell);
+        if (code == BLOCKCODE_NONE) return;
+        const auto index = static_cast<size_t>(code);
+        if (const Template& block = ar_pre_block.at(index)) needSpare(needs, block);
+        const engine::Tile& tile = ar_pre_tile.at(index);
+        if (tile.object) needSpare(needs, tile.object);
+        if ((tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR) && pre_sdw.object)
+            needSpare(needs, pre_sdw.object);
     });
 }
 
-void map::needSpare(const Template& from) {
-    const auto found = std::ranges::find(*_countingSpares, from, &std::pair<Template, size_t>::first);
-    ++(found != _countingSpares->end() ? *found : _countingSpares->emplace_back(from, 0)).second;
+// The camp and the boss floor of an act are built from one layout each, mirrored or not, so what the
+// first of them takes of blocks is known before it is built. Its furniture is still copied in the
+// floor change.
+map::spare_needs map::needsOfLayout(floor_type kind) const {
+    spare_needs needs;
+    // The tiles at hand are the act's only while this floor is built with the act's own tileset.
+    if (core::data->conceptCode != std::to_string(core::currentRealAct())) return needs;
+    const std::string path = kind == floor_type::camp   ? std::string("special/") + campLayout
+                             : kind == floor_type::boss ? bossLayout()
+                                                        : std::string();
+    if (path.empty()) return needs;
+    try {
+        needBlocks(needs, layout::kept("map/" + path));
+    } catch (const layout::error&) {
+        // Its floor change says what is wrong with it.
+        needs.clear();
+    }
+    return needs;
 }
 
 void map::loadResources() {

@@ -43,7 +43,10 @@ std::optional<Cell> map::drawEmptyCell(float fromStart) {
 void map::placeMonsters(en_type type) {
     switch (type) {
         case en_type::normal:
-            for (int n = 0; n < monstersPerFloor; ++n) spawnEnemy();
+            for (int n = 0; n < monstersPerFloor; ++n) {
+                const Object* made = spawnEnemy();
+                if (made && _countingSpares) needSpare(*_countingSpares, made->source());
+            }
             break;
         case en_type::boss:
             if (!game::bossIsDeathSave()) spawnBoss("", std::nullopt, false);

@@ -28,7 +28,7 @@ std::vector<Cell> drawCells(const std::vector<Cell>& candidates, int count) {
 Object& map::spawnItem(const Template& pre, Cell cell) {
     Object& item = engine::instantiate(pre, cellToPos(cell), {}, &*box_item);
     registObj(item, cell);
-    if (_countingSpares) needSpare(pre);
+    if (_countingSpares) needSpare(*_countingSpares, pre);
     return item;
 }
 
