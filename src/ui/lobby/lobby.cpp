@@ -75,7 +75,6 @@ void lobby::on_create() {
 }
 
 void lobby::on_start() {
-    for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
     core& record = *core::instance();
     if (core::canContinue()) {
         askToContinue();
@@ -101,6 +100,10 @@ void lobby::prepareSomeTexts() {
     // Little enough to leave most of a slow phone's frame to the lobby itself.
     constexpr auto slice = std::chrono::microseconds(1500);
     using Clock = std::chrono::steady_clock;
+    // Not in the first frame, which enters the lobby and has enough to do.
+    if (++framesShown == 2) {
+        for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
+    }
     if (textsToPrepare.empty()) return;
     auto& fonts = engine::app().system<engine::Fonts>();
     // Unless work is spread, all at once, so that what a frame draws never hangs on the machine's pace.
