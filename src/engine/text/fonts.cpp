@@ -20,6 +20,7 @@ Fonts::~Fonts() = default;
 void Fonts::set_language(std::string_view code) {
     if (code == language()) return;
     _faces->set_language(code);
+    _prepared.clear();  // the regional forms differ
     ++_rules_changes;
 }
 
@@ -32,10 +33,16 @@ const std::string& Fonts::language() const { return _faces->language(); }
 
 void Fonts::prepare(std::string_view utf8, Font font, bool rich) {
     if (utf8.empty()) return;
+    // Glyphs stay in the atlas once drawn, so a text prepared once needs nothing more in this language. Two
+    // texts of one hash would only leave the second's glyphs to be drawn as it first shows.
+    const std::size_t variant = static_cast<std::size_t>(font) * 2 + (rich ? 1 : 0) + 1;
+    const std::size_t key = std::hash<std::string_view>{}(utf8) ^ (variant * 0x9e3779b97f4a7c15u);
+    if (_prepared.contains(key)) return;
     for (const text::Piece& piece :
          text::shape(parse_rich_text(utf8, rich), *_faces, font == Font::heading)) {
         if (piece.kind == text::Piece::Kind::glyph) _atlas->entry(*_faces, piece.face, piece.glyph);
     }
+    _prepared.insert(key);
 }
 
 std::size_t Fonts::glyph_count() const { return _atlas->size(); }

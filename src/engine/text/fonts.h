@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/application.h"
@@ -32,7 +33,8 @@ public:
     std::string missing_characters(std::string_view utf8);
 
     /// Draws into the atlas ahead of need the glyphs that showing `utf8` in `font` will take, so that its
-    /// first frame on the screen does not. Keeps nothing else.
+    /// first frame on the screen does not. Remembers only which texts it has prepared in the language, so
+    /// that preparing one again costs a lookup.
     void prepare(std::string_view utf8, Font font, bool rich = true);
 
     /// How many texts have been shaped. It stands still while no text changes.
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<text::Typefaces> _faces;
     std::unique_ptr<text::LineBreaker> _breaker;
     std::unique_ptr<text::GlyphAtlas> _atlas;
+    std::unordered_set<std::size_t> _prepared;  ///< of the texts prepared in the language, by their hash
     int _shaped_count = 0;
     int _rules_changes = 0;  ///< of the language or its words: lines must break anew
 };

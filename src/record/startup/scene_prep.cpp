@@ -45,10 +45,11 @@ using Depth = engine::Resources::Depth;
 std::vector<std::pair<std::string, Depth>> foldersListed(const std::string& scene) {
     if (scene == "lobby") {
         // The hero choice shows every hero, the guide every set bonus, and the gear of the bag and the
-        // heroes takes its options from their templates.
+        // heroes takes its options from their templates. Worn gear makes its strike zone as it starts.
         return {{"hero", Depth::recursive},
                 {"equip/setOption", Depth::recursive},
-                {"equip/itemOption", Depth::recursive}};
+                {"equip/itemOption", Depth::recursive},
+                {"object/bullet/zone", Depth::recursive}};
     }
     if (scene != "game") return {};
     // The act's monsters and bosses, and what a floor of any act may hold; then the skills' icons, which

@@ -75,7 +75,6 @@ void lobby::on_create() {
 }
 
 void lobby::on_start() {
-    for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
     core& record = *core::instance();
     if (core::canContinue()) {
         askToContinue();
@@ -101,12 +100,16 @@ void lobby::prepareSomeTexts() {
     // Little enough to leave most of a slow phone's frame to the lobby itself.
     constexpr auto slice = std::chrono::microseconds(1500);
     using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + slice;
+    // Not in the first frame, which enters the lobby and has enough to do. Gathering is part of the slice.
+    if (framesShown < 2 && ++framesShown == 2) {
+        for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
+    }
     if (textsToPrepare.empty()) return;
     auto& fonts = engine::app().system<engine::Fonts>();
     // Unless work is spread, all at once, so that what a frame draws never hangs on the machine's pace.
     const bool spread = engine::app().spreads_work();
-    for (const Clock::time_point end = Clock::now() + slice;
-         !textsToPrepare.empty() && (!spread || Clock::now() < end);) {
+    while (!textsToPrepare.empty() && (!spread || Clock::now() < end)) {
         fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
         textsToPrepare.pop_front();
     }

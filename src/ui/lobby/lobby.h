@@ -56,9 +56,11 @@ private:
     /// Draws the glyphs of the next texts in the queue, for a moment of each frame.
     void prepareSomeTexts();
 
-    /// The lobby's texts whose glyphs may not be drawn yet: the string table is read only as the lobby
-    /// first starts, after its loading screen, so the first pages opened would draw them in one frame.
+    /// The lobby's texts, gathered in its second frame. A lobby entered without a loading screen, as after
+    /// a change of language, may not have their glyphs yet, and its first pages opened would draw them in
+    /// one frame; those that its loading screen prepared cost a lookup.
     std::deque<ShownText> textsToPrepare;
+    int framesShown = 0;
 };
 
 /// Where the hero on display stands.

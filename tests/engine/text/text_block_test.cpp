@@ -132,6 +132,24 @@ TEST_F(TextBlockTest, ShapesAgainOnlyForANewTextFontOrLanguage) {
     EXPECT_EQ(set("Gold", {.font = Font::heading}).size().x, body);
 }
 
+TEST_F(TextBlockTest, PreparesATextOnceInEachLanguage) {
+    fonts().set_language("ja");
+    fonts().prepare("直骨", Font::body);
+    EXPECT_EQ(fonts().glyph_count(), 2u);
+    fonts().prepare("直骨", Font::body);
+    fonts().set_unbroken_words({"直骨"});
+    fonts().prepare("<size=5>直骨", Font::body);
+    EXPECT_EQ(fonts().glyph_count(), 2u);
+    // Unless rich, the tag is text: eight characters more.
+    fonts().prepare("<size=5>直骨", Font::body, false);
+    EXPECT_EQ(fonts().glyph_count(), 10u);
+
+    // The Chinese forms of these ideographs are glyphs of their own.
+    fonts().set_language("zh-Hans");
+    fonts().prepare("直骨", Font::body);
+    EXPECT_EQ(fonts().glyph_count(), 12u);
+}
+
 TEST_F(TextBlockTest, KnowsWhichCharactersNoFontHas) {
     EXPECT_EQ(fonts().missing_characters("Aệ\n→★한あ簡简ไ\u200B\U00013000z\uE000"), "\U00013000\uE000");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/storage/settings.h"
 #include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
 #include "support/lobby_fixture.h"
 #include "support/run_start.h"
 #include "units/hero/hero.h"
@@ -198,6 +199,24 @@ TEST_F(Lobby, AChangeOfLanguageSaysThatTheLobbyIsLoadingUntilItIsBack) {
     player().step(3);
     EXPECT_EQ(localStr::languageNum(), 3);
     EXPECT_FALSE(player().visible("loading/pop"));
+}
+
+TEST_F(Lobby, AfterAChangeOfLanguageItsSecondFrameHasDrawnTheGlyphsOfEveryPage) {
+    // No loading screen comes between, so the lobby draws them itself: not in its first frame, which
+    // enters it, but in the next.
+    tap({"bt_option", "bt_language"});
+    player().tap("content/lang5");
+    auto& fonts = engine::app().system<engine::Fonts>();
+    for (int frame = 0; frame < 10 && localStr::languageNum() != 5; ++frame) player().step(1);
+    ASSERT_EQ(localStr::languageNum(), 5);
+    const std::vector<ShownText> texts = textsToShow(lobby::instance()->object());
+    ASSERT_GT(texts.size(), 100u);
+    const std::size_t entered = fonts.glyph_count();
+    player().step(1);
+    const std::size_t drawn = fonts.glyph_count();
+    EXPECT_GT(drawn, entered + 100);
+    for (const ShownText& shown : texts) fonts.prepare(shown.text, shown.font, shown.rich);
+    EXPECT_EQ(fonts.glyph_count(), drawn);
 }
 
 TEST_F(Lobby, TheOptionsChangeTheLanguageAndTestToolsAreForTestersOnly) {
