@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/tile_map.h"
 #include "engine/storage/storage.h"
+#include "record/core.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
 #include "units/hero/hero.h"
@@ -34,6 +36,11 @@ protected:
     }
 
     /// The floor's blocks, tiles, fog and items, where they stand and whence they were copied.
+    /// The wall tile of the tile set that the run's floors are built with.
+    static Template wallTile() {
+        return engine::Tile::load("tileset/" + core::data->conceptCode + "/hard").object;
+    }
+
     static std::vector<std::string> floorAsSeen() {
         std::vector<std::string> lines;
         const auto list = [&](const Object& object) {
@@ -147,6 +154,7 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
             player().step(60);
             const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
             EXPECT_GT(engine::spare_count(wall), floor.walls);
+            EXPECT_GT(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);
             run()->stageClear();
@@ -166,7 +174,8 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
         size_t walls = 0;
         engine::app().scene_loaded.add(engine::app(), [&](const std::string& scene) {
             if (scene != "game") return;
-            walls = engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD));
+            walls = std::min(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD)),
+                             engine::spare_count(wallTile()));
             EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);

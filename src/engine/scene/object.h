@@ -196,7 +196,7 @@ private:
     T* as(C* component) const {
         if (component->destroyed() && !_destroyed) return nullptr;
         // Nothing derives from a final type, so its exact type answers at once; a cast would walk every
-        // base of each component asked, and the save asks every object of the scene for its AutoSave.
+        // base of each component asked, and searches of a whole floor ask every object.
         if constexpr (std::is_final_v<T>) {
             return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {

@@ -298,7 +298,11 @@ void World::clear(Clear what) {
         remove_destroyed();
     }
     _clearing_scene = false;
-    if (what == Clear::scene) _spares = std::exchange(_next_scene_spares, {});
+    if (what == Clear::scene) {
+        // Anything that the old scene's last calls made ahead goes with it.
+        discard_spares();
+        _spares = std::exchange(_next_scene_spares, {});
+    }
 }
 
 void World::forget_refs_below(Object& object) {

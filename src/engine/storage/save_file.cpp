@@ -43,7 +43,8 @@ const Value* SaveFile::find(std::string_view key) const {
         try {
             entry.value = parse_json(entry.json);
         } catch (const ContentError&) {
-            entry.value = Value();  // nested too deeply to be read again, as it would be after a restart
+            entry.value =
+                Value();  // nested too deeply to be read again (after a restart the file would be refused)
         }
     }
     return &*entry.value;

@@ -133,6 +133,7 @@ void prepareFirstFloorCopies() {
     const auto [layouts, conceptCode] = firstFloor();
     for (const auto& [from, count] :
          maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame)) {
+        if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {
             do {
                 engine::make_spare_for_next_scene(from);

@@ -81,7 +81,11 @@ void map::on_frame() {
     auto needs = _spareNeeds.find(kind);
     if (needs == _spareNeeds.end()) {
         spare_needs first = needsOfLayout(kind);
-        if (first.empty()) return;
+        if (first.empty()) {
+            // Nothing to go by on this floor: asked again after the next floor change, not every frame.
+            _sparesReady = true;
+            return;
+        }
         needs = _spareNeeds.emplace(kind, std::move(first)).first;
     }
     const bool timed = engine::app().spreads_work();

@@ -191,7 +191,10 @@ private:
     void generateBlock();
     using spare_needs = std::vector<std::pair<Template, size_t>>;
     static void needSpare(spare_needs& needs, const Template& from);
-    void needBlocks(spare_needs& needs, const grid& codes) const;
+    /// What spawnBlock copies for each cell of those codes, with the tiles of a tile set by block code.
+    void needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const;
+    /// The tiles of the tile set of that concept, by block code.
+    std::vector<engine::Tile> tilesOf(const std::string& conceptCode) const;
     /// What the first floor of that kind will take, from the one layout that it can be built from.
     spare_needs needsOfLayout(floor_type kind) const;
     std::string bossLayout() const;

@@ -133,33 +133,20 @@ std::vector<std::string> map::firstFloorLayouts() {
     return layouts;
 }
 
-// The blocks as generateBlock places them: one for each code, and a tile for a wall or rock. Mirroring a
-// layout and marking its entrance and exit on open floor change neither count.
-std::vector<std::pair<Template, size_t>> map::firstCopies(const std::vector<grid>& layouts,
-                                                          const std::string& conceptCode,
-                                                          bool furnished) const {
-    using tally = std::vector<std::pair<Template, size_t>>;
-    const auto entryOf = [](tally& counts, const Template& from) -> size_t& {
-        const auto found = std::ranges::find(counts, from, &tally::value_type::first);
-        return (found != counts.end() ? *found : counts.emplace_back(from, 0)).second;
-    };
-    const std::string tileset = "tileset/" + conceptCode;
-    std::vector<Template> tileOf(ar_pre_block.size());
-    tileOf.at(BLOCKCODE_HARD) = Template::load(tileset + "/hard");
-    tileOf.at(BLOCKCODE_ROCK) = Template::load(tileset + "/rock");
-    tally most{{pre_veil, veilCount}};
+// What the first floor takes, the most that any of the layouts takes of each: the veils, the barrels when
+// it is furnished, and what generateBlock copies for the codes of the layout. Marking the entrance and exit
+// adds nothing to a layout that has its start and end cells, as every shipped one does.
+map::spare_needs map::firstCopies(const std::vector<grid>& layouts, const std::string& conceptCode,
+                                  bool furnished) const {
+    const std::vector<engine::Tile> tiles = tilesOf(conceptCode);
+    spare_needs most{{pre_veil, veilCount}};
     if (furnished) most.emplace_back(pre_barrel, allBarrels);
     for (const grid& codes : layouts) {
-        tally counts;
-        layout::eachCell([&](Cell cell) {
-            const auto code = static_cast<size_t>(layout::at(codes, cell));
-            if (code == BLOCKCODE_NONE || code >= ar_pre_block.size()) return;
-            for (const Template& from : {ar_pre_block[code], tileOf[code]}) {
-                if (from) ++entryOf(counts, from);
-            }
-        });
+        spare_needs counts;
+        needBlocks(counts, codes, tiles);
         for (const auto& [from, count] : counts) {
-            size_t& kept = entryOf(most, from);
+            const auto found = std::ranges::find(most, from, &spare_needs::value_type::first);
+            size_t& kept = (found != most.end() ? *found : most.emplace_back(from, 0)).second;
             kept = std::max(kept, count);
         }
     }
@@ -198,7 +185,7 @@ void map::generateMap() {
 
 void map::generateBlock() {
     layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
-    if (_countingSpares) needBlocks(*_countingSpares, ar_mapData);
+    if (_countingSpares) needBlocks(*_countingSpares, ar_mapData, ar_pre_tile);
 }
 
 void map::needSpare(spare_needs& needs, const Template& from) {
@@ -206,15 +193,14 @@ void map::needSpare(spare_needs& needs, const Template& from) {
     ++(found != needs.end() ? *found : needs.emplace_back(from, 0)).second;
 }
 
-// What spawnBlock copies for each cell of those codes: its block, its tile, and the shadow under a tile
-// or a door.
-void map::needBlocks(spare_needs& needs, const grid& codes) const {
+// Its block, its tile, and the shadow under a tile or a door.
+void map::needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const {
     layout::eachCell([&](Cell cell) {
         const int code = layout::at(codes, cell);
         if (code == BLOCKCODE_NONE) return;
         const auto index = static_cast<size_t>(code);
         if (const Template& block = ar_pre_block.at(index)) needSpare(needs, block);
-        const engine::Tile& tile = ar_pre_tile.at(index);
+        const engine::Tile& tile = tiles.at(index);
         if (tile.object) needSpare(needs, tile.object);
         if ((tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR) && pre_sdw.object)
             needSpare(needs, pre_sdw.object);
@@ -233,7 +219,7 @@ map::spare_needs map::needsOfLayout(floor_type kind) const {
                                                         : std::string();
     if (path.empty()) return needs;
     try {
-        needBlocks(needs, layout::kept("map/" + path));
+        needBlocks(needs, layout::kept("map/" + path), ar_pre_tile);
     } catch (const layout::error&) {
         // Its floor change says what is wrong with it.
         needs.clear();
@@ -245,9 +231,7 @@ void map::loadResources() {
     engine::log("map-loadResources");
     const std::string tileset = "tileset/" + core::data->conceptCode;
     engine::log(tileset + "/hard");
-    ar_pre_tile.assign(ar_pre_block.size(), {});
-    ar_pre_tile.at(BLOCKCODE_HARD) = engine::Tile::load(tileset + "/hard");
-    ar_pre_tile.at(BLOCKCODE_ROCK) = engine::Tile::load(tileset + "/rock");
+    ar_pre_tile = tilesOf(core::data->conceptCode);
     sr_bottom->sprite = Asset<engine::Sprite>::load(tileset + "/bottom");
     sr_bottom->size = groundSize;
     if (bl_designMode) return;
@@ -256,6 +240,14 @@ void map::loadResources() {
     if (const Template ambience = Template::find(tileset + "/ambience"))
         _ambience = &engine::instantiate(ambience, &object());
     ar_pre_enemy = monstersOf(core::data->conceptCode);
+}
+
+std::vector<engine::Tile> map::tilesOf(const std::string& conceptCode) const {
+    const std::string tileset = "tileset/" + conceptCode;
+    std::vector<engine::Tile> tiles(ar_pre_block.size());
+    tiles.at(BLOCKCODE_HARD) = engine::Tile::load(tileset + "/hard");
+    tiles.at(BLOCKCODE_ROCK) = engine::Tile::load(tileset + "/rock");
+    return tiles;
 }
 
 void map::loadBossResources() {
