@@ -1,6 +1,7 @@
 #include "equipment/itemGenerator.h"
 
 #include "engine/content/type.h"
+#include "engine/draw/prepare_drawing.h"
 #include "equipment/equip.h"
 #include "equipment/equip_stats.h"
 #include "equipment/gear_rolls.h"
@@ -24,6 +25,9 @@ void rollLook(equip& item, const std::string& word, int variants) {
                                             engine::rng().integer(1, variants + 1));
     item.uiSpritePath = engine::format("wear/{0}_{1}/{2}", item.wearN, word, look);
     item.namePath = "wear_" + word + "_" + look;
+    // A piece is shown as soon as the frame after it is made, on the floor or in the offer of a chest:
+    // its icon's page is unpacked in between.
+    engine::prepare_picture_soon(item.uiSprite());
 }
 
 bool rollSeries(int grade, float seriesPer) {

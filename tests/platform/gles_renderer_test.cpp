@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/base/build_settings.h"
@@ -187,11 +188,14 @@ TEST_F(GlesRendererTest, APageCutShortAfterItsHeaderIsLoggedOnceAndDrawnBlack) {
     std::filesystem::resize_file(page->texture->file(), 64);
     add_camera();
     spawn("SpriteRenderer: {size: 10}").get<SpriteRenderer>()->sprite = Asset<Sprite>(page);
-    GlesRenderer renderer(GlesRenderer::Smoothing::off);
-    for (int frame = 0; frame < 2; ++frame) EXPECT_NO_THROW(app().system<Drawing>().render(renderer));
-    const std::vector<std::string> failures = take_failures();
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_THAT(failures[0], testing::HasSubstr("cannot load the picture " + page->texture->file()));
+    for (const bool ahead : {false, true}) {
+        GlesRenderer renderer(GlesRenderer::Smoothing::off);
+        if (ahead) renderer.prepare_soon(*page->texture);  // its fault is found on another thread
+        for (int frame = 0; frame < 2; ++frame) EXPECT_NO_THROW(app().system<Drawing>().render(renderer));
+        const std::vector<std::string> failures = take_failures();
+        ASSERT_EQ(failures.size(), 1u) << "unpacked ahead " << ahead;
+        EXPECT_THAT(failures[0], testing::HasSubstr("cannot load the picture " + page->texture->file()));
+    }
     std::filesystem::remove(page->texture->file());
 }
 
@@ -298,6 +302,29 @@ std::vector<std::uint8_t> read_bound(const Texture& texture) {
     std::vector<std::uint8_t> red(rgba.size() / 4);
     for (std::size_t pixel = 0; pixel < red.size(); ++pixel) red[pixel] = rgba[pixel * 4];
     return red;
+}
+
+TEST(TextureCache, APageUnpackedAheadIsDrawnFromMemoryAsItsFileWouldShow) {
+    OffscreenContext context{{8, 8}};
+    constexpr std::uint16_t red = 0xf800, blue = 0x001f;
+    const auto page = striped_page("ahead", {red, blue});
+    TextureCache cache;
+    cache.unpack_ahead(*page->texture);
+    for (int waited = 0; waited < 500 && !cache.unpacked(*page->texture); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(cache.unpacked(*page->texture));
+    // The frame that draws it reads no file.
+    std::filesystem::remove(page->texture->file());
+    cache.bind(*page->texture);
+    EXPECT_FALSE(cache.unpacked(*page->texture));
+    const std::vector<std::uint8_t> rgba = read_bound(Texture(Texture::Format::color, 2048, 2048));
+    // Stripes of 256 rows, in the order of the file's rows.
+    for (const auto& [row, color] : {std::pair{0, red}, std::pair{255, red}, std::pair{256, blue},
+                                     std::pair{1791, red}, std::pair{2047, blue}}) {
+        const std::uint8_t* pixel = &rgba[static_cast<std::size_t>(row) * 2048 * 4 + 1000 * 4];
+        EXPECT_EQ(pixel[0], color == red ? 255 : 0) << "row " << row;
+        EXPECT_EQ(pixel[2], color == blue ? 255 : 0) << "row " << row;
+    }
 }
 
 TEST(TextureCache, GlyphsAddedOverSeveralFramesLeaveThePageAsOneWholeUploadWould) {

@@ -1,3 +1,4 @@
+#include "engine/draw/frame.h"
 #include "engine/draw/sprite_renderer.h"
 #include "equipment/equip.h"
 #include "equipment/inventory.h"
@@ -14,6 +15,13 @@
 
 namespace murko {
 namespace {
+
+/// Stands in for the screen, and notes the pictures that it is asked to unpack ahead.
+struct AheadRenderer final : engine::Renderer {
+    void render(const engine::Frame& /*frame*/) override {}
+    void prepare_soon(const engine::Texture& texture) override { asked.push_back(&texture); }
+    std::vector<const engine::Texture*> asked;
+};
 
 class Pickups : public test::RunTest {
 protected:
@@ -205,6 +213,18 @@ TEST_F(Pickups, ABossDropsTwoPiecesOfGearAndACardButForTheLastOne) {
         EXPECT_EQ(lying("coin").size(), 20u);
         sweep();
     }
+}
+
+// The piece shows in the frame after it is made, the passives on the hero's next turn.
+TEST_F(Pickups, NewGearsIconAndTheLevelUpsPassivesAreUnpackedAsSoonAsTheyAreDue) {
+    const auto screen = std::make_shared<AheadRenderer>();
+    engine::app().provide<engine::Renderer>(screen);
+    const equip& gear = *dropGear(aside).get<equip>();
+    ASSERT_EQ(screen->asked.size(), 1u);
+    EXPECT_EQ(screen->asked[0], gear.uiSprite()->texture.get());
+    me().set_exp(me().maxExp);
+    ASSERT_EQ(screen->asked.size(), 2u);
+    EXPECT_EQ(screen->asked[1], me().ar_passive.front().get<equip>()->uiSprite()->texture.get());
 }
 
 TEST_F(Pickups, LootThatIsStillFallingStopsWithTheRun) {

@@ -63,6 +63,11 @@ public:
         _seconds += seconds_on(CLOCK_MONOTONIC) - start;
         return done;
     }
+    void prepare_soon(const engine::Texture& texture) override {
+        const double start = seconds_on(CLOCK_MONOTONIC);
+        _renderer.prepare_soon(texture);
+        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
+    }
 
 private:
     platform::GlesRenderer _renderer;

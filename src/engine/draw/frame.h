@@ -89,6 +89,10 @@ public:
     /// Readies a texture ahead of the frame that first draws it, as behind a loading screen, a little at a
     /// time. Answers whether it is done, or left for its first drawing; until then, call again.
     virtual bool prepare(const Texture& /*texture*/) { return true; }
+    /// Starts the costly part of a texture's first use off the frame's thread, for a frame soon to draw
+    /// it, which then does only the rest. For what play shows first, when there are too few frames
+    /// between to `prepare` it a little at a time.
+    virtual void prepare_soon(const Texture& /*texture*/) {}
 };
 
 }  // namespace engine

@@ -107,4 +107,9 @@ void prepare_picture(const Asset<Sprite>& sprite) {
     if (sprite && sprite->texture && app().find<Renderer>()) queue_texture(sprite->texture);
 }
 
+void prepare_picture_soon(const Asset<Sprite>& sprite) {
+    Renderer* renderer = app().find<Renderer>();
+    if (renderer && sprite && sprite->texture) renderer->prepare_soon(*sprite->texture);
+}
+
 }  // namespace engine

@@ -22,4 +22,8 @@ void prepare_scene_pictures(const std::string& scene);
 /// The same for a picture that the code picks, which no template names. Nothing for an empty one.
 void prepare_picture(const Asset<Sprite>& sprite);
 
+/// For a picture that play is about to show for the first time, within a frame or two, too soon for the
+/// preparation queue: its file is unpacked on another thread meanwhile. Nothing without a renderer.
+void prepare_picture_soon(const Asset<Sprite>& sprite);
+
 }  // namespace engine

@@ -58,6 +58,10 @@ void attach(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
+bool is_ready(const std::future<PageFile>& page) {
+    return page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 /// Returns the bytes that the driver now holds.
 std::size_t upload_pixels(const Texture& texture) {
     const bool color = texture.format() == Texture::Format::color;
@@ -84,7 +88,9 @@ bool upload_changes(const Texture& texture, std::uint32_t held) {
 
 }  // namespace
 
-PageUpload::PageUpload(const std::string& file) : _page(file) {
+PageUpload::PageUpload(const std::string& file) : PageUpload(PageFile(file)) {}
+
+PageUpload::PageUpload(PageFile page) : _page(std::move(page)) {
     const bool opaque = _page.format() == PageFile::Format::rgb565;
     glTexStorage2D(GL_TEXTURE_2D, _page.levels(), opaque ? GL_RGB565 : GL_RGBA8, _page.size().x,
                    _page.size().y);
@@ -92,13 +98,7 @@ PageUpload::PageUpload(const std::string& file) : _page(file) {
                     _page.levels() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-std::size_t PageUpload::bytes() const {
-    std::size_t bytes = 0;
-    for (int level = 0; level < _page.levels(); ++level)
-        bytes += static_cast<std::size_t>(_page.bytes_per_pixel()) * (_page.size().x >> level) *
-                 (_page.size().y >> level);
-    return bytes;
-}
+std::size_t PageUpload::bytes() const { return _page.bytes(); }
 
 bool PageUpload::send(Clock::time_point until) {
     constexpr int band_rows = 32;
@@ -189,7 +189,7 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
     begin_upload(entry, texture);
     if (texture.file().empty()) {
         entry.bytes = upload_pixels(texture);
-    } else if (std::optional<PageUpload> page = open_page(texture.file())) {
+    } else if (std::optional<PageUpload> page = open_page(texture)) {
         entry.bytes = page->bytes();
         try {
             page->send(Clock::time_point::max());
@@ -211,11 +211,28 @@ void TextureCache::begin_upload(Entry& entry, const Texture& texture) {
     entry.bytes = 0;
 }
 
-std::optional<PageUpload> TextureCache::open_page(const std::string& file) try {
-    return std::optional<PageUpload>(std::in_place, file);
+std::optional<PageUpload> TextureCache::open_page(const Texture& texture) try {
+    if (const auto ahead = _unpacking.find(texture.id()); ahead != _unpacking.end()) {
+        std::future<PageFile> page = std::move(ahead->second.page);
+        _unpacking.erase(ahead);
+        return std::optional<PageUpload>(std::in_place, page.get());  // waits if it is not done yet
+    }
+    return std::optional<PageUpload>(std::in_place, texture.file());
 } catch (const std::runtime_error& error) {
-    log_unreadable(file, error);
+    log_unreadable(texture.file(), error);
     return std::nullopt;
+}
+
+void TextureCache::unpack_ahead(const Texture& texture) {
+    if (texture.file().empty() || _entries.contains(texture.id()) || _unpacking.contains(texture.id()))
+        return;
+    _unpacking.emplace(texture.id(), Unpacking{std::async(std::launch::async,
+                                                          [file = texture.file()] {
+                                                              PageFile page(file);
+                                                              page.unpack_whole();
+                                                              return page;
+                                                          }),
+                                               _frame});
 }
 
 bool TextureCache::send_loading(Clock::time_point until) {
@@ -264,7 +281,7 @@ bool TextureCache::prepare(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, entry.name);
         entry.last_used = _frame;
         begin_upload(entry, texture);
-        std::optional<PageUpload> page = open_page(texture.file());
+        std::optional<PageUpload> page = open_page(texture);
         if (!page) return true;
         entry.bytes = page->bytes();
         _bytes += entry.bytes;
@@ -309,6 +326,11 @@ void TextureCache::drop(std::unordered_map<std::uint64_t, Entry>::iterator entry
     _entries.erase(entry);
 }
 
+bool TextureCache::unpacked(const Texture& texture) const {
+    const auto ahead = _unpacking.find(texture.id());
+    return ahead != _unpacking.end() && is_ready(ahead->second.page);
+}
+
 bool TextureCache::holds(const Texture& texture) const { return _entries.contains(texture.id()); }
 
 void TextureCache::end_frame() {
@@ -321,6 +343,11 @@ void TextureCache::end_frame() {
     const auto not_now = [&](const Entry& entry) { return entry.last_used != _frame; };
     while (_bytes > bytes_kept && (drop_oldest(earlier) || drop_undrawn() || drop_oldest(not_now))) {
     }
+    // A page unpacked for frames that never drew it is let go, rather than held in memory.
+    constexpr std::uint64_t unpacked_frames = 120;
+    std::erase_if(_unpacking, [&](const auto& item) {
+        return item.second.asked + unpacked_frames < _frame && is_ready(item.second.page);
+    });
     ++_frame;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,14 +52,16 @@ private:
 };
 
 /// A cooked page sent to the bound texture a band of rows at a time, so that the whole picture is never in
-/// memory twice, and a large one can be spread over several frames. Throws std::runtime_error as PageFile
-/// does.
+/// memory twice unless it was unpacked ahead, and a large one can be spread over several frames. Throws
+/// std::runtime_error as PageFile does.
 class PageUpload {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// Gives the bound texture room for every level.
     explicit PageUpload(const std::string& file);
+    /// The same for a page that has been read already, or unpacked whole.
+    explicit PageUpload(PageFile page);
 
     /// What the driver holds for it.
     std::size_t bytes() const;
@@ -87,6 +90,11 @@ public:
     /// whether it is done, or will be made when first drawn; until then, call again. To make room it drops
     /// only pictures that have not been drawn for a few frames.
     bool prepare(const engine::Texture& texture);
+    /// Unpacks the file of a picture that the driver lacks on a thread of its own, for a frame soon to
+    /// draw it, which then only sends it. Nothing for one held or being unpacked already.
+    void unpack_ahead(const engine::Texture& texture);
+    /// Whether the page asked for by `unpack_ahead` is unpacked and waits for its frame.
+    bool unpacked(const engine::Texture& texture) const;
     void end_frame();
     /// Whether the driver has a copy, whole or being made.
     bool holds(const engine::Texture& texture) const;
@@ -111,8 +119,8 @@ private:
     /// Makes the whole of a stale or missing copy, and binds it.
     Entry& upload(const engine::Texture& texture);
     void begin_upload(Entry& entry, const engine::Texture& texture);
-    /// Empty, and logged, when the file cannot be read.
-    static std::optional<PageUpload> open_page(const std::string& file);
+    /// Empty, and logged, when the file cannot be read. Takes what has been unpacked ahead of it.
+    std::optional<PageUpload> open_page(const engine::Texture& texture);
     /// Answers whether the page being loaded is done, or given up.
     bool send_loading(PageUpload::Clock::time_point until);
     /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
@@ -124,6 +132,12 @@ private:
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
+    /// Pages being unpacked ahead, or unpacked and waiting for the frame that draws them.
+    struct Unpacking {
+        std::future<PageFile> page;
+        std::uint64_t asked = 0;  ///< the frame
+    };
+    std::unordered_map<std::uint64_t, Unpacking> _unpacking;
     std::uint64_t _frame = 0;
     std::uint64_t _made = 0;
     std::uint64_t _last_prepared = 0;         ///< the frame of the latest call of `prepare`

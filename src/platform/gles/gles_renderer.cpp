@@ -308,4 +308,6 @@ void GlesRenderer::warm_up(Vec2i size) {
 
 bool GlesRenderer::prepare(const engine::Texture& texture) { return _device->textures.prepare(texture); }
 
+void GlesRenderer::prepare_soon(const engine::Texture& texture) { _device->textures.unpack_ahead(texture); }
+
 }  // namespace platform

@@ -28,6 +28,7 @@ public:
     void warm_up(engine::Vec2i size);
     void render(const engine::Frame& frame) override;
     bool prepare(const engine::Texture& texture) override;
+    void prepare_soon(const engine::Texture& texture) override;
 
 private:
     struct Device;

@@ -28,9 +28,31 @@ PageFile::PageFile(const std::string& path)
 }
 
 const std::uint8_t* PageFile::next_pixels(int count) {
-    _pixels.resize(static_cast<std::size_t>(count) * bytes_per_pixel());
+    const std::size_t bytes = static_cast<std::size_t>(count) * bytes_per_pixel();
+    if (_unpacked) {
+        if (bytes > _pixels.size() - _pixels_used) throw std::runtime_error("it is cut short");
+        _pixels_used += bytes;
+        return _pixels.data() + _pixels_used - bytes;
+    }
+    _pixels.resize(bytes);
     unpack(std::as_writable_bytes(std::span(_pixels)));
     return _pixels.data();
+}
+
+std::size_t PageFile::bytes() const {
+    std::size_t bytes = 0;
+    for (int level = 0; level < _levels; ++level)
+        bytes += static_cast<std::size_t>(bytes_per_pixel()) * (_size.x >> level) * (_size.y >> level);
+    return bytes;
+}
+
+void PageFile::unpack_whole() {
+    _pixels.resize(bytes());
+    unpack(std::as_writable_bytes(std::span(_pixels)));
+    _pixels_used = 0;
+    _unpacked = true;
+    _file.reset();
+    _decoder.reset();
 }
 
 void PageFile::unpack(std::span<std::byte> bytes) {

@@ -29,8 +29,13 @@ public:
     int levels() const { return _levels; }
     Format format() const { return _format; }
     int bytes_per_pixel() const { return _format == Format::rgba8 ? 4 : 2; }
-    /// Valid until the next call.
+    /// Valid until the next call, or while the page lives after `unpack_whole`.
     const std::uint8_t* next_pixels(int count);
+    /// The pixels of every level.
+    std::size_t bytes() const;
+    /// Unpacks the whole page into memory at once, before any `next_pixels`, which then only hands it
+    /// out: on another thread than the one that sends the page.
+    void unpack_whole();
 
 private:
     void unpack(std::span<std::byte> bytes);
@@ -40,6 +45,8 @@ private:
     std::vector<char> _packed;  ///< the latest piece of the file
     std::size_t _packed_used = 0;
     std::vector<std::uint8_t> _pixels;
+    std::size_t _pixels_used = 0;  ///< of what `unpack_whole` has put into `_pixels`
+    bool _unpacked = false;
     engine::Vec2i _size;
     int _levels = 0;
     Format _format = Format::rgba8;

@@ -1,6 +1,7 @@
 // The hero's stats, its level, and its pools of HP, MP and shields.
 #include <algorithm>
 
+#include "engine/draw/prepare_drawing.h"
 #include "equipment/equip.h"
 #include "equipment/equip_stats.h"
 #include "equipment/hero_equip.h"
@@ -205,6 +206,12 @@ void hero::levelUp() {
     maxExp += b_maxExp + extraExpPerLevel * lv;
     ++lv;
     wasLevelUp = true;
+    // The level-up's offer opens on the hero's next turn and shows the passives, which share a page: it is
+    // unpacked meanwhile, should the gear found since have pushed it out of the renderer.
+    if (!ar_passive.empty() && ar_passive.front().built()) {
+        if (const auto* passive = ar_passive.front().get<equip>())
+            engine::prepare_picture_soon(passive->uiSprite());
+    }
     core::set_reward_accountExp(engine::saturating_add(core::reward_accountExp(), accountExpPerLevel));
     sound_manager::playOnHub(sound_levelUp);
 }
