@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <utility>
+#include <vector>
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/sprite.h"
@@ -34,7 +33,7 @@ public:
     void set_tile(Vec2i cell, const Tile& tile);
     void clear_tile(Vec2i cell);
     void clear();
-    bool has_tile(Vec2i cell) const { return _cells.contains({cell.x, cell.y}); }
+    bool has_tile(Vec2i cell) const { return find(cell) != nullptr; }
     /// What the cell's tile created, or null.
     Object* object_at(Vec2i cell) const;
 
@@ -44,9 +43,20 @@ private:
     struct Cell {
         Tile tile;
         Ref<Object> object;
+        bool used = false;
     };
 
-    std::map<std::pair<int, int>, Cell> _cells;
+    // The cells held are kept in a grid over the box that they have reached so far, column by column (x, then
+    // y), which is the order in which the map draws and clears them. The box only grows, so a floor built
+    // again on the same map finds its cells where they were.
+    Cell* find(Vec2i cell);
+    const Cell* find(Vec2i cell) const;
+    Cell& reach(Vec2i cell);
+    Vec2i at_of(size_t index) const;
+
+    std::vector<Cell> _grid;
+    Vec2i _first{0, 0};  ///< the box's lowest cell
+    Vec2i _size{0, 0};
 };
 
 }  // namespace engine
