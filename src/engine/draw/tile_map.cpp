@@ -42,13 +42,11 @@ std::pair<int, int> widened(int first, int size, int wanted) {
 
 }  // namespace
 
-TileMap::Cell* TileMap::find(Vec2i cell) { return const_cast<Cell*>(std::as_const(*this).find(cell)); }
-
 const TileMap::Cell* TileMap::find(Vec2i cell) const {
     const Vec2i at = cell - _first;
     if (!inside(at, _size)) return nullptr;
-    const Cell& held = _grid[index_in(at, _size)];
-    return held.used ? &held : nullptr;
+    const std::int32_t held = _grid[index_in(at, _size)];
+    return held < 0 ? nullptr : &_held[static_cast<size_t>(held)];
 }
 
 Vec2i TileMap::at_of(size_t index) const {
@@ -56,14 +54,14 @@ Vec2i TileMap::at_of(size_t index) const {
     return _first + Vec2i{static_cast<int>(index / rows), static_cast<int>(index % rows)};
 }
 
-TileMap::Cell& TileMap::reach(Vec2i cell) {
+std::int32_t& TileMap::reach(Vec2i cell) {
     if (!inside(cell - _first, _size)) {
         const auto [first_x, size_x] = widened(_first.x, _size.x, cell.x);
         const auto [first_y, size_y] = widened(_first.y, _size.y, cell.y);
         const Vec2i first{first_x, first_y}, size{size_x, size_y};
-        std::vector<Cell> grid(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+        std::vector<std::int32_t> grid(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), -1);
         for (size_t index = 0; index < _grid.size(); ++index) {
-            if (_grid[index].used) grid[index_in(at_of(index) - first, size)] = std::move(_grid[index]);
+            if (_grid[index] >= 0) grid[index_in(at_of(index) - first, size)] = _grid[index];
         }
         _grid = std::move(grid);
         _first = first;
@@ -82,30 +80,42 @@ void TileMap::set_tile(Vec2i cell, const Tile& tile) {
             &instantiate(tile.object, object().to_world(to_vec2(cell) * cell_size), rotation, &object());
     }
     // Reached only now: what the new object did as it woke may have grown the grid.
-    Cell& held = reach(cell);
-    held.tile = tile;
-    held.object = created;
-    held.used = true;
+    std::int32_t& held = reach(cell);
+    if (held < 0) {
+        if (_unused.empty()) {
+            held = static_cast<std::int32_t>(_held.size());
+            _held.emplace_back();
+        } else {
+            held = _unused.back();
+            _unused.pop_back();
+        }
+    }
+    _held[static_cast<size_t>(held)] = {tile, created};
 }
 
 void TileMap::clear_tile(Vec2i cell) {
-    Cell* held = find(cell);
-    if (!held) return;
-    const Ref<Object> created = std::exchange(held->object, {});
-    held->tile = {};
-    held->used = false;
+    const Vec2i at = cell - _first;
+    if (!inside(at, _size)) return;
+    std::int32_t& held = _grid[index_in(at, _size)];
+    if (held < 0) return;
+    const std::int32_t index = std::exchange(held, -1);
+    Cell& leaving = _held[static_cast<size_t>(index)];
+    const Ref<Object> created = std::exchange(leaving.object, {});
+    leaving.tile = {};
+    _unused.push_back(index);
     if (created) created->destroy();
 }
 
 void TileMap::clear() {
     // The map is empty before the first of its objects hears that it is destroyed.
     std::vector<Ref<Object>> created;
-    for (Cell& held : _grid) {
-        if (!held.used) continue;
-        if (held.object) created.push_back(std::exchange(held.object, {}));
-        held.tile = {};
-        held.used = false;
+    for (std::int32_t& held : _grid) {
+        if (held < 0) continue;
+        if (const Ref<Object>& made = _held[static_cast<size_t>(std::exchange(held, -1))].object)
+            created.push_back(made);
     }
+    _held.clear();
+    _unused.clear();
     for (const Ref<Object>& each : created) {
         if (each) each->destroy();
     }
@@ -118,8 +128,9 @@ Object* TileMap::object_at(Vec2i cell) const {
 
 void TileMap::draw(DrawList& list) {
     for (size_t index = 0; index < _grid.size(); ++index) {
-        const Tile& tile = _grid[index].tile;
-        if (!_grid[index].used || !tile.sprite) continue;
+        if (_grid[index] < 0) continue;
+        const Tile& tile = _held[static_cast<size_t>(_grid[index])].tile;
+        if (!tile.sprite) continue;
         const Vec2 center = to_vec2(at_of(index)) * cell_size;
         const Vec2 half = cell_size * (tile.scale / 2);
         list.quad({.texture = tile.sprite->texture.get(), .depth_test = true}, object().world_matrix(),

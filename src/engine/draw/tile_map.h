@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/drawable.h"
@@ -43,20 +44,21 @@ private:
     struct Cell {
         Tile tile;
         Ref<Object> object;
-        bool used = false;
     };
 
-    // The cells held are kept in a grid over the box that they have reached so far, column by column (x, then
-    // y), which is the order in which the map draws and clears them. The box only grows, so a floor built
-    // again on the same map finds its cells where they were.
-    Cell* find(Vec2i cell);
+    // Each cell of a grid over the box that the cells held have reached so far, column by column (x, then y),
+    // holds the index of its tile among `_held`, or -1; the grid's order is the order in which the map draws
+    // and clears them. The box only grows, so a floor built again on the same map finds its cells where they
+    // were.
     const Cell* find(Vec2i cell) const;
-    Cell& reach(Vec2i cell);
+    std::int32_t& reach(Vec2i cell);
     Vec2i at_of(size_t index) const;
 
-    std::vector<Cell> _grid;
+    std::vector<std::int32_t> _grid;
     Vec2i _first{0, 0};  ///< the box's lowest cell
     Vec2i _size{0, 0};
+    std::vector<Cell> _held;
+    std::vector<std::int32_t> _unused;  ///< of `_held`, by cells cleared one at a time
 };
 
 }  // namespace engine

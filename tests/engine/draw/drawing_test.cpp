@@ -31,7 +31,7 @@ private:
     void on_disable() override {
         const Vec3 at = object().position();
         const Vec2i cell{static_cast<int>(at.x), static_cast<int>(at.y)};
-        const bool held = object().parent()->get<TileMap>()->has_tile(cell);
+        const bool held = object().parent()->get<TileMap>()->has_tile({40, 60});
         tiles_gone->push_back(std::to_string(cell.x) + "," + std::to_string(cell.y) + (held ? " held" : ""));
     }
 };
@@ -172,9 +172,12 @@ TEST_F(DrawingTest, TileMapsKeepTheirCellsAsTheyGrowAndClearThemColumnByColumn) 
         EXPECT_FALSE(map.has_tile(empty)) << empty.x << "," << empty.y;
 
     map.clear_tile({2, -4});
+    map.set_tile({1, 1}, watched);  // takes the place that the cleared cell let go
+    EXPECT_FALSE(map.has_tile({2, -4}));
+    EXPECT_EQ(map.object_at({1, 1})->position(), Vec3(1, 1, 0));
     map.clear();
     EXPECT_THAT(*tiles_gone,
-                ElementsAre("2,-4", "-20,-30", "-20,3", "0,0", "0,1", "15,-30", "15,3", "40,60"));
+                ElementsAre("2,-4 held", "-20,-30", "-20,3", "0,0", "0,1", "1,1", "15,-30", "15,3", "40,60"));
     EXPECT_FALSE(map.has_tile({0, 0}) || map.object_at({40, 60}));
     map.set_tile({-20, 3}, watched);
     EXPECT_TRUE(map.object_at({-20, 3}));
