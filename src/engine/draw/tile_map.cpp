@@ -1,5 +1,7 @@
 #include "engine/draw/tile_map.h"
 
+#include <utility>
+
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
 
@@ -18,6 +20,56 @@ void TileMap::describe(Type<TileMap>& type) {
 }
 ENGINE_COMPONENT(TileMap);
 
+namespace {
+
+// How far the grid reaches past a cell that it has to grow for, so that a floor laid cell by cell grows it a
+// few times rather than once a row.
+constexpr int grid_margin = 8;
+
+bool inside(Vec2i at, Vec2i size) { return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y; }
+
+size_t index_in(Vec2i at, Vec2i size) {
+    return static_cast<size_t>(at.x) * static_cast<size_t>(size.y) + static_cast<size_t>(at.y);
+}
+
+/// The span of `size` from `first`, widened to hold `wanted`, with the margin on the side that it grew to.
+std::pair<int, int> widened(int first, int size, int wanted) {
+    if (size == 0) return {wanted, 1};
+    const int low = wanted < first ? wanted - grid_margin : first;
+    const int high = wanted >= first + size ? wanted + grid_margin + 1 : first + size;
+    return {low, high - low};
+}
+
+}  // namespace
+
+const TileMap::Cell* TileMap::find(Vec2i cell) const {
+    const Vec2i at = cell - _first;
+    if (!inside(at, _size)) return nullptr;
+    const std::int32_t held = _grid[index_in(at, _size)];
+    return held < 0 ? nullptr : &_held[static_cast<size_t>(held)];
+}
+
+Vec2i TileMap::at_of(size_t index) const {
+    const auto rows = static_cast<size_t>(_size.y);
+    return _first + Vec2i{static_cast<int>(index / rows), static_cast<int>(index % rows)};
+}
+
+std::int32_t& TileMap::reach(Vec2i cell) {
+    if (!inside(cell - _first, _size)) {
+        const auto [first_x, size_x] = widened(_first.x, _size.x, cell.x);
+        const auto [first_y, size_y] = widened(_first.y, _size.y, cell.y);
+        const Vec2i first{first_x, first_y}, size{size_x, size_y};
+        std::vector<std::int32_t> grid(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), -1);
+        for (size_t index = 0; index < _grid.size(); ++index) {
+            if (_grid[index] >= 0) grid[index_in(at_of(index) - first, size)] = _grid[index];
+        }
+        _grid = std::move(grid);
+        _first = first;
+        _size = size;
+    }
+    return _grid[index_in(cell - _first, _size)];
+}
+
 void TileMap::set_tile(Vec2i cell, const Tile& tile) {
     clear_tile(cell);
     if (!tile) return;
@@ -27,30 +79,59 @@ void TileMap::set_tile(Vec2i cell, const Tile& tile) {
         created =
             &instantiate(tile.object, object().to_world(to_vec2(cell) * cell_size), rotation, &object());
     }
-    _cells[{cell.x, cell.y}] = {tile, created};
+    // Reached only now: what the new object did as it woke may have grown the grid.
+    std::int32_t& held = reach(cell);
+    if (held < 0) {
+        if (_unused.empty()) {
+            held = static_cast<std::int32_t>(_held.size());
+            _held.emplace_back();
+        } else {
+            held = _unused.back();
+            _unused.pop_back();
+        }
+    }
+    _held[static_cast<size_t>(held)] = {tile, created};
 }
 
 void TileMap::clear_tile(Vec2i cell) {
-    const auto removed = _cells.extract({cell.x, cell.y});
-    if (removed && removed.mapped().object) removed.mapped().object->destroy();
+    const Vec2i at = cell - _first;
+    if (!inside(at, _size)) return;
+    std::int32_t& held = _grid[index_in(at, _size)];
+    if (held < 0) return;
+    const std::int32_t index = std::exchange(held, -1);
+    Cell& leaving = _held[static_cast<size_t>(index)];
+    const Ref<Object> created = std::exchange(leaving.object, {});
+    leaving.tile = {};
+    _unused.push_back(index);
+    if (created) created->destroy();
 }
 
 void TileMap::clear() {
-    for (const auto& [at, cell] : std::exchange(_cells, {})) {
-        if (cell.object) cell.object->destroy();
+    // The map is empty before the first of its objects hears that it is destroyed.
+    std::vector<Ref<Object>> created;
+    for (std::int32_t& held : _grid) {
+        if (held < 0) continue;
+        if (const Ref<Object>& made = _held[static_cast<size_t>(std::exchange(held, -1))].object)
+            created.push_back(made);
+    }
+    _held.clear();
+    _unused.clear();
+    for (const Ref<Object>& each : created) {
+        if (each) each->destroy();
     }
 }
 
 Object* TileMap::object_at(Vec2i cell) const {
-    const auto found = _cells.find({cell.x, cell.y});
-    return found != _cells.end() && found->second.object ? &*found->second.object : nullptr;
+    const Cell* held = find(cell);
+    return held && held->object ? &*held->object : nullptr;
 }
 
 void TileMap::draw(DrawList& list) {
-    for (const auto& [at, cell] : _cells) {
-        const Tile& tile = cell.tile;
+    for (size_t index = 0; index < _grid.size(); ++index) {
+        if (_grid[index] < 0) continue;
+        const Tile& tile = _held[static_cast<size_t>(_grid[index])].tile;
         if (!tile.sprite) continue;
-        const Vec2 center = to_vec2({at.first, at.second}) * cell_size;
+        const Vec2 center = to_vec2(at_of(index)) * cell_size;
         const Vec2 half = cell_size * (tile.scale / 2);
         list.quad({.texture = tile.sprite->texture.get(), .depth_test = true}, object().world_matrix(),
                   center - half, center + half, tile.sprite->uv, tile.color);

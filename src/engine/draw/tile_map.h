@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 #include "engine/draw/drawable.h"
 #include "engine/draw/sprite.h"
@@ -34,7 +34,7 @@ public:
     void set_tile(Vec2i cell, const Tile& tile);
     void clear_tile(Vec2i cell);
     void clear();
-    bool has_tile(Vec2i cell) const { return _cells.contains({cell.x, cell.y}); }
+    bool has_tile(Vec2i cell) const { return find(cell) != nullptr; }
     /// What the cell's tile created, or null.
     Object* object_at(Vec2i cell) const;
 
@@ -46,7 +46,19 @@ private:
         Ref<Object> object;
     };
 
-    std::map<std::pair<int, int>, Cell> _cells;
+    // Each cell of a grid over the box that the cells held have reached so far, column by column (x, then y),
+    // holds the index of its tile among `_held`, or -1; the grid's order is the order in which the map draws
+    // and clears them. The box only grows, so a floor built again on the same map finds its cells where they
+    // were.
+    const Cell* find(Vec2i cell) const;
+    std::int32_t& reach(Vec2i cell);
+    Vec2i at_of(size_t index) const;
+
+    std::vector<std::int32_t> _grid;
+    Vec2i _first{0, 0};  ///< the box's lowest cell
+    Vec2i _size{0, 0};
+    std::vector<Cell> _held;
+    std::vector<std::int32_t> _unused;  ///< of `_held`, by cells cleared one at a time
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Sight spreads over open floor and stops at blocks. What it has revealed stays so until the next floor.
 #include "record/verse.h"
 #include "run/floor/map.h"
+#include "run/floor/neighbours.h"
 #include "run/floor/veil.h"
 #include "units/hero/hero.h"
 #include "units/monsters/enemy.h"
@@ -53,8 +54,8 @@ void map::checkVeil_loop(Cell cell, bool forcedUnveil) {
     if (!verse::isValidCell(cell) || (stateOf(cell).visited && !forcedUnveil)) return;
     unveilCell(cell, true);
     if (!forcedUnveil && !letsSightThrough(codeAt(cell))) return;
-    for (const Cell side : findNear4Cell(cell)) checkVeil_loop(side, false);
-    for (const Cell corner : findDiagonal4Cell(cell)) unveilCell(corner, false);
+    eachNeighbour(cell, near4Offsets, [this](Cell side) { checkVeil_loop(side, false); });
+    eachNeighbour(cell, diagonal4Offsets, [this](Cell corner) { unveilCell(corner, false); });
 }
 
 void map::unveilCell(Cell cell, bool check) {

@@ -4,16 +4,16 @@
 #include "record/verse.h"
 #include "run/floor/layout.h"
 #include "run/floor/map.h"
+#include "run/floor/neighbours.h"
 
 namespace murko {
 namespace {
 
-std::vector<Cell> neighbours(Cell cell, std::initializer_list<Cell> offsets) {
+template <size_t N>
+std::vector<Cell> neighbours(Cell cell, const Cell (&offsets)[N]) {
     std::vector<Cell> inside;
-    inside.reserve(offsets.size());
-    for (const Cell offset : offsets) {
-        if (verse::isValidCell(cell + offset)) inside.push_back(cell + offset);
-    }
+    inside.reserve(N);
+    eachNeighbour(cell, offsets, [&](Cell side) { inside.push_back(side); });
     return inside;
 }
 
@@ -26,13 +26,9 @@ std::vector<int> codesOf(const map& floor, const std::vector<Cell>& cells) {
 
 }  // namespace
 
-std::vector<Cell> map::findNear4Cell(Cell cell) {
-    return neighbours(cell, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}});
-}
+std::vector<Cell> map::findNear4Cell(Cell cell) { return neighbours(cell, near4Offsets); }
 
-std::vector<Cell> map::findDiagonal4Cell(Cell cell) {
-    return neighbours(cell, {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}});
-}
+std::vector<Cell> map::findDiagonal4Cell(Cell cell) { return neighbours(cell, diagonal4Offsets); }
 
 std::vector<Cell> map::findNear8Cell(Cell cell) {
     std::vector<Cell> cells = findNear4Cell(cell);
@@ -57,17 +53,17 @@ std::vector<int> map::findNear4BlockCode(Cell cell) const { return codesOf(*this
 std::vector<int> map::findNear8BlockCode(Cell cell) const { return codesOf(*this, findNear8Cell(cell)); }
 
 map::en_getConnectDir map::getConnectDir(Cell cell) const {
-    for (const Cell side : neighbours(cell, {{1, 0}, {-1, 0}})) {
-        if (codeAt(side) != BLOCKCODE_NONE) return en_getConnectDir::horizon;
-    }
-    return en_getConnectDir::vertical;
+    static constexpr Cell besides[] = {{1, 0}, {-1, 0}};
+    bool joined = false;
+    eachNeighbour(cell, besides, [&](Cell side) { joined = joined || codeAt(side) != BLOCKCODE_NONE; });
+    return joined ? en_getConnectDir::horizon : en_getConnectDir::vertical;
 }
 
 Cell map::getWallDir(Cell cell) const {
     Cell dir;
-    for (const Cell side : findNear4Cell(cell)) {
+    eachNeighbour(cell, near4Offsets, [&](Cell side) {
         if (codeAt(side) == BLOCKCODE_NONE) dir = side - cell;
-    }
+    });
     return dir;
 }
 
@@ -82,17 +78,25 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool 
 
 std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, Cell exceptOrigin,
                                             float exceptRange, bool /*onlyEmpty*/) {
-    std::vector<Cell> cells = getRandomCellsByCode(codes, true);
-    std::erase_if(cells, [&](Cell cell) { return length(to_vec2(cell - exceptOrigin)) <= exceptRange; });
+    // One pass, each cell asked in the order of the plain list: whether its code is one of those, then
+    // whether it is empty (which forgets what has gone from it), then how far it is.
+    std::vector<Cell> cells;
+    layout::eachCell([&](Cell cell) {
+        if (std::ranges::find(codes, codeAt(cell)) != codes.end() && isEmpty(cell) &&
+            !(length(to_vec2(cell - exceptOrigin)) <= exceptRange))
+            cells.push_back(cell);
+    });
     return cells;
 }
 
 std::vector<Cell> map::getNearWallEmptyCells() {
     std::vector<Cell> cells = getRandomCellsByCode({BLOCKCODE_NONE}, true);
     std::erase_if(cells, [this](Cell cell) {
-        return std::ranges::none_of(findNear4Cell(cell), [this](Cell side) {
-            return codeAt(side) == BLOCKCODE_HARD || codeAt(side) == BLOCKCODE_ROCK;
+        bool byWall = false;
+        eachNeighbour(cell, near4Offsets, [&](Cell side) {
+            byWall = byWall || codeAt(side) == BLOCKCODE_HARD || codeAt(side) == BLOCKCODE_ROCK;
         });
+        return !byWall;
     });
     return cells;
 }

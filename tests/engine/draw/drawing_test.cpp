@@ -1,17 +1,41 @@
+#include <gmock/gmock.h>
+
 #include "engine/draw/drawing.h"
 
+#include "engine/content/type.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/geometry.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/movie_player.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/prepare_drawing.h"
+#include "engine/engine.h"
 #include "engine/scene/preparation.h"
 #include "support/engine_fixture.h"
 #include "support/sample_floor.h"
 
 namespace engine {
 namespace {
+
+using ::testing::ElementsAre;
+
+// Notes each tile object's cell as it is switched off by its destruction, and whether its map still held the
+// cell then.
+PerApp<std::vector<std::string>> tiles_gone;
+
+class TileGone : public Component {
+public:
+    static void describe(Type<TileGone>& /*type*/) {}
+
+private:
+    void on_disable() override {
+        const Vec3 at = object().position();
+        const Vec2i cell{static_cast<int>(at.x), static_cast<int>(at.y)};
+        const bool held = object().parent()->get<TileMap>()->has_tile({40, 60});
+        tiles_gone->push_back(std::to_string(cell.x) + "," + std::to_string(cell.y) + (held ? " held" : ""));
+    }
+};
+ENGINE_COMPONENT(TileGone);
 
 struct DrawingTest : test::EngineTest {
     DrawingTest() : EngineTest({.resource_roots = build_settings().resource_roots()}) {}
@@ -132,6 +156,31 @@ TEST_F(DrawingTest, TilesCreateAndDestroyTheirObjects) {
     EXPECT_TRUE(second);
     map.clear();
     EXPECT_FALSE(second || map.object_at({0, 0}));
+}
+
+TEST_F(DrawingTest, TileMapsKeepTheirCellsAsTheyGrowAndClearThemColumnByColumn) {
+    TileMap& map = *spawn("TileMap: {cell_size: [1, 1]}").get<TileMap>();
+    const Tile watched{.object = define("watched", "TileGone: {}")};
+    // Each cell but the last lies past the cells before it, on one side or another.
+    const Vec2i cells[] = {{0, 0}, {-20, 3}, {15, -30}, {-20, -30}, {15, 3}, {40, 60}, {2, -4}, {0, 1}};
+    for (const Vec2i cell : cells) map.set_tile(cell, watched);
+    for (const Vec2i cell : cells) {
+        ASSERT_TRUE(map.object_at(cell)) << cell.x << "," << cell.y;
+        EXPECT_EQ(map.object_at(cell)->position(), Vec3(to_vec2(cell), 0));
+    }
+    for (const Vec2i empty : {Vec2i{1, 0}, Vec2i{-21, 3}, Vec2i{16, 3}, Vec2i{0, -31}, Vec2i{40, 59}})
+        EXPECT_FALSE(map.has_tile(empty)) << empty.x << "," << empty.y;
+
+    map.clear_tile({2, -4});
+    map.set_tile({1, 1}, watched);  // takes the place that the cleared cell let go
+    EXPECT_FALSE(map.has_tile({2, -4}));
+    EXPECT_EQ(map.object_at({1, 1})->position(), Vec3(1, 1, 0));
+    map.clear();
+    EXPECT_THAT(*tiles_gone,
+                ElementsAre("2,-4 held", "-20,-30", "-20,3", "0,0", "0,1", "1,1", "15,-30", "15,3", "40,60"));
+    EXPECT_FALSE(map.has_tile({0, 0}) || map.object_at({40, 60}));
+    map.set_tile({-20, 3}, watched);
+    EXPECT_TRUE(map.object_at({-20, 3}));
 }
 
 TEST_F(DrawingTest, ParticlesAreEmittedByTimeDistanceAndBursts) {

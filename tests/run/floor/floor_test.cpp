@@ -112,6 +112,29 @@ TEST_F(Floor, ABlockPutWhereOneWasJustRemovedKeepsItsTile) {
     EXPECT_TRUE(tileAt({11, 25}));
 }
 
+TEST_F(Floor, TheCellsDrawnAwayFromAPlaceAreTheEmptyOpenOnesBeyondItsReach) {
+    build_bare_floor(divided(map::BLOCKCODE_HARD));
+    Object& barrel = Object::create("barrel");
+    floor->registObj(barrel, {3, 3});
+    const auto drawn = [&] { return floor->getRandomCellsByCode({map::BLOCKCODE_NONE}, {11, 24}, 2, true); };
+    const auto has = [](const std::vector<Cell>& cells, Cell cell) {
+        return std::ranges::count(cells, cell) == 1;
+    };
+
+    const std::vector<Cell> cells = drawn();
+    EXPECT_TRUE(has(cells, {13, 23}) && has(cells, {11, 21}) && has(cells, {0, 0}) && has(cells, {22, 40}));
+    for (const Cell near : {Cell{11, 24}, Cell{11, 22}, Cell{13, 24}, Cell{10, 23}, Cell{5, 25}, Cell{3, 3}})
+        EXPECT_FALSE(has(cells, near)) << near;
+    // In the grid's order, which the draws that pick from them rely on.
+    EXPECT_TRUE(std::ranges::is_sorted(
+        cells, [](Cell a, Cell b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); }));
+
+    barrel.destroy();
+    const std::vector<Cell> after = drawn();
+    EXPECT_EQ(after.size(), cells.size() + 1);
+    EXPECT_TRUE(has(after, {3, 3}));
+}
+
 TEST_F(Floor, BothTrapsOfAWallGoWithIt) {
     build_bare_floor(divided(map::BLOCKCODE_ROCK));
     floor->spawnTrapToBlock({3, 25}, {0, -1});
