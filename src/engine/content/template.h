@@ -33,8 +33,9 @@ public:
     /// Built on first use; throws when the handle is empty or the file is faulty.
     Object& prototype() const;
     /// Builds the prototype ahead of need without a long frame: its files are composed on the worker, and
-    /// its objects made and their fields read here, in steps that stop at `until`. True once prototype()
-    /// is there; until then prototype() finishes the work at once. Throws as prototype() does, and then
+    /// its objects made and their fields read here, in steps that stop at `until`; while the worker is
+    /// still on the files it answers false at once. True once prototype() is there; until then
+    /// prototype() finishes the work at once. Throws as prototype() does, and then
     /// leaves nothing half built.
     bool prepare(std::chrono::steady_clock::time_point until) const;
     /// Sets the worker on the files now, for a prepare() to come.

@@ -118,13 +118,16 @@ Object* TemplateBuilder::advance(Clock::time_point until) {
     }
 }
 
+// A slice never waits for the worker: it would only keep the frame from ending, and a late wake-up on a
+// busy machine made it longer than the slice.
 bool TemplateBuilder::composed(Clock::time_point until) {
     if (_blueprint) return true;
-    const bool waiting = until != Clock::time_point::max();
-    if (!waiting && !_composing->taken.exchange(true)) {
+    const bool in_slice = until != Clock::time_point::max();
+    if (!in_slice && !_composing->taken.exchange(true)) {
         _blueprint = std::make_unique<Blueprint>(compose_template(_path));
     } else {
-        if (waiting && _composed.wait_until(until) != std::future_status::ready) return false;
+        if (in_slice && _composed.wait_for(Clock::duration::zero()) != std::future_status::ready)
+            return false;
         _blueprint = std::make_unique<Blueprint>(_composed.get());  // rethrows the worker's ContentError
     }
     _composing = nullptr;

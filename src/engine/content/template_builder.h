@@ -30,7 +30,8 @@ public:
     /// Frees what is half built.
     ~TemplateBuilder();
 
-    /// Works until `until`, and always a step. Null until the prototype is done. Throws ContentError,
+    /// Works until `until`, and always a step once the worker has composed the files. Null until the
+    /// prototype is done. Throws ContentError,
     /// and is then of no more use.
     Object* advance(Clock::time_point until);
     Object& finish() { return *advance(Clock::time_point::max()); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 
 #include "engine/content/type.h"
 #include "engine/engine.h"
@@ -166,6 +167,21 @@ TEST_F(Templates, AFaultMetWhilePreparingIsNamedWithFileAndLineAndLeavesNothing)
         EXPECT_THROW(outer.prototype(), ContentError);
     }
     EXPECT_TRUE(scene_roots().empty());
+}
+
+TEST_F(Templates, ASliceOfPreparingNeverWaitsForTheWorker) {
+    // A frame that waited for the files gained nothing, and on a busy machine woke up long after its slice.
+    const Template pre = define("pre", "Gadget: {power: 3}\nchildren: {a: {Gadget: {}}}");
+    std::promise<void> release;
+    application->resources().worker().post([held = release.get_future().share()] { held.wait(); });
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(pre.prepare(asked + std::chrono::minutes(1)));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));
+    release.set_value();
+    while (!pre.prepare(std::chrono::steady_clock::now())) {
+    }
+    EXPECT_EQ(pre.get<Gadget>()->power, 3);
+    EXPECT_THAT(child_names(pre.prototype()), ElementsAre("a"));
 }
 
 TEST_F(Templates, AFolderListsItsOwnWholeTemplates) {
