@@ -171,6 +171,7 @@ void Application::advance_scene_load() {
     const std::shared_ptr<SceneLoad> load = _scene_load;
     try {
         if (load->progress < SceneLoad::held_progress) {
+            load->last_read_frame = _time.frame;
             // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
             constexpr auto slice = std::chrono::milliseconds(3);
             constexpr float step = 0.1f;  // of the progress, in each frame spent reading

@@ -58,6 +58,7 @@ struct SceneLoad {
     bool allow_activation = true;
     float progress = 0;  ///< stops at `held_progress` while activation is held
     bool done = false;
+    std::int64_t last_read_frame = -1;  ///< the last frame that read at the scene, for work to keep out of
 };
 
 struct AppConfig {

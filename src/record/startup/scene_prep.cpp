@@ -165,8 +165,10 @@ void prepareScene(const std::string& scene) {
 }
 
 bool prepareSlice(const engine::SceneLoad& load) {
-    // The scene itself is read in a frame of its own, before the rest.
+    // The scene itself is read first, in frames of its own: when work is spread, the frame that ends its
+    // reading has had its slice. (On a fixed clock both are whole in that frame, which keeps its count.)
     if (load.progress < engine::SceneLoad::held_progress) return false;
+    if (engine::app().spreads_work() && load.last_read_frame == engine::time().frame) return false;
     preparation().run_for(sliceSeconds);
     return preparation().done();
 }
