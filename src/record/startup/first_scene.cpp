@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/draw/movie_player.h"
 #include "record/startup/scene_prep.h"
+#include "record/strings/localStr.h"
 
 namespace murko {
 namespace {
@@ -24,8 +25,12 @@ void firstSceneLoader::describe(Type<firstSceneLoader>& type) {
 }
 ENGINE_COMPONENT(firstSceneLoader);
 
-// The worker composes the lobby's files while the first frames are drawn.
-void firstSceneLoader::on_create() { Template::find("scene/lobby").prepare_ahead(); }
+// The worker composes the lobby's files while the first frames are drawn, then reads the string table,
+// which the lobby's texts are prepared in.
+void firstSceneLoader::on_create() {
+    Template::find("scene/lobby").prepare_ahead();
+    localStr::readSoon(localStr::tablePath);
+}
 
 Routine firstSceneLoader::co_load() {
     const auto load = engine::app().load_scene_in_background("lobby");

@@ -1,6 +1,9 @@
 #include "record/strings/localStr.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
 
 #include "engine/base/strings.h"
 #include "engine/content/resources.h"
@@ -39,16 +42,38 @@ constexpr localStr::language all_languages[] = {
 
 constexpr const char* language_key = "lang";
 
+using Rows = std::vector<CSVReader::Row>;
+
+/// A table that the worker reads ahead. Whoever takes it first reads it: the worker, or the main thread
+/// when it needs the table before the worker has come to it.
+struct table_ahead {
+    std::string file;
+    std::atomic<bool> taken = false;
+    std::promise<std::optional<Rows>>
+        promise;  ///< nothing when the file is missing, which the main thread logs
+    std::future<std::optional<Rows>> rows = promise.get_future();
+};
+
 /// Kept apart from the component: texts are still served between its destruction and its successor.
 struct table_state {
-    std::vector<CSVReader::Row> ar_str;
+    Rows ar_str;
     int languageNum = 0;
     engine::Font localFont = engine::Font::body;
     engine::Font globalFont = engine::Font::global;
     std::string file;  ///< empty until the table is read
+    std::shared_ptr<table_ahead> ahead;
 };
 
 engine::PerApp<table_state> state;
+
+/// What the worker has read of the table, else the table read now.
+Rows readRows(const std::string& file) {
+    const std::shared_ptr<table_ahead> ahead = std::exchange(state->ahead, nullptr);
+    if (ahead && ahead->file == file && ahead->taken.exchange(true)) {
+        if (std::optional<Rows> rows = ahead->rows.get()) return std::move(*rows);
+    }
+    return CSVReader::Read(file);
+}
 
 int number_of(Language systemLanguage) {
     const auto* found = std::ranges::find(all_languages, systemLanguage, &localStr::language::system);
@@ -96,6 +121,24 @@ void localStr::readAhead(const engine::Object& root) {
     if (const auto* settings = root.get_below<localStr>(engine::Search::all)) readTable(*settings);
 }
 
+void localStr::readSoon(std::string_view file) {
+    if (state->file == file || (state->ahead && state->ahead->file == file)) return;
+    auto ahead = std::make_shared<table_ahead>();
+    ahead->file = file;
+    state->ahead = ahead;
+    engine::Resources& files = engine::resources();
+    // Parsing the table is a good share of a loading screen's work: 6 ms in one of its frames.
+    files.worker().post([ahead, &files] {
+        if (ahead->taken.exchange(true)) return;
+        try {
+            const auto table = files.read(ahead->file + ".csv");
+            ahead->promise.set_value(table ? std::optional(CSVReader::Parse(*table)) : std::nullopt);
+        } catch (...) {
+            ahead->promise.set_exception(std::current_exception());
+        }
+    });
+}
+
 void localStr::on_create() {
     if (become_lasting_instance()) readTable(*this);
 }
@@ -104,7 +147,7 @@ void localStr::readTable(const localStr& settings) {
     const int number = choose_language();
     // Read ahead for this very instance, or kept from the last one in the same language.
     if (state->file == settings.filePath && state->languageNum == number) return;
-    *state = {CSVReader::Read(settings.filePath), number,
+    *state = {readRows(settings.filePath), number,
               number == english ? settings.font_eng : settings.font_global, settings.font_global,
               settings.filePath};
     auto& fonts = engine::app().system<engine::Fonts>();

@@ -29,9 +29,12 @@ public:
 
     static void describe(engine::Type<localStr>& type);
 
+    /// The table that the lobby reads, unless its scene names another.
+    static constexpr std::string_view tablePath = "strings/table";
+
     engine::Font font_eng = engine::Font::body;
     engine::Font font_global = engine::Font::global;
-    std::string filePath = "strings/table";
+    std::string filePath{tablePath};
 
     static int languageNum();
     /// `font_eng` in English, else `font_global`.
@@ -43,6 +46,9 @@ public:
     /// Reads the table as the instance under `root` will, while that is not yet created: a loader that
     /// prepares the scene's texts needs them before its first frame.
     static void readAhead(const engine::Object& root);
+    /// Has the worker read the table `file` for the next reading of it, here or by the lobby's instance,
+    /// which then only waits for what the worker has begun. Nothing when it has been read already.
+    static void readSoon(std::string_view file);
 
     /// The key's text in the current language, with "/n" as a line break; "#none" when there is none.
     static std::string getStr(std::string_view key);

@@ -1,4 +1,7 @@
+#include <future>
+
 #include "engine/base/strings.h"
+#include "engine/content/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
 #include "engine/text/world_text.h"
@@ -124,6 +127,31 @@ TEST_F(LocalStr, TheLobbysTextsAreKnownBeforeItsFirstFrameInTheStoredLanguage) {
     EXPECT_EQ(label("title").font(), Font::global);
     EXPECT_EQ(label("title").line_spacing(), 0.64f);
     EXPECT_EQ(engine::app().system<engine::Fonts>().language(), "de");
+}
+
+TEST_F(LocalStr, ATableReadAheadOnTheWorkerGivesTheSameTextsWhoeverComesToItFirst) {
+    for (const bool workerFirst : {true, false}) {
+        restart();
+        engine::prefs().set("lang", 4);
+        define_lobby();
+        engine::Worker& worker = engine::resources().worker();
+        std::promise<void> release;
+        if (!workerFirst) worker.post([held = release.get_future().share()] { held.wait(); });
+        localStr::readSoon(localStr::tablePath);
+        if (workerFirst) worker.wait_idle();
+        engine::app().load_scene("lobby");
+        frames();
+        release.set_value();
+        EXPECT_EQ(label("title").text(), "Hi\n4") << workerFirst;
+        EXPECT_EQ(localStr::getStr("hello"), "Hi\n4") << workerFirst;
+    }
+    // A missing table is still reported, by the main thread.
+    restart();
+    localStr::readSoon(localStr::tablePath);
+    engine::resources().worker().wait_idle();
+    spawn("localStr: {}");
+    EXPECT_EQ(take_failures().size(), 1u);
+    EXPECT_EQ(localStr::getStr("hello"), "#none");
 }
 
 }  // namespace
