@@ -49,8 +49,8 @@ using Rows = std::vector<CSVReader::Row>;
 struct table_ahead {
     std::string file;
     std::atomic<bool> taken = false;
-    std::promise<std::optional<Rows>>
-        promise;  ///< nothing when the file is missing, which the main thread logs
+    /// Nothing when the file is missing, which the main thread then reports.
+    std::promise<std::optional<Rows>> promise;
     std::future<std::optional<Rows>> rows = promise.get_future();
 };
 
