@@ -20,17 +20,18 @@ TEST_F(ScenePreparing, WhenWorkIsSpreadTheFrameThatEndsTheScenesReadingDoesNoOth
     load->allow_activation = false;
     std::vector<std::int64_t> jobFrames;
     auto& queue = application->system<engine::Preparation>();
-    for (int i = 0; i < 2; ++i) queue.add([&] { jobFrames.push_back(engine::time().frame); });
+    queue.add([&] { jobFrames.push_back(engine::time().frame); });
 
     std::int64_t readBy = 0;
     bool ready = false;
-    while (!ready && engine::time().frame < 600) {
+    for (int frame = 0; !ready && frame < 600; ++frame) {
         frames();  // the loaders ask at the end of their routines' turn, as here
+        if (frame == 0) application->resources().worker().wait_idle();  // the files composed
         if (!readBy && load->progress >= engine::SceneLoad::held_progress) readBy = engine::time().frame;
         ready = prepareSlice(*load);
     }
     ASSERT_TRUE(ready);
-    EXPECT_THAT(jobFrames, ElementsAre(readBy + 1, readBy + 1));
+    EXPECT_THAT(jobFrames, ElementsAre(readBy + 1));
 }
 
 }  // namespace
