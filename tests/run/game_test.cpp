@@ -168,7 +168,8 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     }
 }
 
-// The first floor's are copied behind the run's loading screen, and its first frame takes them.
+// The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks,
+// tiles, veils, stairs and, for the act's three first kinds of monster, three of each.
 TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedAtOnce) {
     const auto enterFirstFloor = [&](bool madeAhead) {
         size_t walls = 0;
@@ -177,6 +178,10 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
             walls = std::min(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD)),
                              engine::spare_count(wallTile()));
             EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
+            EXPECT_EQ(engine::spare_count(map::instance()->pre_entrance), 1u);
+            for (const char* monster :
+                 {"object/enemy/1/mon/mon0", "object/enemy/1/mon/mon1", "object/enemy/1/mon/mon2"})
+                EXPECT_EQ(engine::spare_count(Template::load(monster)), 3u) << monster;
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);
         });

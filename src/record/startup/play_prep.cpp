@@ -1,5 +1,7 @@
 #include "record/startup/play_prep.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 #include "run/floor/layout.h"
+#include "units/monsters/enemy.h"
 #include "units/obj.h"
 
 namespace murko {
@@ -123,16 +126,25 @@ std::pair<std::vector<map::grid>, std::string> firstFloor() {
     return {std::move(layouts), std::to_string(core::currentRealAct())};
 }
 
-/// The run's first frame covers the floor with fog, builds it and, unless it is restored, furnishes it: the
-/// veils, blocks, tiles and barrels are copied here instead, for it to take. What it does not take is let
-/// go as it is built.
+/// The hero that a new run's first frame makes; a continued run's comes back from its save.
+std::vector<std::pair<Template, size_t>> heroCopies() {
+    const core& record = *core::instance();
+    if (record.bl_continueGame) return {};
+    return {{record.start_hero ? record.start_hero : record.selectedHeroPre(), 1}};
+}
+
+/// The run's first frame makes the hero, covers the floor with fog, builds it and, unless it is restored,
+/// furnishes it: the hero, veils, blocks, tiles, barrels and monsters are copied here instead, for it to
+/// take. What it does not take is let go as the floor is built.
 void prepareFirstFloorCopies() {
     const Object& scene = Template::load("scene/game").prototype();
     const auto maps = scene.get_all_below<map>(engine::Search::all);
     if (maps.empty()) return;
     const auto [layouts, conceptCode] = firstFloor();
-    for (const auto& [from, count] :
-         maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame)) {
+    auto copies = heroCopies();
+    std::ranges::move(maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame),
+                      std::back_inserter(copies));
+    for (const auto& [from, count] : copies) {
         if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {
             do {
@@ -152,6 +164,8 @@ void prepareToPlay(const std::string& scene) {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
         if (scene == "game") {
+            // The first monster in sight falls asleep in that frame.
+            prepareTemplate(enemy::pre_sleepEf());
             preparation().add(prepareFirstFloorCopies);
             preparation().add([queued] { prepareWornNames(*queued); });
         }

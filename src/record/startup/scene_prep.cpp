@@ -139,6 +139,8 @@ void prepareRun() {
 
 }  // namespace
 
+void prepareTemplate(const Template& pre) { prepare(pre); }
+
 // A continued run's record is read back only once the game scene is in, so its act is taken from the save.
 int actToPlay() {
     if (!core::instance()->bl_continueGame) return core::currentRealAct();

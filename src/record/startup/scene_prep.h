@@ -3,8 +3,9 @@
 #include <string>
 
 namespace engine {
+class Template;
 struct SceneLoad;
-}
+}  // namespace engine
 
 namespace murko {
 
@@ -15,6 +16,9 @@ void prepareScene(const std::string& scene);
 /// Called by a loader each frame while `load` is held: works on what `prepareScene` asked for, a slice at
 /// a time, and answers whether all is ready and the load may be let through.
 bool prepareSlice(const engine::SceneLoad& load);
+
+/// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
+void prepareTemplate(const engine::Template& pre);
 
 /// The act that the next run plays, also when it continues a saved one.
 int actToPlay();

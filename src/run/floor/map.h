@@ -29,6 +29,7 @@ public:
     static constexpr float sx = 0.25f, sy = 0.25f;  ///< a cell's size in world units
     static constexpr int cx = 11, cy = 20;          ///< the cell at the world's origin
     static constexpr int maxCx = 22, maxCy = 40;
+    static constexpr int monstersPerFloor = 8;  ///< on a normal floor, each of the act's kinds as likely
     static constexpr int BLOCKCODE_NONE = 0, BLOCKCODE_START = 1, BLOCKCODE_HARD = 2, BLOCKCODE_ROCK = 3,
                          BLOCKCODE_DOOR = 4, BLOCKCODE_END = 5, BLOCKCODE_BOSS = 6, BLOCKCODE_BOSSDOOR = 7,
                          BLOCKCODE_A = 8, BLOCKCODE_B = 9, BLOCKCODE_C = 10, BLOCKCODE_D = 11;
@@ -106,9 +107,10 @@ public:
     /// The layouts that the first floor of a new run may be built from.
     static std::vector<std::string> firstFloorLayouts();
     /// How many copies of each template the map's first frame makes: the fog's veils, the blocks and tiles
-    /// of a floor of this tile set, at most over these layouts, and the barrels of one that is furnished
-    /// (not restored) and not a camp. Read from the map of the game scene's prototype, so that a loading
-    /// screen can make them ahead.
+    /// of a floor of this tile set, at most over these layouts, its entrance and exit, and the barrels of
+    /// one that is furnished (not restored) and not a camp, with its share of each of the act's first
+    /// monsters. Read from the map of the game scene's prototype, so that a loading screen can make them
+    /// ahead.
     std::vector<std::pair<Template, size_t>> firstCopies(const std::vector<grid>& layouts,
                                                          const std::string& conceptCode,
                                                          bool furnished) const;

@@ -139,8 +139,14 @@ std::vector<std::string> map::firstFloorLayouts() {
 map::spare_needs map::firstCopies(const std::vector<grid>& layouts, const std::string& conceptCode,
                                   bool furnished) const {
     const std::vector<engine::Tile> tiles = tilesOf(conceptCode);
-    spare_needs most{{pre_veil, veilCount}};
+    spare_needs most{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
     if (furnished) most.emplace_back(pre_barrel, allBarrels);
+    if (furnished && !game::bl_tut0()) {
+        // Drawn at random among the kinds: as many of each as an even share, and the rest copied then.
+        const std::vector<Template> monsters = monstersOf(conceptCode);
+        const auto share = static_cast<size_t>(monstersPerFloor) / std::max<size_t>(monsters.size(), 1);
+        for (const Template& monster : monsters) most.emplace_back(monster, share + 1);
+    }
     for (const grid& codes : layouts) {
         spare_needs counts;
         needBlocks(counts, codes, tiles);

@@ -62,7 +62,9 @@ void hero::checkStats(bool bl_loading, bool bl_checkLook) {
         engine::log("check look");
         heroSkin->showWornGear();
     }
-    if (ui_heroInfo::instance()) ui_heroInfo::instance()->check();
+    // An open sheet follows the stats; a closed one is written anew as it opens.
+    if (const Ref<ui_heroInfo> sheet = ui_heroInfo::instance(); sheet && sheet->object().active())
+        sheet->check();
     if (core::instance()->scene() == core::en_scene::lobby) core::instance()->checkMaxCombatPower();
 }
 

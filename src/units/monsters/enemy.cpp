@@ -219,8 +219,10 @@ void enemy::visible(bool shown) {
     if (!shown) return;
 
     ani->set_float("speed", aniSpeed());
-    if (!_alert) gbj_ef_zzz = attachEf(gameUtil::getEffectPre("unique/ef_zzz"), true);
+    if (!_alert) gbj_ef_zzz = attachEf(pre_sleepEf(), true);
 }
+
+Template enemy::pre_sleepEf() { return gameUtil::getEffectPre("unique/ef_zzz"); }
 
 float enemy::aniSpeed() const {
     const Ref<hero> player = hero::instance();

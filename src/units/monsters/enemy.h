@@ -17,6 +17,8 @@ public:
 
     static inline Event<> OnDeath, OnBossClear, OnGetBackAttack;
     static constexpr float collSize = 0.1f;
+    /// What a monster that has not noticed the hero wears above its head while in sight.
+    static Template pre_sleepEf();
 
     // (base, growth). Experience grows with the floor, the others with the monster's level.
     Vec2 maxHp_b{80, 0.3f}, exp_b{14, 0.1f}, maxPhysicalProtect_b, maxMagicalProtect_b;

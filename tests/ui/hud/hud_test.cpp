@@ -7,6 +7,7 @@
 #include "equipment/hero_equip.h"
 #include "equipment/itemGenerator.h"
 #include "playtest/widget_search.h"
+#include "record/strings/localStr.h"
 #include "run/pickups/item_chest.h"
 #include "support/run_fixture.h"
 #include "ui/common/androidEscape.h"
@@ -269,6 +270,25 @@ TEST_F(Hud, EachButtonOpensItsScreenAndBackClosesIt) {
     }
     player.back();
     EXPECT_TRUE(ui_manager::isOpen("option"));
+}
+
+// A closed sheet is not written as the stats change, but anew as it opens; an open one follows them.
+TEST_F(Hud, TheHeroSheetShowsTheStatsOfTheMoment) {
+    playtest::Driver& player = start_run();
+    hero& h = *hero::instance();
+    const auto raiseStrength = [&](int to) {
+        h.stat_str_b = to;
+        h.checkStats(false, false);
+        return engine::format("{0} : {1}\n", localStr::getStr("stat_str"), h.stat_str);
+    };
+    const std::string whileClosed = raiseStrength(500);
+    player.tap("bt_hero");
+    player.wait_seconds(0.3f);
+    ASSERT_TRUE(ui_manager::isOpen("heroInfo"));
+    EXPECT_NE(player.text("heroInfo/box").find(whileClosed), std::string::npos);
+    const std::string whileOpen = raiseStrength(600);
+    player.step();
+    EXPECT_NE(player.text("heroInfo/box").find(whileOpen), std::string::npos);
 }
 
 TEST_F(Hud, TheCameraButtonsZoomAndTurn) {
