@@ -248,7 +248,10 @@ bool TextureCache::send_loading(Clock::time_point until) {
 
 bool TextureCache::prepare(const Texture& texture) {
     // Long enough for several bands, short enough to leave the rest of the frame's slice to other work.
+    // Counted from the call, so that the driver's room for a new page, which on the processor's renderer
+    // takes a millisecond or two for a page of 2 MiB, is part of it: then only one band follows.
     constexpr auto slice = std::chrono::milliseconds(1);
+    const Clock::time_point until = Clock::now() + slice;
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
     if (!_loading) {
         // Preparing after half a second without is for another screen than what was prepared before.
@@ -287,7 +290,7 @@ bool TextureCache::prepare(const Texture& texture) {
         _bytes += entry.bytes;
         _loading.emplace(Loading{texture.id(), texture.file(), std::move(*page)});
     }
-    return send_loading(Clock::now() + slice);
+    return send_loading(until);
 }
 
 template <class Can>
