@@ -224,8 +224,12 @@ std::optional<PageUpload> TextureCache::open_page(const Texture& texture) try {
 }
 
 void TextureCache::unpack_ahead(const Texture& texture) {
-    if (texture.file().empty() || _entries.contains(texture.id()) || _unpacking.contains(texture.id()))
+    if (texture.file().empty() || _unpacking.contains(texture.id())) return;
+    // Held, it counts as used now, so that room for what comes meanwhile is made with others first.
+    if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
+        held->second.last_used = _frame;
         return;
+    }
     _unpacking.emplace(texture.id(), Unpacking{std::async(std::launch::async,
                                                           [file = texture.file()] {
                                                               PageFile page(file);
