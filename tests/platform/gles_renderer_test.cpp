@@ -327,6 +327,26 @@ TEST(TextureCache, APageUnpackedAheadIsDrawnFromMemoryAsItsFileWouldShow) {
     }
 }
 
+TEST(TextureCache, AHeldPageAskedForSoonIsNotWhatMakesRoomBeforeItsFrame) {
+    // Pages of 8 MiB: two are held, a third is more than is kept, and the one drawn longest ago goes.
+    OffscreenContext context{{8, 8}};
+    const auto first = striped_page("soon_first", {0xf800}), second = striped_page("soon_second", {0x07e0}),
+               third = striped_page("soon_third", {0x001f});
+    TextureCache cache;
+    cache.bind(*first->texture);
+    cache.end_frame();
+    cache.bind(*second->texture);
+    cache.end_frame();
+    cache.unpack_ahead(*first->texture);  // play is about to show it again
+    cache.end_frame();
+    cache.bind(*third->texture);
+    cache.end_frame();
+    EXPECT_TRUE(cache.holds(*first->texture));
+    EXPECT_FALSE(cache.holds(*second->texture));
+    EXPECT_TRUE(cache.holds(*third->texture));
+    EXPECT_FALSE(cache.unpacked(*first->texture)) << "unpacked again though held";
+}
+
 TEST(TextureCache, GlyphsAddedOverSeveralFramesLeaveThePageAsOneWholeUploadWould) {
     OffscreenContext context{{8, 8}};
     text::Typefaces faces;

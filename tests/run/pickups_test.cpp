@@ -1,5 +1,6 @@
 #include "engine/draw/frame.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/widgets/image.h"
 #include "equipment/equip.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
@@ -215,16 +216,19 @@ TEST_F(Pickups, ABossDropsTwoPiecesOfGearAndACardButForTheLastOne) {
     }
 }
 
-// The piece shows in the frame after it is made, the passives on the hero's next turn.
-TEST_F(Pickups, NewGearsIconAndTheLevelUpsPassivesAreUnpackedAsSoonAsTheyAreDue) {
+// The piece shows in the frame after it is made, the level-up's offer with its passives on the hero's
+// next turn.
+TEST_F(Pickups, NewGearsIconAndTheLevelUpsPicturesAreUnpackedAsSoonAsTheyAreDue) {
     const auto screen = std::make_shared<AheadRenderer>();
     engine::app().provide<engine::Renderer>(screen);
     const equip& gear = *dropGear(aside).get<equip>();
     ASSERT_EQ(screen->asked.size(), 1u);
     EXPECT_EQ(screen->asked[0], gear.uiSprite()->texture.get());
     me().set_exp(me().maxExp);
-    ASSERT_EQ(screen->asked.size(), 2u);
-    EXPECT_EQ(screen->asked[1], me().ar_passive.front().get<equip>()->uiSprite()->texture.get());
+    const auto asked = [&](const engine::Texture* page) { return std::ranges::count(screen->asked, page); };
+    EXPECT_EQ(asked(me().ar_passive.front().get<equip>()->uiSprite()->texture.get()), 1);
+    const auto& rays = *ui_manager::getGbj("levelup/box/rays")->get<engine::Image>();
+    EXPECT_EQ(asked(rays.sprite()->texture.get()), 1);
 }
 
 TEST_F(Pickups, LootThatIsStillFallingStopsWithTheRun) {

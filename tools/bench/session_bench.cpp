@@ -32,8 +32,10 @@ void waitForLobby(playtest::Driver& player) {
     player.wait_until([&] { return player.app().scene_name() == "lobby" && core::instance(); }, "the lobby");
 }
 
-/// A second start, after the first has picked a hero, with a full bag.
+/// A second start, after the first has picked a hero, with a full bag. The first start's frames, up to
+/// its lobby, have a row of their own.
 void startInLobby(bench::Screen& screen, playtest::Driver& player) {
+    screen.begin("first start");
     waitForLobby(player);
     player.step(2);
     if (core::totalPlayCount() == 0) core::set_totalPlayCount(1);

@@ -112,4 +112,11 @@ void prepare_picture_soon(const Asset<Sprite>& sprite) {
     if (renderer && sprite && sprite->texture) renderer->prepare_soon(*sprite->texture);
 }
 
+void prepare_pictures_soon(const Object& root) {
+    Renderer* renderer = app().find<Renderer>();
+    if (!renderer) return;
+    for (const std::shared_ptr<const Texture>& texture : needs_of(root, true).pictures)
+        renderer->prepare_soon(*texture);
+}
+
 }  // namespace engine

@@ -26,4 +26,8 @@ void prepare_picture(const Asset<Sprite>& sprite);
 /// preparation queue: its file is unpacked on another thread meanwhile. Nothing without a renderer.
 void prepare_picture_soon(const Asset<Sprite>& sprite);
 
+/// The same for every picture that a tree names, inactive parts too: for a pop-up about to open, whose
+/// pictures its loading screen prepared but the renderer's budget may have let go since.
+void prepare_pictures_soon(const Object& root);
+
 }  // namespace engine

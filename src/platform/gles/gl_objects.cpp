@@ -224,8 +224,12 @@ std::optional<PageUpload> TextureCache::open_page(const Texture& texture) try {
 }
 
 void TextureCache::unpack_ahead(const Texture& texture) {
-    if (texture.file().empty() || _entries.contains(texture.id()) || _unpacking.contains(texture.id()))
+    if (texture.file().empty() || _unpacking.contains(texture.id())) return;
+    // Held, it counts as used now, so that room for what comes meanwhile is made with others first.
+    if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
+        held->second.last_used = _frame;
         return;
+    }
     _unpacking.emplace(texture.id(), Unpacking{std::async(std::launch::async,
                                                           [file = texture.file()] {
                                                               PageFile page(file);
@@ -248,7 +252,10 @@ bool TextureCache::send_loading(Clock::time_point until) {
 
 bool TextureCache::prepare(const Texture& texture) {
     // Long enough for several bands, short enough to leave the rest of the frame's slice to other work.
+    // Counted from the call, so that the driver's room for a new page, which on the processor's renderer
+    // takes a millisecond or two for a page of 2 MiB, is part of it: then only one band follows.
     constexpr auto slice = std::chrono::milliseconds(1);
+    const Clock::time_point until = Clock::now() + slice;
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
     if (!_loading) {
         // Preparing after half a second without is for another screen than what was prepared before.
@@ -287,7 +294,7 @@ bool TextureCache::prepare(const Texture& texture) {
         _bytes += entry.bytes;
         _loading.emplace(Loading{texture.id(), texture.file(), std::move(*page)});
     }
-    return send_loading(Clock::now() + slice);
+    return send_loading(until);
 }
 
 template <class Can>

@@ -91,7 +91,8 @@ public:
     /// only pictures that have not been drawn for a few frames.
     bool prepare(const engine::Texture& texture);
     /// Unpacks the file of a picture that the driver lacks on a thread of its own, for a frame soon to
-    /// draw it, which then only sends it. Nothing for one held or being unpacked already.
+    /// draw it, which then only sends it. Nothing for one being unpacked already; one held counts as used
+    /// now, so that it is not what makes room for others before that frame.
     void unpack_ahead(const engine::Texture& texture);
     /// Whether the page asked for by `unpack_ahead` is unpacked and waits for its frame.
     bool unpacked(const engine::Texture& texture) const;

@@ -9,6 +9,7 @@
 #include "record/sound/sound_manager.h"
 #include "record/strings/localStr.h"
 #include "run/game.h"
+#include "ui/common/ui_manager.h"
 #include "ui/run/ui_heroInfo.h"
 #include "units/hero/hero.h"
 #include "units/hero/heroSkin.h"
@@ -213,6 +214,10 @@ void hero::levelUp() {
     if (!ar_passive.empty() && ar_passive.front().built()) {
         if (const auto* passive = ar_passive.front().get<equip>())
             engine::prepare_picture_soon(passive->uiSprite());
+    }
+    // So are the offer's own pictures, such as the rays behind it.
+    if (const Object* ui = ui_manager::box_ui()) {
+        if (const Object* offer = ui->find("levelup")) engine::prepare_pictures_soon(*offer);
     }
     core::set_reward_accountExp(engine::saturating_add(core::reward_accountExp(), accountExpPerLevel));
     sound_manager::playOnHub(sound_levelUp);
