@@ -55,7 +55,6 @@ ENGINE_COMPONENT(block);
 
 void block::on_create() {
     _hp = std::max(maxHp, 0);
-    coll = get<engine::Collider>();
 }
 
 void block::on_start() {
@@ -103,6 +102,8 @@ bool block::holdsHero() const {
 }
 
 void block::setOpen(bool open) {
+    // Looked up only here: of the hundreds of blocks on a floor, only doors open and shut.
+    if (!coll) coll = get<engine::Collider>();
     if (coll) coll->set_enabled(!open);
     if (mr) mr->material = ar_mat.at(open ? 1 : 0);
 }
