@@ -53,8 +53,10 @@ void World::update_flags(Object& object, Change& change) {
 }
 
 void World::wake(const std::vector<Object*>& objects) {
-    bool creating = false;
-    each_component(objects, [&](const Component& component) { creating |= !component._created; });
+    const bool creating = std::ranges::any_of(objects, [](const Object* object) {
+        return std::ranges::any_of(object->_components,
+                                   [](const Component* component) { return !component->_created; });
+    });
     if (creating) {
         for (Object* object : objects) object->_creating = true;
         each_component(objects, [this](Component& component) { create(component); });
