@@ -53,9 +53,7 @@ void block::describe(Type<block>& type) {
 }
 ENGINE_COMPONENT(block);
 
-void block::on_create() {
-    _hp = std::max(maxHp, 0);
-}
+void block::on_create() { _hp = std::max(maxHp, 0); }
 
 void block::on_start() {
     if (!isDoor) return;
