@@ -68,6 +68,24 @@ children: {skin: {Mesh: {}}})";
     }
 }
 
+// The quarter turns are kept ready rather than composed for each tile; a floor's picture and save hold the
+// very rotation that composing the angle gives, to the bit.
+TEST_F(Decoration, AQuarterTurnIsTheRotationOfItsAngle) {
+    bool seen[4] = {};
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        engine::rng().seed(seed);
+        const Object& tile = spawn("{randomSkin: {random90HorizonAngle: true}}");
+        const Quat turn = tile.local_rotation();
+        int found = -1;
+        for (int quarters = 0; quarters < 4; ++quarters) {
+            if (turn == Quat::from_euler({0, 0, 90.0f * static_cast<float>(quarters)})) found = quarters;
+        }
+        ASSERT_GE(found, 0) << "seed " << seed;
+        seen[found] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+}
+
 TEST_F(Decoration, ALightTextCountsAsFarAsItGoesAndNotAtAllWhenItIsBroken) {
     envLitChanger& changer = *spawn("envLitChanger: {}").get<envLitChanger>();
     changer.setEnvLit("1/0/0//0/1/0//0/0/1");

@@ -53,8 +53,10 @@ void World::update_flags(Object& object, Change& change) {
 }
 
 void World::wake(const std::vector<Object*>& objects) {
-    bool creating = false;
-    each_component(objects, [&](const Component& component) { creating |= !component._created; });
+    const bool creating = std::ranges::any_of(objects, [](const Object* object) {
+        return std::ranges::any_of(object->_components,
+                                   [](const Component* component) { return !component->_created; });
+    });
     if (creating) {
         for (Object* object : objects) object->_creating = true;
         each_component(objects, [this](Component& component) { create(component); });
@@ -143,14 +145,21 @@ void World::notify_quit() {
     each_created([](Component& component) { component.on_quit(); });
 }
 
+// A floor wakes some hundreds of blocks and tiles of a few tags in a row, so the last tag's list is kept at
+// hand. The lists are never erased from the map, so the entry stays valid.
+std::vector<Object*>& World::tag_list(const std::string& tag) {
+    if (_last_tag == nullptr || _last_tag->first != tag) _last_tag = &*_tagged.try_emplace(tag).first;
+    return _last_tag->second;
+}
+
 void World::list_tag(Object& object) {
     if (object._tag.empty() || std::exchange(object._tag_listed, true)) return;
-    _tagged[object._tag].push_back(&object);
+    tag_list(object._tag).push_back(&object);
 }
 
 void World::unlist_tag(Object& object) {
     if (!std::exchange(object._tag_listed, false)) return;
-    std::vector<Object*>& objects = _tagged[object._tag];
+    std::vector<Object*>& objects = tag_list(object._tag);
     objects.erase(std::find(objects.begin(), objects.end(), &object));
 }
 

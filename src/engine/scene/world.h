@@ -110,7 +110,11 @@ private:
 
     std::vector<Component*> _stepped[frame_steps];  ///< null where a component has left
     std::vector<Ref<Component>> _unstarted;
-    std::map<std::string, std::vector<Object*>, std::less<>> _tagged;
+    std::vector<Object*>& tag_list(const std::string& tag);
+
+    using Tagged = std::map<std::string, std::vector<Object*>, std::less<>>;
+    Tagged _tagged;
+    Tagged::value_type* _last_tag = nullptr;
     std::vector<Ref<Object>> _destroyed_objects;
     std::vector<Ref<Component>> _destroyed_components;
     std::vector<Timer> _timers;

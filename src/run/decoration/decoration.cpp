@@ -1,6 +1,7 @@
 #include "run/decoration/decoration.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/content/type.h"
 #include "engine/draw/geometry.h"
@@ -27,6 +28,18 @@ std::optional<std::vector<Color>> parseColors(std::string_view text) {
         colors.push_back({channels[0], channels[1], channels[2]});
     }
     return colors;
+}
+
+/// The turn of a quarter `quarters` times about z. A floor turns some hundreds of tiles so as it is built,
+/// and these four are the very rotations that composing the angles gives each time.
+const Quat& quarterTurn(int quarters) {
+    static const std::array<Quat, 4> turns = [] {
+        std::array<Quat, 4> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = Quat::from_euler({0, 0, 90 * static_cast<float>(i)});
+        return made;
+    }();
+    return turns.at(static_cast<size_t>(quarters));
 }
 
 }  // namespace
@@ -86,8 +99,7 @@ void randomSkin::on_create() {
             skinMesh->shapes = kept < ar_skinShapes.size() ? ar_skinShapes[kept] : Asset<engine::Geometry>();
     }
     if (randomHorizonAngle) object().set_local_euler({0, 0, engine::rng().real(0, 360)});
-    if (random90HorizonAngle)
-        object().set_local_euler({0, 0, 90 * static_cast<float>(engine::rng().integer(0, 4))});
+    if (random90HorizonAngle) object().set_local_rotation(quarterTurn(engine::rng().integer(0, 4)));
 }
 
 void envLitChanger::describe(Type<envLitChanger>& type) {

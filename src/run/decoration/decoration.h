@@ -36,7 +36,7 @@ private:
 
 /// Keeps one of several models and destroys the rest. Models given as shapes are never made at all: the
 /// kept one goes onto `skinMesh`, which is far cheaper for what is placed by the hundred, like wall tiles.
-class randomSkin : public Component {
+class randomSkin final : public Component {
 public:
     static void describe(Type<randomSkin>& type);
 

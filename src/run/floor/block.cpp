@@ -53,10 +53,7 @@ void block::describe(Type<block>& type) {
 }
 ENGINE_COMPONENT(block);
 
-void block::on_create() {
-    _hp = std::max(maxHp, 0);
-    coll = get<engine::Collider>();
-}
+void block::on_create() { _hp = std::max(maxHp, 0); }
 
 void block::on_start() {
     if (!isDoor) return;
@@ -103,6 +100,8 @@ bool block::holdsHero() const {
 }
 
 void block::setOpen(bool open) {
+    // Looked up only here: of the hundreds of blocks on a floor, only doors open and shut.
+    if (!coll) coll = get<engine::Collider>();
     if (coll) coll->set_enabled(!open);
     if (mr) mr->material = ar_mat.at(open ? 1 : 0);
 }

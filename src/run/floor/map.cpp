@@ -138,9 +138,8 @@ void map::registEnemy(Object& monster) {
     registObj(monster);
 }
 
-bool map::isEmpty(Cell cell) {
-    std::vector<Ref<Object>>& placed = stateOf(cell).placed;
-    if (!placed.empty()) std::erase_if(placed, [](const Ref<Object>& entry) { return !entry; });
+bool map::forgetGone(std::vector<Ref<Object>>& placed) {
+    std::erase_if(placed, [](const Ref<Object>& entry) { return !entry; });
     return placed.empty();
 }
 

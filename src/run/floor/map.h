@@ -169,7 +169,15 @@ private:
     static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x) * (maxCy + 1) + cell.y; }
     cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
     void setCode(Cell cell, int code);
-    bool isEmpty(Cell cell);
+    /// Forgets what has gone from the cell; the stocking asks this of every open cell many times over.
+    bool isEmpty(Cell cell) {
+        std::vector<Ref<Object>>& placed = stateOf(cell).placed;
+        return placed.empty() || forgetGone(placed);
+    }
+    static bool forgetGone(std::vector<Ref<Object>>& placed);
+    /// Calls `visit(cell)` for each cell whose code is one of `codes`, in the order of layout::eachCell.
+    template <class Visit>
+    void eachCellOf(const std::vector<int>& codes, Visit visit) const;
 
     void on_create() override;
     void on_start() override;

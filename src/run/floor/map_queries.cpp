@@ -67,11 +67,24 @@ Cell map::getWallDir(Cell cell) const {
     return dir;
 }
 
+// Column by column, as layout::eachCell goes, and without looking in the list for the usual single code.
+template <class Visit>
+void map::eachCellOf(const std::vector<int>& codes, Visit visit) const {
+    const bool single = codes.size() == 1;
+    const int only = single ? codes.front() : 0;
+    for (int x = 0; x <= maxCx; ++x) {
+        const std::vector<int>& column = ar_mapData[static_cast<size_t>(x)];
+        for (int y = 0; y <= maxCy; ++y) {
+            const int code = column[static_cast<size_t>(y)];
+            if (single ? code == only : std::ranges::find(codes, code) != codes.end()) visit(Cell{x, y});
+        }
+    }
+}
+
 std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool onlyEmpty) {
     std::vector<Cell> cells;
-    layout::eachCell([&](Cell cell) {
-        if (std::ranges::find(codes, codeAt(cell)) != codes.end() && (!onlyEmpty || isEmpty(cell)))
-            cells.push_back(cell);
+    eachCellOf(codes, [&](Cell cell) {
+        if (!onlyEmpty || isEmpty(cell)) cells.push_back(cell);
     });
     return cells;
 }
@@ -81,10 +94,8 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, Cell 
     // One pass, each cell asked in the order of the plain list: whether its code is one of those, then
     // whether it is empty (which forgets what has gone from it), then how far it is.
     std::vector<Cell> cells;
-    layout::eachCell([&](Cell cell) {
-        if (std::ranges::find(codes, codeAt(cell)) != codes.end() && isEmpty(cell) &&
-            !(length(to_vec2(cell - exceptOrigin)) <= exceptRange))
-            cells.push_back(cell);
+    eachCellOf(codes, [&](Cell cell) {
+        if (isEmpty(cell) && !(length(to_vec2(cell - exceptOrigin)) <= exceptRange)) cells.push_back(cell);
     });
     return cells;
 }

@@ -6,7 +6,7 @@
 namespace murko {
 
 /// The fog over one cell.
-class veil : public Component {
+class veil final : public Component {
 public:
     static void describe(Type<veil>& type);
 
@@ -20,7 +20,7 @@ private:
 };
 
 /// Keeps its skin hidden until its cell is revealed.
-class objVeil : public Component {
+class objVeil final : public Component {
 public:
     static void describe(Type<objVeil>& type);
 
@@ -36,7 +36,7 @@ private:
 };
 
 /// The look of a wall or a rock, at one of several heights.
-class TileGbj : public Component {
+class TileGbj final : public Component {
 public:
     static void describe(Type<TileGbj>& type);
 

@@ -7,7 +7,7 @@ namespace murko {
 class enemy;
 
 /// The bar over a monster, which must be on its parent object. A paler gap trails behind each loss.
-class ui_enemyHpBar : public Component {
+class ui_enemyHpBar final : public Component {
 public:
     static void describe(Type<ui_enemyHpBar>& type);
 

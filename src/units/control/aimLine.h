@@ -32,7 +32,7 @@ private:
 };
 
 /// A monster's line of sight. Its sprite is one unit long, up from its origin.
-class aimLine : public Component {
+class aimLine final : public Component {
 public:
     void setup(Vec2 pos0, Vec2 pos1);
     void visible(bool shown);
