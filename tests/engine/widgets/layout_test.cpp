@@ -99,8 +99,8 @@ TEST_F(Widgets, ATreeCreatedAtOnceEndsWhereOneBuiltPieceByPieceDoes) {
     spawn(body(0), root.get()).set_name(pieces[0].name);
     EXPECT_EQ(placed(), piece_by_piece);
 
-    // Moved under the corner, the cell stays where it is, then follows the corner's bottom left as that grows
-    // from its top right, and half the corner's growth across.
+    // Moved under the corner, the cell follows the corner's bottom left as that grows from its top right, and
+    // stretches by half the corner's growth across.
     at("box/plain/inner/cell").set_parent(&at("box/side"));
     frames();
     const Rect before = place("box/side/cell");
