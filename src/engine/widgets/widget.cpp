@@ -28,14 +28,20 @@ std::array<float, 4> four_numbers(const Value& from) {
     return {pair.x, pair.y, pair.x, pair.y};
 }
 
-void follow_below(const Object& object) {
+}  // namespace
+
+// Hands each child the rectangle it follows, so that no widget below searches up for its parent's widget or
+// measures that again: a new tree is placed in one pass, once for each widget.
+void Widget::place_below(const Object& object, const Rect& rect) {
     for (Object* child : object.children_view()) {
-        if (auto* widget = child->get<Widget>()) widget->follow_parent();
-        follow_below(*child);
+        if (auto* widget = child->get<Widget>()) {
+            widget->follow(rect);
+            place_below(*child, widget->rect_within(rect));
+        } else {
+            place_below(*child, rect);
+        }
     }
 }
-
-}  // namespace
 
 Rect overlap(const Rect& a, const Rect& b) {
     const Vec2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -83,8 +89,9 @@ ENGINE_COMPONENT(Widget);
 void Widget::on_create() {
     // Inactive widgets are placed too, so that code may move them before they are first shown.
     if (_placed_in) return;
-    follow_parent();
-    follow_below(object());
+    const Rect parent = parent_rect();
+    follow(parent);
+    place_below(object(), rect_within(parent));
 }
 
 Rect Widget::parent_rect() const {
@@ -94,18 +101,26 @@ Rect Widget::parent_rect() const {
 
 Vec2 Widget::pivot() const { return _pivot.value_or((anchor().min + anchor().max) / 2); }
 
-Vec2 Widget::size() const {
-    const Vec2 span = anchor().max - anchor().min;
-    return span == Vec2{} ? size_delta() : size_delta() + parent_rect().size() * span;
+Vec2 Widget::size() const { return stretches() ? size_within(parent_rect()) : size_delta(); }
+
+bool Widget::stretches() const { return anchor().max - anchor().min != Vec2{}; }
+
+Vec2 Widget::size_within(const Rect& parent) const {
+    return stretches() ? size_delta() + parent.size() * (anchor().max - anchor().min) : size_delta();
 }
 
-Rect Widget::rect() const {
-    const Vec2 extent = size();
+Rect Widget::rect() const { return rect_of(size()); }
+
+Rect Widget::rect_within(const Rect& parent) const { return rect_of(size_within(parent)); }
+
+Rect Widget::rect_of(Vec2 extent) const {
     const Vec2 corner = -extent * pivot();
     return {corner.x, corner.y, extent.x, extent.y};
 }
 
-void Widget::follow_parent() {
+void Widget::follow_parent() { follow(parent_rect()); }
+
+void Widget::follow(const Rect& parent) {
     Vec2 shift;
     if (_fill) {
         shift = Vec2{_fill->left, _fill->bottom} - _fill->total() * pivot();
@@ -113,7 +128,6 @@ void Widget::follow_parent() {
         _size = size_delta();
         _fill.reset();
     }
-    const Rect parent = parent_rect();
     const Vec2 point = parent.min() + parent.size() * (_anchor.min + (_anchor.max - _anchor.min) * pivot());
     // Whoever gave it another parent has also decided where it is.
     const bool adopted = _placed_in && _placed_in.get() != object().parent();
@@ -132,7 +146,7 @@ void Widget::set_size_delta(Vec2 delta) {
     follow_parent();
     if (delta == _size) return;
     _size = delta;
-    follow_below(object());
+    place_below(object(), rect());
 }
 
 Vec2 Widget::offset() {
@@ -157,8 +171,9 @@ void Widget::set_anchor(Anchor anchor) {
     follow_parent();
     _pivot = pivot();
     _anchor = anchor;
-    follow_parent();
-    follow_below(object());
+    const Rect parent = parent_rect();
+    follow(parent);
+    place_below(object(), rect_within(parent));
 }
 
 }  // namespace engine

@@ -92,6 +92,14 @@ public:
 private:
     void on_create() override;
     Rect parent_rect() const;
+    bool stretches() const;
+    /// The same as size() and rect() for a parent's rectangle that the caller already has.
+    Vec2 size_within(const Rect& parent) const;
+    Rect rect_within(const Rect& parent) const;
+    Rect rect_of(Vec2 size) const;
+    void follow(const Rect& parent);
+    /// Places everything below `object`, whose rectangle (or its nearest widget's above) is `rect`.
+    static void place_below(const Object& object, const Rect& rect);
 
     Anchor _anchor;
     std::optional<Vec2> _pivot;

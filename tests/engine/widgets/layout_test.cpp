@@ -1,5 +1,7 @@
 #include "engine/widgets/layout.h"
 
+#include <functional>
+
 #include "engine/base/enum_names.h"
 #include "engine/draw/sprite.h"
 #include "engine/widgets/image.h"
@@ -32,6 +34,80 @@ TEST_F(Widgets, AnchorsPlaceThemInTheirParent) {
         EXPECT_EQ(place("plain/copy"), c.place) << c.yaml;
         root->destroy();
     }
+}
+
+// A tree created in one go is placed from the top down; a widget added under one already placed finds its
+// parent itself. Both must end in the same place, to the last bit, and a widget given another parent follows
+// that one from then on.
+TEST_F(Widgets, ATreeCreatedAtOnceEndsWhereOneBuiltPieceByPieceDoes) {
+    const struct {
+        const char* name;
+        int parent;  ///< in this table; -1 for the canvas
+        const char* fields;
+        Rect place;
+    } pieces[] = {
+        {"box",
+         -1,
+         "Widget: {anchor: top_edge, size: [-40, 600], pivot: [0.5, 1]}, position: [0, -20]",
+         {-340, 20, 680, 600}},
+        {"plain", 0, "position: [0, 0]", {}},
+        {"inner", 1, "Widget: {fill: [10, 20, 30, 40]}", {-330, 60, 640, 540}},
+        {"cell",
+         2,
+         "Widget: {anchor: [0, 0, 0.5, 1], size: [-4, -8], pivot: 0}, position: [2, 4]",
+         {-328, 64, 316, 532}},
+        {"hidden", 2, "Widget: {anchor: right_edge, size: [50, -10]}, active: false", {260, 65, 50, 530}},
+        {"side", 0, "Widget: {anchor: bottom_right, size: 30, pivot: 1}", {310, -10, 30, 30}},
+    };
+    const int count = static_cast<int>(std::size(pieces));
+    const auto path = [&](int i) {
+        std::string out = pieces[i].name;
+        for (int up = pieces[i].parent; up >= 0; up = pieces[up].parent) out = pieces[up].name + ("/" + out);
+        return out;
+    };
+    // Read before any frame, whose layout would place everything again. A widget spawned inactive is placed
+    // once shown; one inactive in a new tree is placed with the tree.
+    const auto placed = [&] {
+        at("box/plain/inner/hidden").set_active(true);
+        std::vector<Rect> rects;
+        for (int i = 0; i < count; ++i) {
+            if (!at(path(i)).get<Widget>()) continue;
+            EXPECT_EQ(place(path(i)), pieces[i].place) << path(i);
+            rects.push_back(root->get<Canvas>()->to_screen(at(path(i)), the<Widget>(path(i)).rect()));
+        }
+        return rects;
+    };
+
+    show("");
+    for (int i = 0; i < count; ++i) {
+        Object* parent = pieces[i].parent < 0 ? root.get() : &at(path(pieces[i].parent));
+        spawn(std::string("{") + pieces[i].fields + "}", parent).set_name(pieces[i].name);
+    }
+    const std::vector<Rect> piece_by_piece = placed();
+    root->destroy();
+
+    const std::function<std::string(int)> body = [&](int i) {
+        std::string children;
+        for (int j = 0; j < count; ++j) {
+            if (pieces[j].parent == i)
+                children += (children.empty() ? "" : ", ") + (pieces[j].name + (": " + body(j)));
+        }
+        return "{" + std::string(pieces[i].fields) +
+               (children.empty() ? "" : ", children: {" + children + "}") + "}";
+    };
+    show("");
+    spawn(body(0), root.get()).set_name(pieces[0].name);
+    EXPECT_EQ(placed(), piece_by_piece);
+
+    // Moved under the corner, the cell follows the corner's bottom left as that grows from its top right, and
+    // stretches by half the corner's growth across.
+    at("box/plain/inner/cell").set_parent(&at("box/side"));
+    frames();
+    const Rect before = place("box/side/cell");
+    the<Widget>("box/side").set_size({50, 50});
+    frames();
+    EXPECT_EQ(place("box/side/cell"),
+              (Rect{before.x - 20, before.y - 20, before.width + 10, before.height + 20}));
 }
 
 TEST_F(Widgets, ATallScreenKeepsTheWidthAndGainsHeight) {
