@@ -45,34 +45,45 @@ void FrameTimes::report(benchmark::State& state, const std::string& prefix) {
     state.counters[prefix + "worst_ms"] = 1000 * worst();
 }
 
+namespace {
+
+/// Adds to `spent` what `call` takes on both clocks.
+template <typename Call>
+auto timed(Screen::Spent& spent, Call&& call) {
+    const double wall = seconds_on(CLOCK_MONOTONIC), thread = seconds_on(CLOCK_THREAD_CPUTIME_ID);
+    struct Add {
+        Screen::Spent& spent;
+        double wall, thread;
+        ~Add() {
+            spent.wall += seconds_on(CLOCK_MONOTONIC) - wall;
+            spent.thread += seconds_on(CLOCK_THREAD_CPUTIME_ID) - thread;
+        }
+    } add{spent, wall, thread};
+    return call();
+}
+
+}  // namespace
+
 class Screen::CountingRenderer final : public engine::Renderer {
 public:
-    CountingRenderer(int& most_draw_calls, double& seconds)
-        : _most_draw_calls(most_draw_calls), _seconds(seconds) {}
+    CountingRenderer(int& most_draw_calls, Spent& spent) : _most_draw_calls(most_draw_calls), _spent(spent) {}
 
     void render(const engine::Frame& frame) override {
         _most_draw_calls = std::max(_most_draw_calls, frame.draw_calls());
-        const double start = seconds_on(CLOCK_MONOTONIC);
-        _renderer.render(frame);
-        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
+        timed(_spent, [&] { _renderer.render(frame); });
     }
     void warm_up(engine::Vec2i size) { _renderer.warm_up(size); }
     bool prepare(const engine::Texture& texture) override {
-        const double start = seconds_on(CLOCK_MONOTONIC);
-        const bool done = _renderer.prepare(texture);
-        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
-        return done;
+        return timed(_spent, [&] { return _renderer.prepare(texture); });
     }
     void prepare_soon(const engine::Texture& texture) override {
-        const double start = seconds_on(CLOCK_MONOTONIC);
-        _renderer.prepare_soon(texture);
-        _seconds += seconds_on(CLOCK_MONOTONIC) - start;
+        timed(_spent, [&] { _renderer.prepare_soon(texture); });
     }
 
 private:
     platform::GlesRenderer _renderer;
     int& _most_draw_calls;
-    double& _seconds;
+    Spent& _spent;
 };
 
 Screen::Screen() {
@@ -88,7 +99,7 @@ Screen::Screen() {
 void Screen::show(playtest::Driver& player) { show(player.app()); }
 
 void Screen::show(engine::Application& app) {
-    const auto renderer = std::make_shared<CountingRenderer>(_most_draw_calls, _render_seconds);
+    const auto renderer = std::make_shared<CountingRenderer>(_most_draw_calls, _rendering);
     renderer->warm_up(_window.fit().size);  // before the first frame, as the game's own loop does
     app.provide<engine::Renderer>(renderer);
     app.set_spreads_work(true);  // as on a phone, though the clock is fixed
@@ -113,20 +124,23 @@ void Screen::settle(playtest::Driver& player) {
 double Screen::measure(const std::function<void()>& frame) {
     before_first_frame();
     const double start = seconds_on(CLOCK_PROCESS_CPUTIME_ID);
-    const double rendered = _render_seconds;
-    double presenting = 0;
+    const Spent rendered = _rendering;
+    Spent whole, presenting;
     const double seconds = _times.measure(CLOCK_MONOTONIC, [&] {
-        frame();
-        const double presented = seconds_on(CLOCK_MONOTONIC);
-        _window.present();
-        presenting = seconds_on(CLOCK_MONOTONIC) - presented;
+        timed(whole, [&] {
+            frame();
+            timed(presenting, [&] { _window.present(); });
+        });
     });
     _processor_seconds += seconds_on(CLOCK_PROCESS_CPUTIME_ID) - start;
-    const double own = seconds - presenting - (_render_seconds - rendered);
+    const double own = seconds - presenting.wall - (_rendering.wall - rendered.wall);
+    const double own_thread = whole.thread - presenting.thread - (_rendering.thread - rendered.thread);
     _own.add(own);
+    _own_thread.add(own_thread);
     if (_current != none) {
         _screens[_current].whole.add(seconds);
         _screens[_current].own.add(own);
+        _screens[_current].own_thread.add(own_thread);
     }
     return seconds;
 }
@@ -140,6 +154,7 @@ void Screen::begin(const std::string& screen) {
 void Screen::report(benchmark::State& state) {
     _times.report(state);
     _own.report(state, "own_");
+    _own_thread.report(state, "own_thread_");
     state.counters["all_cores_ms"] = {1000 * _processor_seconds, benchmark::Counter::kAvgIterations};
     state.counters["empty_ms"] = 1000 * _empty_seconds;
     state.counters["draw_calls"] = _most_draw_calls;
@@ -147,16 +162,17 @@ void Screen::report(benchmark::State& state) {
 
 void Screen::report_screens(benchmark::State& state) {
     double highest = 0;
-    std::printf("%-24s %7s %8s %9s %8s %11s %6s %8s\n", "screen", "frames", "mean_ms", "worst_ms", "over",
-                "own_worst", "at", "its_own");
+    std::printf("%-24s %7s %8s %9s %8s %11s %6s %8s %11s %6s\n", "screen", "frames", "mean_ms", "worst_ms",
+                "over", "own_worst", "at", "its_own", "thread_worst", "at");
     for (const ScreenFrames& screen : _screens) {
         if (screen.whole.empty()) continue;
         const double over = screen.whole.worst() / screen.whole.mean();
         highest = std::max(highest, over);
         const size_t at = screen.whole.worst_index();
-        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f %6zu %8.2f\n", screen.name.c_str(),
+        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f %6zu %8.2f %11.2f %6zu\n", screen.name.c_str(),
                     screen.whole.count(), 1000 * screen.whole.mean(), 1000 * screen.whole.worst(), over,
-                    1000 * screen.own.worst(), at, 1000 * screen.own.at(at));
+                    1000 * screen.own.worst(), at, 1000 * screen.own.at(at), 1000 * screen.own_thread.worst(),
+                    screen.own_thread.worst_index());
     }
     std::fflush(stdout);
     state.counters["worst_over_mean"] = highest;

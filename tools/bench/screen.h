@@ -44,7 +44,8 @@ private:
 struct ScreenFrames {
     std::string name;
     FrameTimes whole;
-    FrameTimes own;  ///< without the renderer's share
+    FrameTimes own;         ///< without the renderer's share
+    FrameTimes own_thread;  ///< the same on the main thread's own clock
 };
 
 /// A window of 540 by 960 on a virtual display, where the processor does the drawing. It must outlive the
@@ -68,7 +69,16 @@ public:
     /// Prints each screen's frames, and counts the worst of them against the mean of its own screen
     /// (`at`: which frame of the screen it was, and `its_own`: the game's share of it):
     /// `worst_over_mean` is the highest such ratio, `own_worst_ms` the longest share of the game.
+    /// `thread_worst` is the longest share of the game on the main thread's own clock (and at which frame),
+    /// which leaves out the times that the system ran something else in its place.
     void report_screens(benchmark::State& state);
+
+    /// Both clocks of a stretch of the main thread: the wall's, and the thread's own, which leaves out
+    /// the times that the system gave the processor to someone else.
+    struct Spent {
+        double wall = 0;
+        double thread = 0;
+    };
 
 private:
     class CountingRenderer;
@@ -79,12 +89,13 @@ private:
     platform::Window _window{"Murko", {540, 960}};
     FrameTimes _times;
     FrameTimes _own;
+    FrameTimes _own_thread;
     std::vector<ScreenFrames> _screens;
     static constexpr size_t none = -1;
     size_t _current = none;  ///< in `_screens`
     double _empty_seconds = 0;
     double _processor_seconds = 0;
-    double _render_seconds = 0;  ///< summed over every frame
+    Spent _rendering;  ///< the renderer's calls, summed over every frame
     int _most_draw_calls = 0;
     engine::Application* _starting = nullptr;  ///< shown, and not yet past its first frame
 };
