@@ -8,13 +8,15 @@
 
 namespace engine {
 
-std::vector<Asset<AudioClip>> clips_named_below(const Object& root) {
-    using Clip = Asset<AudioClip>;
-    std::vector<Clip> clips;
+namespace {
+
+using Clip = Asset<AudioClip>;
+
+void add_clips_named_in(const Object& object, std::vector<Clip>& clips) {
     const auto add = [&](const Clip& clip) {
         if (clip && std::ranges::find(clips, clip) == clips.end()) clips.push_back(clip);
     };
-    for (Component* component : root.get_all_below<Component>(Search::all)) {
+    for (Component* component : object.get_all<Component>()) {
         for (const FieldInfo& field : component_type(typeid(*component)).fields) {
             const void* value = field.in(static_cast<const void*>(component));
             if (field.ops->type == typeid(Clip)) add(*static_cast<const Clip*>(value));
@@ -23,6 +25,19 @@ std::vector<Asset<AudioClip>> clips_named_below(const Object& root) {
             }
         }
     }
+}
+
+}  // namespace
+
+std::vector<Clip> clips_named_below(const Object& root) {
+    std::vector<Clip> clips;
+    for (const Object* object : root.tree(Search::all)) add_clips_named_in(*object, clips);
+    return clips;
+}
+
+std::vector<Clip> clips_named_in(const Object& object) {
+    std::vector<Clip> clips;
+    add_clips_named_in(object, clips);
     return clips;
 }
 

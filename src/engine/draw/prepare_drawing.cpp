@@ -51,15 +51,16 @@ void queue_baking(const Asset<Geometry>& shapes) {
 struct Needs {
     std::vector<std::shared_ptr<const Texture>> pictures;
     std::vector<Asset<Geometry>> models;
+
+    void look_at(const Object& object, bool drawn);
 };
 
-Needs needs_of(const Object& root, bool drawn) {
-    Needs needs;
+void Needs::look_at(const Object& object, bool drawn) {
     const auto bake = [&](const Asset<Geometry>& shapes) {
-        if (shapes && !shapes->is_baked() && std::ranges::find(needs.models, shapes) == needs.models.end())
-            needs.models.push_back(shapes);
+        if (shapes && !shapes->is_baked() && std::ranges::find(models, shapes) == models.end())
+            models.push_back(shapes);
     };
-    for (Component* component : root.get_all_below<Component>(Search::all)) {
+    for (Component* component : object.get_all<Component>()) {
         if (const auto* mesh = dynamic_cast<const Mesh*>(component)) bake(mesh->shapes);
         for (const FieldInfo& field : component_type(typeid(*component)).fields) {
             // Alternative models that a component puts on a mesh once it is made.
@@ -70,20 +71,34 @@ Needs needs_of(const Object& root, bool drawn) {
             }
             if (!drawn || field.ops->type != typeid(Asset<Sprite>)) continue;
             const auto& sprite = *static_cast<const Asset<Sprite>*>(field.in(static_cast<void*>(component)));
-            if (sprite && sprite->texture &&
-                std::ranges::find(needs.pictures, sprite->texture) == needs.pictures.end())
-                needs.pictures.push_back(sprite->texture);
+            if (sprite && sprite->texture && std::ranges::find(pictures, sprite->texture) == pictures.end())
+                pictures.push_back(sprite->texture);
         }
     }
+}
+
+Needs needs_of(const Object& root, bool drawn) {
+    Needs needs;
+    for (const Object* object : root.tree(Search::all)) needs.look_at(*object, drawn);
     return needs;
+}
+
+void queue(const Needs& needs) {
+    for (const Asset<Geometry>& shapes : needs.models) queue_baking(shapes);
+    for (const std::shared_ptr<const Texture>& texture : needs.pictures) queue_texture(texture);
 }
 
 }  // namespace
 
 void prepare_drawing(const Object& root) {
-    const Needs needs = needs_of(root, app().find<Renderer>() != nullptr);
-    for (const Asset<Geometry>& shapes : needs.models) queue_baking(shapes);
-    for (const std::shared_ptr<const Texture>& texture : needs.pictures) queue_texture(texture);
+    const bool drawn = app().find<Renderer>() != nullptr;
+    Preparation* preparation = app().find<Preparation>();
+    if (!preparation) return queue(needs_of(root, drawn));
+    // What it needs is queued once the whole tree has been seen, in the same order as at once.
+    auto needs = std::make_shared<Needs>();
+    preparation->add_look_through_next(
+        root, [needs, drawn](const Object& object) { needs->look_at(object, drawn); },
+        [needs] { queue(*needs); });
 }
 
 void prepare_scene_pictures(const std::string& scene) {

@@ -1,5 +1,10 @@
 #include "engine/scene/preparation.h"
 
+#include <memory>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -21,6 +26,25 @@ void Preparation::add_next(Job job) {
 void Preparation::add_steps(Steps steps, Job ahead) {
     const bool looks_ahead = ahead != nullptr;
     _jobs.push_back({std::move(steps), std::move(ahead), looks_ahead});
+}
+
+void Preparation::add_look_through_next(const Object& root, std::function<void(const Object&)> look,
+                                        Job then) {
+    struct Looking {
+        std::vector<Ref<const Object>> objects;
+        std::size_t next = 0;
+    };
+    auto looking = std::make_shared<Looking>();
+    for (const Object* object : root.tree(Search::all)) looking->objects.emplace_back(object);
+    _jobs.push_front({[looking, look = std::move(look), then = std::move(then)](Clock::time_point until) {
+        auto& objects = looking->objects;
+        while (looking->next < objects.size()) {
+            if (const Object* object = objects[looking->next++].get()) look(*object);
+            if (looking->next < objects.size() && Clock::now() >= until) return false;
+        }
+        if (then) then();
+        return true;
+    }});
 }
 
 bool Preparation::run_next(Clock::time_point until) {

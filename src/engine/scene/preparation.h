@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Object;
+
 /// Work done ahead of need, so that nothing stalls a frame the first time it is shown: building
 /// templates, baking their models, unpacking their pictures. Jobs run in the order added, a slice of them
 /// at a time, behind a loading screen.
@@ -24,6 +26,10 @@ public:
     /// A job too long for one slice. `ahead` is called once when the job nears the front of the queue,
     /// so that it can set other threads on its work before its turn comes.
     void add_steps(Steps steps, Job ahead = {});
+    /// Before every other job, looks at each object of the tree, inactive ones too, in the order of
+    /// `Object::tree`, a slice at a time, since a whole scene's tree takes longer than one; then calls
+    /// `then`. An object destroyed meanwhile is passed over.
+    void add_look_through_next(const Object& root, std::function<void(const Object&)> look, Job then = {});
     /// Runs jobs until `seconds` of real time have passed, and always at least one step, stopping before a
     /// job that would overrun them; unless the application spreads work, every job left, whole. A job that
     /// throws is logged and the next one goes on.

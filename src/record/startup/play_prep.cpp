@@ -90,20 +90,26 @@ std::string numberCharacters() {
     return characters;
 }
 
-/// Each effect and each text a job of its own: the longest effects take a millisecond to read here.
-void prepareClipsOf(const Template& pre, Queued& queued) {
-    for (const auto& clip : engine::clips_named_below(pre.prototype())) {
-        if (!queued.clips.insert(clip.path()).second) continue;
-        preparation().add([clip] { engine::app().system<engine::Audio>().prepare(clip); });
-    }
+/// Each effect and each text a job of its own: the longest effects take a millisecond to read here. The
+/// run's tree takes longer than a slice to look through, so it is looked through a slice at a time, and so
+/// are the names below.
+void prepareClipsOf(const Template& pre, const std::shared_ptr<Queued>& queued) {
+    preparation().add_look_through_next(pre.prototype(), [queued](const engine::Object& object) {
+        for (const auto& clip : engine::clips_named_in(object)) {
+            if (!queued->clips.insert(clip.path()).second) continue;
+            preparation().add([clip] { engine::app().system<engine::Audio>().prepare(clip); });
+        }
+    });
 }
 
-void prepareNamesOf(const Template& pre, Queued& queued) {
+void prepareNamesOf(const Template& pre, const std::shared_ptr<Queued>& queued) {
     if (!localStr::tableRead()) return;
-    for (const info* named : pre.prototype().get_all_below<info>(engine::Search::all)) {
-        if (!named->localizeCode.empty())
-            prepareName(localStr::find(named->localizeCode).value_or(""), queued);
-    }
+    preparation().add_look_through_next(pre.prototype(), [queued](const engine::Object& object) {
+        for (const info* named : object.get_all<info>()) {
+            if (!named->localizeCode.empty())
+                prepareName(localStr::find(named->localizeCode).value_or(""), *queued);
+        }
+    });
 }
 
 /// The gear that the hero wears, its skills among it, whose names the run's screens show.
@@ -171,8 +177,8 @@ void prepareToPlay(const std::string& scene) {
         }
         // Looking through a large tree takes a slice, so its sounds and its names are looked for apart.
         for (const Template& pre : templatesOf(scene)) {
-            preparation().add([pre, queued] { prepareClipsOf(pre, *queued); });
-            preparation().add([pre, queued] { prepareNamesOf(pre, *queued); });
+            preparation().add([pre, queued] { prepareClipsOf(pre, queued); });
+            preparation().add([pre, queued] { prepareNamesOf(pre, queued); });
         }
     });
 }

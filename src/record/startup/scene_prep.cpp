@@ -19,8 +19,9 @@
 namespace murko {
 namespace {
 
-// Enough to keep the loading screen's doors swinging smoothly on a slow phone.
-constexpr double sliceSeconds = 0.004;
+// Short enough that a loading frame, with the doors' swing and the screen's own widgets, keeps the game's
+// share of it near 3 ms; the preparing still ends before the doors would open anyway.
+constexpr double sliceSeconds = 0.0025;
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 

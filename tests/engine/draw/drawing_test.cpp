@@ -67,6 +67,11 @@ TEST_F(DrawingTest, PreparingATreeBakesEachOfItsModelsOnceAsAJobOfItsOwn) {
     const Asset<Geometry> cone = tree.find("a")->get<Mesh>()->shapes;
     Preparation& preparation = app().system<Preparation>();
     prepare_drawing(tree);
+    // The tree is looked through first, an object in each slice that is already over.
+    for (int object = 0; object < 3; ++object) {
+        EXPECT_FALSE(box->is_baked());
+        preparation.run_for(0);
+    }
     EXPECT_FALSE(box->is_baked());
     EXPECT_FALSE(cone->is_baked());
     preparation.run_for(0);  // one job at least, and no more in a slice that is already over

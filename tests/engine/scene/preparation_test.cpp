@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "engine/scene/object.h"
 #include "engine/scene/preparation.h"
 #include "support/engine_fixture.h"
 
@@ -104,6 +106,28 @@ TEST_F(Prepare, AJobInStepsTakesASliceAtATimeAndTheNextOnesAreSetGoingAhead) {
     EXPECT_THAT(done,
                 ElementsAre("ahead 0", "ahead 1", "ahead 2", "ahead 3", "step", "step", "step", "ahead 4",
                             "plain", "job 1", "ahead 5", "job 2", "job 3", "job 4", "job 5"));
+}
+
+TEST_F(Prepare, ATreeIsLookedThroughASliceAtATimeBeforeTheRestThenItsEndIsCalled) {
+    Preparation& preparation = application->system<Preparation>();
+    Object& tree = spawn("{children: {a: {active: false, children: {a1: {}}}, b: {}, c: {}}}");
+    std::vector<std::string> done;
+    preparation.add([&] {
+        done.push_back("first");
+        preparation.add_look_through_next(
+            tree, [&](const Object& object) { done.push_back(object.name()); },
+            [&] { done.push_back("end"); });
+    });
+    preparation.add([&] { done.push_back("after"); });
+    preparation.run_for(0);  // the job that queues the look, alone in a slice already over
+    preparation.run_for(0);  // a slice already over: one object
+    EXPECT_THAT(done, ElementsAre("first", tree.name()));
+    preparation.run_for(0);
+    EXPECT_THAT(done, ElementsAre("first", tree.name(), "a"));
+    // Destroyed meanwhile, and passed over; the inactive child's own child is looked at.
+    tree.find("b")->destroy();
+    preparation.finish();
+    EXPECT_THAT(done, ElementsAre("first", tree.name(), "a", "a1", "c", "end", "after"));
 }
 
 TEST_F(Prepare, OnAFixedClockEveryJobIsDoneWholeInTheFirstSlice) {
