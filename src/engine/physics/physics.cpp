@@ -79,10 +79,13 @@ const ShapeIndex& Physics::index() {
         Body& body = collider->_body;
         collider->place(body.shape, collider->frame());
         body.layer = collider->object().layer();
-        _index.insert(body);
+        _coming.push_back(&body);
         collider->_indexed = true;
         ++_revisions[body.layer];
     }
+    // All are taken out before any goes back in, which leaves the cells as they would be one by one.
+    _index.insert(_coming);
+    _coming.clear();
     _stale.clear();
     return _index;
 }

@@ -78,6 +78,7 @@ private:
 
     ShapeIndex _index;
     std::vector<Ref<Collider>> _stale;
+    std::vector<const Body*> _coming;  ///< into the index, while it is brought up to date
     std::vector<Collider*> _sensors;
     std::vector<Contact> _contacts, _earlier_contacts;
     std::array<std::uint64_t, 32> _revisions{};

@@ -1,7 +1,9 @@
 #include "engine/physics/shape_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,7 +21,7 @@ bool comes_before(const ShapeIndex::Hit& a, const ShapeIndex::Hit& b) {
 
 }  // namespace
 
-ShapeIndex::ShapeIndex() : _cells(side * side) {}
+ShapeIndex::ShapeIndex() : _cells(side * side), _coming(side * side) {}
 
 int ShapeIndex::cell_of(float coordinate) {
     // Shifted to be positive, so that truncating rounds down. The comparison also turns NaN away.
@@ -28,9 +30,20 @@ int ShapeIndex::cell_of(float coordinate) {
     return cell > 0 ? static_cast<int>(std::min(cell, 2 * limit)) : 0;
 }
 
-void ShapeIndex::insert(const Body& body) {
-    const Entry entry{body.shape.bounds(), LayerMask::of(body.layer).bits, &body};
-    for_each_cell(entry.bounds, [&](int cell) { _cells[cell].push_back(entry); });
+void ShapeIndex::insert(std::span<const Body* const> bodies) {
+    // A floor's first bodies come all at once, some as wide as the grid: counted first, each cell grows once,
+    // to the capacity that growing one by one would reach, so that the bodies that come later find room.
+    for (const Body* body : bodies) for_each_cell(body->shape.bounds(), [&](int cell) { ++_coming[cell]; });
+    for (const Body* body : bodies) {
+        const Entry entry{body->shape.bounds(), LayerMask::of(body->layer).bits, body};
+        for_each_cell(entry.bounds, [&](int cell) {
+            std::vector<Entry>& entries = _cells[cell];
+            if (const std::uint32_t coming = std::exchange(_coming[cell], 0);
+                entries.size() + coming > entries.capacity())
+                entries.reserve(std::bit_ceil(entries.size() + coming));
+            entries.push_back(entry);
+        });
+    }
 }
 
 void ShapeIndex::erase(const Body& body) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/shape.h"
@@ -28,8 +29,12 @@ public:
 
     ShapeIndex();
 
-    /// A body's shape and layer must not change between these two calls.
-    void insert(const Body& body);
+    /// A body's shape and layer must not change between its insert and its erase.
+    void insert(std::span<const Body* const> bodies);
+    void insert(const Body& body) {
+        const Body* const one[] = {&body};
+        insert(one);
+    }
     void erase(const Body& body);
 
     /// Calls `visitor(body)` once for each body whose bounds touch `area`. It must not query in turn.
@@ -81,6 +86,7 @@ private:
     bool smooth_seam(Hit& hit, Vec2 direction, LayerMask layers) const;
 
     std::vector<std::vector<Entry>> _cells;
+    std::vector<std::uint32_t> _coming;  ///< by cell, while bodies are inserted; zero between
     mutable std::uint64_t _visits = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/base/random.h"
@@ -115,6 +116,61 @@ TEST_F(Sweeps, AreExactInAClutteredRoom) {
         if (hit) ASSERT_NEAR(gap(origin + direction * travel), 0, 1e-5f);
         for (float s = 0; s < travel; s += 0.04f) ASSERT_GT(gap(origin + direction * s), -1e-5f);
     }
+}
+
+// The floor's bodies go in all at once; the cells must hold them as if they had come one by one.
+TEST(ShapeIndexInsert, ManyAtOnceAsOneByOne) {
+    // Each index gets bodies of its own, as a body remembers the last query that met it.
+    const auto make_bodies = [] {
+        std::deque<Body> bodies;
+        const Vec2 wall[] = {{-20, 1}, {20, 1}, {20, 1.5f}, {-20, 1.5f}};
+        bodies.push_back({Shape::polygon(wall), 0, 0});
+        for (std::uint64_t i = 1; i <= 80; ++i)
+            bodies.push_back(
+                {Shape::circle({static_cast<float>(i) * 0.3f - 12, static_cast<float>(i % 7) * 0.4f}, 0.3f),
+                 static_cast<int>(i % 3), i});
+        return bodies;
+    };
+    const std::deque<Body> first = make_bodies(), second = make_bodies();
+    ShapeIndex one_by_one, at_once;
+    one_by_one.insert(first[5]);
+    at_once.insert(second[5]);
+    std::vector<const Body*> rest;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (i == 5) continue;
+        one_by_one.insert(first[i]);
+        rest.push_back(&second[i]);
+    }
+    at_once.insert(rest);
+    one_by_one.erase(first[9]);
+    one_by_one.insert(first[9]);
+    at_once.erase(second[9]);
+    at_once.insert(second[9]);
+
+    const auto seen = [](const ShapeIndex& index, const Bounds& area, LayerMask layers) {
+        std::vector<std::uint64_t> serials;
+        index.visit(area, layers, [&](const Body& body) { serials.push_back(body.serial); });
+        return serials;
+    };
+    const Bounds areas[] = {Bounds::around({0, 0}, {0, 0}, 1), Bounds::around({-30, 1.2f}, {30, 1.2f}, 0.1f),
+                            Bounds::around({-12, 0}, {12, 3}, 0)};
+    for (const Bounds& area : areas) {
+        for (const LayerMask layers : {LayerMask::all(), LayerMask::of(1)}) {
+            std::vector<std::uint64_t> touching;
+            for (const Body& body : second) {
+                if (body.shape.bounds().touches(area) && (LayerMask::of(body.layer).bits & layers.bits) != 0)
+                    touching.push_back(body.serial);
+            }
+            auto found = seen(at_once, area, layers);
+            EXPECT_EQ(found, seen(one_by_one, area, layers)) << "in the same order";
+            std::ranges::sort(found);
+            EXPECT_EQ(found, touching);
+        }
+    }
+    const auto hit = at_once.sweep({15, 5}, 0.1f, {0, -1}, 10, LayerMask::of(0));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body, &second[0]);
+    EXPECT_NEAR(hit->distance, 3.4f, 1e-5f);
 }
 
 }  // namespace
