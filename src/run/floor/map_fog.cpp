@@ -17,15 +17,25 @@ bool letsSightThrough(int code) {
 }  // namespace
 
 void map::createVeils() {
-    // One cell more on every side, which nothing ever reveals: veilCount in all.
+    // One cell more on every side, which nothing ever reveals: veilCount in all. Each is placed while it
+    // sleeps, as instantiating it at its place would, with the fog's frame worked out once, and all wake
+    // together.
+    const Vec3 origin = box_veil->position();
+    const engine::Mat4 toFog = box_veil->world_matrix().affine_inverse();
+    const engine::Quat flat = engine::normalized(box_veil->rotation().inverse() * engine::Quat{});
+    std::vector<Object*> made;
+    made.reserve(veilCount);
     for (int x = -1; x <= maxCx + 1; ++x) {
         for (int y = -1; y <= maxCy + 1; ++y) {
             const Cell cell{x, y};
-            const Object& made =
-                engine::instantiate(pre_veil, box_veil->position() + cellToPos(cell), {}, &*box_veil);
-            if (verse::isValidCell(cell)) stateOf(cell).fog = made.get<veil>();
+            Object& fog = engine::instantiate_dormant(pre_veil, &*box_veil);
+            fog.set_local_position(toFog.point(origin + cellToPos(cell)));
+            fog.set_local_rotation(flat);
+            made.push_back(&fog);
+            if (verse::isValidCell(cell)) stateOf(cell).fog = fog.get<veil>();
         }
     }
+    engine::awaken(made);
 }
 
 void map::coverAll() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/mesh.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/physics/physics.h"
 #include "run/floor/block.h"
 #include "run/floor/veil.h"
@@ -78,6 +79,26 @@ TEST_F(Floor, SightTouchesACornerWithoutSpreadingThroughIt) {
     build_bare_floor(codes);
     EXPECT_FALSE(floor->cellIsVeil(Cell{11, 25}));
     EXPECT_TRUE(floor->cellIsVeil(Cell{11, 26}));
+}
+
+TEST_F(Floor, EachCellAndTheRimAroundHaveAVeilThatShowsWhatIsHidden) {
+    build_bare_floor(divided(map::BLOCKCODE_HARD));
+    player().step(2);
+    const std::vector<Object*> veils = placed(floor->pre_veil);
+    constexpr size_t columns = map::maxCx + 3, rows = map::maxCy + 3;
+    ASSERT_EQ(veils.size(), columns * rows);
+    std::vector<int> seen(columns * rows);
+    for (const Object* fog : veils) {
+        const Cell cell = cellOf(*fog);
+        ASSERT_TRUE(cell.x >= -1 && cell.x <= map::maxCx + 1 && cell.y >= -1 && cell.y <= map::maxCy + 1)
+            << cell;
+        ++seen[static_cast<size_t>(cell.x + 1) * rows + static_cast<size_t>(cell.y + 1)];
+        const Vec3 expected = floor->box_veil->position() + map::cellToPos(cell);
+        EXPECT_LT(distance(fog->position(), expected), 1e-5f) << cell;
+        EXPECT_TRUE(fog->active());
+        EXPECT_EQ(fog->get_below<engine::SpriteRenderer>()->enabled(), floor->cellIsVeil(cell)) << cell;
+    }
+    EXPECT_TRUE(std::ranges::all_of(seen, [](int count) { return count == 1; }));
 }
 
 TEST_F(Floor, BlocksCountHitsAndAWallOnlyThoseMeantForIt) {
