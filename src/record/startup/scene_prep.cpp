@@ -30,12 +30,15 @@ void prepare(const Template& pre) {
     preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
     preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
-        // Each text a job of its own, since a whole scene's glyphs take longer than a slice.
-        for (ShownText& shown : textsToShow(pre.prototype())) {
-            preparation().add([shown = std::move(shown)] {
-                engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
-            });
-        }
+        // Listed a slice at a time, then each text a job of its own, since a whole scene's glyphs take
+        // longer than a slice.
+        listTextsToShow(preparation(), pre.prototype(), [](std::vector<ShownText> texts) {
+            for (ShownText& shown : texts) {
+                preparation().add([shown = std::move(shown)] {
+                    engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
+                });
+            }
+        });
     });
 }
 

@@ -1,9 +1,11 @@
 #include "record/strings/labels.h"
 
+#include <memory>
 #include <set>
 
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
+#include "engine/scene/preparation.h"
 #include "engine/text/world_text.h"
 #include "engine/widgets/label.h"
 #include "record/strings/localStr.h"
@@ -33,26 +35,47 @@ Text& text_beside(const engine::Component& component) {
     return *engine::Ref<Text>(component.get<Text>());  // throws where the object has none
 }
 
+/// False when no text can be listed: the string table is not read, nor is there one in the tree to read.
+bool tableReadFor(const engine::Object& root) {
+    // The lobby's texts are prepared before its first frame, and so before its table would be read.
+    localStr::readAhead(root);
+    return localStr::tableRead();
+}
+
+/// The texts that one object shows, into `texts`.
+void addTextsOf(const engine::Object& object, std::set<ShownText>& texts) {
+    for (const engine::Label* label : object.get_all<engine::Label>()) {
+        const auto* local = object.get<local_ui_tx>();
+        texts.insert(
+            {local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()), label->rich});
+    }
+    const auto* sign = object.get<engine::WorldText>();
+    for (const local_ui_tm* local : sign ? object.get_all<local_ui_tm>() : std::vector<local_ui_tm*>())
+        texts.insert({localStr::getStr(local->code), font_shown(sign->font)});
+}
+
+std::vector<ShownText> listed(std::set<ShownText> texts) {
+    std::erase_if(texts, [](const ShownText& shown) { return shown.text.empty(); });
+    return {texts.begin(), texts.end()};
+}
+
 }  // namespace
 
 std::vector<ShownText> textsToShow(const engine::Object& root) {
+    if (!tableReadFor(root)) return {};
     std::set<ShownText> texts;
-    // The lobby's texts are prepared before its first frame, and so before its table would be read.
-    localStr::readAhead(root);
-    if (!localStr::tableRead()) return {};
     // A single walk, since the lobby has thousands of objects.
-    for (const engine::Object* object : root.tree(engine::Search::all)) {
-        for (const engine::Label* label : object->get_all<engine::Label>()) {
-            const auto* local = object->get<local_ui_tx>();
-            texts.insert({local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()),
-                          label->rich});
-        }
-        const auto* sign = object->get<engine::WorldText>();
-        for (const local_ui_tm* local : sign ? object->get_all<local_ui_tm>() : std::vector<local_ui_tm*>())
-            texts.insert({localStr::getStr(local->code), font_shown(sign->font)});
-    }
-    std::erase_if(texts, [](const ShownText& shown) { return shown.text.empty(); });
-    return {texts.begin(), texts.end()};
+    for (const engine::Object* object : root.tree(engine::Search::all)) addTextsOf(*object, texts);
+    return listed(std::move(texts));
+}
+
+void listTextsToShow(engine::Preparation& preparation, const engine::Object& root,
+                     std::function<void(std::vector<ShownText>)> then) {
+    if (!tableReadFor(root)) return;
+    auto texts = std::make_shared<std::set<ShownText>>();
+    preparation.add_look_through_next(
+        root, [texts](const engine::Object& object) { addTextsOf(object, *texts); },
+        [texts, then = std::move(then)] { then(listed(std::move(*texts))); });
 }
 
 ENGINE_COMPONENT(local_ui_tx);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Label;
 class Object;
+class Preparation;
 template <class T>
 class Type;
 }  // namespace engine
@@ -26,6 +28,12 @@ struct ShownText {
 /// The texts under `root`, inactive parts too, as they will show in the language of the moment: those
 /// that the string table fills in and those written in its labels. Each once, none empty.
 std::vector<ShownText> textsToShow(const engine::Object& root);
+
+/// The same texts, listed before every other job of `preparation` a slice at a time, since a large tree
+/// takes longer than one; `then` is given them once the whole tree is looked through. Nothing is listed
+/// when the string table cannot be read.
+void listTextsToShow(engine::Preparation& preparation, const engine::Object& root,
+                     std::function<void(std::vector<ShownText>)> then);
 
 /// Fills its object's Label from the string table on its first frame, in the language's font.
 class local_ui_tx final : public engine::Component {

@@ -1,7 +1,9 @@
 #include <future>
+#include <optional>
 
 #include "engine/base/strings.h"
 #include "engine/content/resources.h"
+#include "engine/scene/preparation.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
 #include "engine/text/world_text.h"
@@ -115,6 +117,38 @@ children:
     localStr::setLang(11, true);
     frames();
     EXPECT_EQ(texts(), (std::vector<ShownText>{{"7", Font::global, false}, {"Hi\n11", Font::global}}));
+}
+
+TEST_F(LocalStr, ATreesTextsListedASliceAtATimeAreTheWholeListingAndOnAFixedClockInOneSlice) {
+    enter_lobby();
+    define("ui/row", R"(
+children:
+  name: {Label: {font: heading}, local_ui_tx: {code: hello}}
+  count: {Label: {text: "3", rich: false}}
+)");
+    const engine::Template sheet = define("ui/sheet", R"(
+children:
+  first: {extends: ui/row}
+  hidden: {active: false, children: {row: {extends: ui/row}, note: {Label: {text: later}}}}
+  sign: {WorldText: {font: heading}, local_ui_tm: {code: hello}}
+  blank: {Label: {}}
+)");
+    const std::vector<ShownText> whole = textsToShow(sheet.prototype());
+    EXPECT_EQ(whole, (std::vector<ShownText>{
+                         {"3", Font::body, false}, {"Hi\n1", Font::heading}, {"later", Font::body}}));
+    auto& preparation = engine::app().system<engine::Preparation>();
+    ASSERT_TRUE(preparation.done());
+    // Slices already over look at one object each: the sheet has eleven.
+    for (const auto& [spread, slices] : {std::pair{true, 11}, std::pair{false, 1}}) {
+        application->set_spreads_work(spread);
+        std::optional<std::vector<ShownText>> walked;
+        listTextsToShow(preparation, sheet.prototype(),
+                        [&](std::vector<ShownText> texts) { walked = texts; });
+        int ran = 0;
+        for (; !preparation.done(); ++ran) preparation.run_for(0);
+        EXPECT_EQ(ran, slices);
+        EXPECT_EQ(walked, whole);
+    }
 }
 
 TEST_F(LocalStr, TheLobbysTextsAreKnownBeforeItsFirstFrameInTheStoredLanguage) {
