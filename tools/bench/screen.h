@@ -69,12 +69,13 @@ public:
     /// Prints each screen's frames, and counts the worst of them against the mean of its own screen
     /// (`at`: which frame of the screen it was, and `its_own`: the game's share of it):
     /// `worst_over_mean` is the highest such ratio, `own_worst_ms` the longest share of the game.
-    /// `thread_worst` is the longest share of the game on the main thread's own clock (and at which frame),
-    /// which leaves out the times that the system ran something else in its place.
+    /// `thread_worst` is the longest share of the game on the main thread's own clock (and at which frame).
+    /// That clock leaves out the times that the system ran something else in the thread's place, but also
+    /// those that the thread waited (for the worker, say): the aim is judged on the wall's.
     void report_screens(benchmark::State& state);
 
     /// Both clocks of a stretch of the main thread: the wall's, and the thread's own, which leaves out
-    /// the times that the system gave the processor to someone else.
+    /// the times that the system gave the processor to someone else and those that the thread waited.
     struct Spent {
         double wall = 0;
         double thread = 0;

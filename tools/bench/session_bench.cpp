@@ -32,10 +32,8 @@ void waitForLobby(playtest::Driver& player) {
     player.wait_until([&] { return player.app().scene_name() == "lobby" && core::instance(); }, "the lobby");
 }
 
-/// A second start, after the first has picked a hero, with a full bag. The first start's frames, up to
-/// its lobby, have a row of their own.
+/// A second start, after the first has picked a hero, with a full bag.
 void startInLobby(bench::Screen& screen, playtest::Driver& player) {
-    screen.begin("first start");
     waitForLobby(player);
     player.step(2);
     if (core::totalPlayCount() == 0) core::set_totalPlayCount(1);
@@ -99,6 +97,7 @@ void backToLobby(bench::Screen& screen, playtest::Driver& player) {
 /// of every frame under 4 ms.
 void FirstOpens(benchmark::State& state) {
     bench::Screen screen;
+    screen.begin("first start");  // up to its lobby, from the game's very first frame
     Shown shown(screen);
     playtest::Driver& player = shown.player;
     startInLobby(screen, player);
@@ -139,6 +138,7 @@ void playFirstBoss(bench::Screen& screen, playtest::Driver& player) {
 /// and a second run.
 void Session(benchmark::State& state) {
     bench::Screen screen;
+    screen.begin("first start");  // up to its lobby, from the game's very first frame
     Shown shown(screen);
     playtest::Driver& player = shown.player;
     for ([[maybe_unused]] auto round : state) {

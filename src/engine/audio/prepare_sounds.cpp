@@ -29,12 +29,6 @@ void add_clips_named_in(const Object& object, std::vector<Clip>& clips) {
 
 }  // namespace
 
-std::vector<Clip> clips_named_below(const Object& root) {
-    std::vector<Clip> clips;
-    for (const Object* object : root.tree(Search::all)) add_clips_named_in(*object, clips);
-    return clips;
-}
-
 std::vector<Clip> clips_named_in(const Object& object) {
     std::vector<Clip> clips;
     add_clips_named_in(object, clips);

@@ -123,10 +123,10 @@ void Application::advance_time() {
 }
 
 // What a scene change has removed is freed a slice a frame: a run's scene takes milliseconds. The frame
-// that enters a scene has all of its creating and first steps to do, so the freeing begins in the next.
+// that enters a scene has all of its creating and first steps to do, so the world begins the freeing in
+// the next.
 void Application::free_cleared_scene() {
     constexpr auto slice = std::chrono::milliseconds(1);
-    if (spreads_work() && _entered_at == _time.frame) return;
     _world->free_cleared(spreads_work() ? std::chrono::steady_clock::now() + slice
                                         : std::chrono::steady_clock::time_point::max());
 }
@@ -199,7 +199,6 @@ void Application::advance_scene_load() {
 }
 
 void Application::enter_scene(const std::string& name) {
-    _entered_at = _time.frame;
     _world->clear(World::Clear::scene);
     _scene_name = name;
     _time.scale = 1;

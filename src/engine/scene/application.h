@@ -183,8 +183,7 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
-    bool _copies_scene = false;     ///< rather than take over the prototype of the scene being loaded
-    std::int64_t _entered_at = -1;  ///< the frame that entered the present scene
+    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

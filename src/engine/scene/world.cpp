@@ -311,6 +311,8 @@ void World::clear(Clear what) {
         // Anything that the old scene's last calls made ahead goes with it.
         discard_spares();
         _spares = std::exchange(_next_scene_spares, {});
+        // The frame that clears a scene enters the next one too, and has its creating to do.
+        _freeing_waits = true;
     }
 }
 

@@ -133,7 +133,7 @@ private:
     bool _clearing_scene = false;
     std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
     size_t _removed_next = 0;
-    bool _freeing_waits = false;  ///< a large removal has just set trees aside
+    bool _freeing_waits = false;  ///< a large removal or a scene's clearing has just set trees aside
 };
 
 }  // namespace engine

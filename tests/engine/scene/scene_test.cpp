@@ -355,7 +355,9 @@ children:
 }
 
 TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
-    define("scene/one", "children: {old: {tag: enemy, Counted: {}, children: {part: {Counted: {}}}}}");
+    define(
+        "scene/one",
+        "children: {old: {tag: enemy, Counted: {}, Freed: {}, children: {part: {Counted: {}, Freed: {}}}}}");
     define("scene/two", "children: {new: {Counted: {}}}");
     for (const bool spread : {false, true}) {
         SCOPED_TRACE(spread ? "spread over frames" : "on a fixed clock");
@@ -364,12 +366,15 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
         frames();
         const Ref<Object> part = find_named("part");
         ASSERT_TRUE(part);
+        take_trace();
         application->load_scene("two");
         frames();
         EXPECT_FALSE(part.entity() || find_with_tag("enemy"));
         EXPECT_THROW(*part, std::logic_error);
-        if (!spread) EXPECT_EQ(*alive, 1);
+        // Spread over frames, the frame that enters a scene frees nothing of the old one.
+        EXPECT_EQ(take_trace(), spread ? "" : "part.freed old.freed");
         frames(10);
+        EXPECT_EQ(take_trace(), spread ? "part.freed old.freed" : "");
         EXPECT_EQ(*alive, 1);
     }
 }
