@@ -70,6 +70,7 @@ void Physics::take_out(Collider& collider) {
 }
 
 const ShapeIndex& Physics::index() {
+    _coming.clear();  // what a pass cut short by a throw had gathered is gathered again below
     for (const Ref<Collider>& stale : _stale) {
         Collider* collider = stale.get();
         if (!collider) continue;

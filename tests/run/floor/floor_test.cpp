@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite_renderer.h"
@@ -95,6 +96,8 @@ TEST_F(Floor, EachCellAndTheRimAroundHaveAVeilThatShowsWhatIsHidden) {
         ++seen[static_cast<size_t>(cell.x + 1) * rows + static_cast<size_t>(cell.y + 1)];
         const Vec3 expected = floor->box_veil->position() + map::cellToPos(cell);
         EXPECT_LT(distance(fog->position(), expected), 1e-5f) << cell;
+        const engine::Quat turned = fog->rotation();  // a veil lies flat, unturned in the world
+        EXPECT_LT(std::abs(turned.x) + std::abs(turned.y) + std::abs(turned.z), 1e-5f) << cell;
         EXPECT_TRUE(fog->active());
         EXPECT_EQ(fog->get_below<engine::SpriteRenderer>()->enabled(), floor->cellIsVeil(cell)) << cell;
     }
