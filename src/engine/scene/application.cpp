@@ -175,7 +175,7 @@ void Application::advance_scene_load() {
         if (load->progress < SceneLoad::held_progress) {
             load->last_read_frame = _time.frame;
             // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
-            constexpr auto slice = std::chrono::microseconds(2500);
+            constexpr auto slice = std::chrono::milliseconds(3);
             constexpr float step = 0.1f;  // of the progress, in each frame spent reading
             const auto until = spreads_work() ? std::chrono::steady_clock::now() + slice
                                               : std::chrono::steady_clock::time_point::max();

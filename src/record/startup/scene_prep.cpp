@@ -19,10 +19,6 @@
 namespace murko {
 namespace {
 
-// Short enough that a loading frame, with the doors' swing and the screen's own widgets, keeps the game's
-// share of it near 3 ms; the preparing still ends before the doors would open anyway.
-constexpr double sliceSeconds = 0.0025;
-
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
 void prepare(const Template& pre) {
@@ -170,12 +166,12 @@ void prepareScene(const std::string& scene) {
     prepareToPlay(scene);
 }
 
-bool prepareSlice(const engine::SceneLoad& load) {
+bool prepareSlice(const engine::SceneLoad& load, double seconds) {
     // The scene itself is read first, in frames of its own: when work is spread, the frame that ends its
     // reading has had its slice. (On a fixed clock both are whole in that frame, which keeps its count.)
     if (load.progress < engine::SceneLoad::held_progress) return false;
     if (engine::app().spreads_work() && load.last_read_frame == engine::time().frame) return false;
-    preparation().run_for(sliceSeconds);
+    preparation().run_for(seconds);
     return preparation().done();
 }
 

@@ -13,9 +13,18 @@ namespace murko {
 /// act about to be played. A loader asks for it once it has begun loading the scene.
 void prepareScene(const std::string& scene);
 
+/// A slice of preparing that leaves a loading frame, with the doors' swing and the screen's own widgets, near
+/// 3 ms of the game's; behind the doors, which open no sooner than a second, the preparing still ends in
+/// time.
+constexpr double shortSliceSeconds = 0.0025;
+/// The slice of a screen that lasts only as long as the preparing, such as the start screen: a shorter one
+/// would show it for more frames.
+constexpr double longSliceSeconds = 0.004;
+
 /// Called by a loader each frame while `load` is held: works on what `prepareScene` asked for, a slice at
-/// a time, and answers whether all is ready and the load may be let through.
-bool prepareSlice(const engine::SceneLoad& load);
+/// a time, and answers whether all is ready and the load may be let through. A screen that shows for as
+/// long as the preparing lasts takes a longer slice, so that it lasts no more frames than it did.
+bool prepareSlice(const engine::SceneLoad& load, double seconds = shortSliceSeconds);
 
 /// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
 void prepareTemplate(const engine::Template& pre);
