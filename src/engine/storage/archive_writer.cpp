@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/content/codec.h"
@@ -53,15 +55,30 @@ Value::List removed_components(const Object& object) {
     return names;
 }
 
+/// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
+/// that a search of the scene would store.
+std::unordered_set<const Object*> holders_of_saves() {
+    std::unordered_set<const Object*> holders;
+    holders.reserve(AutoSave::all().size() * 4);
+    for (const AutoSave* save : AutoSave::all()) {
+        for (const Object* object = &save->object(); object && holders.insert(object).second;)
+            object = object->parent();
+    }
+    return holders;
+}
+
 class ArchiveWriter final : public Writer {
 public:
+    /// Limits `search` to the trees that hold an AutoSave. What it stores is the same, in the same order.
+    void search_only_holders() { _holders = holders_of_saves(); }
+
     void add_loose(const Object& object) {
         if (!object.destroyed()) add_tree(object, Kind::loose, true);
     }
 
     /// Looks for objects that carry an AutoSave.
     void search(const Object& object) {
-        if (object.destroyed()) return;
+        if (object.destroyed() || (_holders && !_holders->contains(&object))) return;
         if (const auto* save = find<AutoSave>(object)) {
             add_tree(object, object.came_with_template() ? Kind::present : Kind::placed, save->children);
         } else {
@@ -208,6 +225,7 @@ private:
 
     std::vector<Record> _records;
     RecordNumbers _numbers;
+    std::optional<std::unordered_set<const Object*>> _holders;
 };
 
 }  // namespace
@@ -220,6 +238,7 @@ std::string archive_objects(std::span<Object* const> objects) {
 
 std::string archive_scene() {
     ArchiveWriter writer;
+    writer.search_only_holders();
     for (const Object* root : scene_roots()) {
         if (!root->kept_across_scenes()) writer.search(*root);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "engine/scene/component.h"
 
@@ -11,7 +12,19 @@ class AutoSave final : public Component {
 public:
     static void describe(Type<AutoSave>& type);
 
+    AutoSave() { _all.insert(this); }
+    AutoSave(const AutoSave&) = delete;
+    AutoSave& operator=(const AutoSave&) = delete;
+    ~AutoSave() override { _all.erase(this); }
+
+    /// Every one that exists, in the scene or not, destroyed or not, until it is freed: a save looks for
+    /// them below these alone, where it would otherwise walk every object of the scene.
+    static const std::unordered_set<const AutoSave*>& all() { return _all; }
+
     bool children = true;  ///< also store the marked objects that were put below it at run time
+
+private:
+    static inline std::unordered_set<const AutoSave*> _all;
 };
 
 /// Marks a template whose copies are stored with any saved object that they have been put below.

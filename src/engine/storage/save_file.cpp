@@ -1,5 +1,7 @@
 #include "engine/storage/save_file.h"
 
+#include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "engine/storage/folder.h"
@@ -54,6 +56,23 @@ void SaveFile::put(std::string_view key, Value value) {
     if (!writable()) return;
     std::string json = to_json(value);
     put_json(key, std::move(json), std::move(value));
+}
+
+void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {
+    if (!writable()) return;
+    std::string json = "[";
+    for (const std::vector<int>& row : rows) {
+        if (&row != rows.data()) json += ',';
+        json += '[';
+        for (const int& number : row) {
+            if (&number != row.data()) json += ',';
+            char digits[16];
+            json.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        }
+        json += ']';
+    }
+    json += ']';
+    put_json(key, std::move(json));
 }
 
 void SaveFile::put_json(std::string_view key, std::string json, std::optional<Value> value) {

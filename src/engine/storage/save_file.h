@@ -38,6 +38,8 @@ public:
         put(key, to_value(value));
     }
     void set(std::string_view key, const char* text) { put(key, text); }
+    /// The same for rows of whole numbers, such as a floor's grid, written without a Value between.
+    void set(std::string_view key, const std::vector<std::vector<int>>& rows);
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     void erase(std::string_view key);

@@ -100,12 +100,16 @@ TEST_F(SaveFiles, ChangesReachTheDiskAtTheEndOfTheFrameOrBeforeAPauseAQuitOrARaw
 }
 
 TEST_F(SaveFiles, NothingIsWrittenWhenNothingHasChanged) {
+    // A grid is written as text straight away: what it writes must be what reading the file gave.
+    const std::vector<std::vector<int>> grid{{0, -12}, {}, {2'147'483'647}};
     main().set("share", 0.1f);
+    main().set("grid", grid);
     frames();
     reopen();
     int operations = 0;
     disk->fails = [&](const std::string&) { return ++operations < 0; };
     main().set("share", 0.1f);
+    main().set("grid", grid);
     frames();
     main().set("share", 1);
     main().set("share", 0.1f);

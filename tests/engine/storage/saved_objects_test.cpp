@@ -77,7 +77,7 @@ children: {tail: {Creature: {hp: 1}}, paw: {}, paw#2: {}})");
         define("scene/floor", R"(
 children:
   saves: {AutoSaveManager: {file: run.json}}
-  map: {children: {monsters: {position: [5, 0]}, exit: {}}}
+  map: {children: {monsters: {position: [5, 0]}, exit: {}, cellar: {active: false, children: {vault: {}}}}}
   slots: {AutoSave: {}, Creature: {}, children: {skills: {}}})");
         app().load_scene("floor");
         frames();
@@ -222,6 +222,25 @@ TEST_F(SavedObjects, TheAutomaticSaveBringsBackWhatTakesPartWhereItWas) {
     EXPECT_EQ(find_named("slots")->get<Creature>()->hp, 9);
     ASSERT_THAT(names_in("skills"), ElementsAre("skill"));
     EXPECT_EQ(find_named("skills")->child(0).get<Creature>()->hp, 3);
+}
+
+TEST_F(SavedObjects, ASaveFindsWhatTakesPartHoweverDeepOrHiddenAndOnlyThat) {
+    const auto vault = [] { return find_named("map")->find("cellar/vault"); };
+    for (int i = 0; i < 50; ++i) make("spark", "monsters");
+    instantiate(Template::load("rat"), vault()).set_name("hidden");
+    instantiate(Template::load("spark"), vault()).add<AutoSave>();
+    make("rat", "exit").destroy();
+    make("rat", "exit").get<AutoSave>()->remove();
+    frames();
+    make("spark", "exit").add<AutoSave>();
+
+    save_and_continue();
+    ASSERT_TRUE(vault());
+    std::vector<std::string> hidden;
+    for (const Object* child : vault()->children()) hidden.push_back(child->name());
+    EXPECT_THAT(hidden, ElementsAre("hidden", "spark"));
+    EXPECT_THAT(names_in("exit"), ElementsAre("spark"));
+    EXPECT_THAT(names_in("monsters"), IsEmpty());
 }
 
 TEST_F(SavedObjects, ReferencesAreResolvedBeforeAnythingIsCreated) {
