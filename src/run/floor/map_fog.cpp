@@ -1,4 +1,6 @@
 // Sight spreads over open floor and stops at blocks. What it has revealed stays so until the next floor.
+#include <utility>
+
 #include "record/verse.h"
 #include "run/floor/map.h"
 #include "run/floor/neighbours.h"
@@ -38,10 +40,10 @@ void map::createVeils() {
     engine::awaken(made);
 }
 
+// A covered cell's fog is on already: it is turned off only as the cell is revealed.
 void map::coverAll() {
     for (cell_state& state : _cells) {
-        state.covered = true;
-        if (state.fog) state.fog->on();
+        if (!std::exchange(state.covered, true) && state.fog) state.fog->on();
     }
 }
 

@@ -102,6 +102,19 @@ TEST_F(Floor, EachCellAndTheRimAroundHaveAVeilThatShowsWhatIsHidden) {
         EXPECT_EQ(fog->get_below<engine::SpriteRenderer>()->enabled(), floor->cellIsVeil(cell)) << cell;
     }
     EXPECT_TRUE(std::ranges::all_of(seen, [](int count) { return count == 1; }));
+
+    // The next floor covers again what this one revealed, and shows only what the hero sees there.
+    map::grid next = divided(map::BLOCKCODE_HARD);
+    next[11][20] = map::BLOCKCODE_NONE;
+    next[11][30] = map::BLOCKCODE_START;
+    build_bare_floor(next);
+    player().step(2);
+    ASSERT_TRUE(floor->cellIsVeil(Cell{11, 20}));
+    ASSERT_FALSE(floor->cellIsVeil(Cell{11, 30}));
+    for (const Object* fog : veils) {
+        EXPECT_EQ(fog->get_below<engine::SpriteRenderer>()->enabled(), floor->cellIsVeil(cellOf(*fog)))
+            << cellOf(*fog);
+    }
 }
 
 TEST_F(Floor, BlocksCountHitsAndAWallOnlyThoseMeantForIt) {
