@@ -2,6 +2,7 @@
 #include "run/floor/map.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "engine/content/type.h"
 #include "engine/draw/sprite_renderer.h"
@@ -144,9 +145,25 @@ bool map::forgetGone(std::vector<Ref<Object>>& placed) {
 }
 
 Object* map::spawnBlock(int blockCode, Cell cell, bool changeData) {
+    return spawnBlock(blockCode, cell, changeData, blockFrame());
+}
+
+map::BlockFrame map::blockFrame() const {
+    return {box_block->world_matrix().affine_inverse(),
+            engine::normalized(box_block->rotation().inverse() * engine::Quat{})};
+}
+
+// Placed as instantiating it at its place in the world would, without working out the frame for each.
+Object* map::spawnBlock(int blockCode, Cell cell, bool changeData, const BlockFrame& frame) {
     if (blockCode == BLOCKCODE_NONE) return nullptr;
     const auto index = static_cast<size_t>(blockCode);
-    Object& made = engine::instantiate(ar_pre_block.at(index), cellToPos(cell), {}, &*box_block);
+    const Template& pre = ar_pre_block.at(index);
+    if (!pre) throw std::logic_error("use of an empty template");  // as instantiating it would
+    Object& made = engine::instantiate_dormant(pre, &*box_block);
+    made.set_local_position(frame.toBox.point(Vec3{cellToPos(cell)}));
+    made.set_local_rotation(frame.flat);
+    Object* const tree[] = {&made};
+    engine::awaken(tree);
     registObj(made, cell);
     stateOf(cell).block = &made;
     if (block* piece = made.get<block>()) piece->cell = cell;

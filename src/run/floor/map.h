@@ -191,6 +191,14 @@ private:
     void loadBossResources();
     const std::string& currentBossPath() const;
 
+    /// How a point and the world's own turn read below box_block, which stays put while a floor is built.
+    struct BlockFrame {
+        engine::Mat4 toBox;
+        engine::Quat flat;
+    };
+    BlockFrame blockFrame() const;
+    Object* spawnBlock(int blockCode, Cell cell, bool changeData, const BlockFrame& frame);
+
     void createVeils();
     void coverAll();
     void checkVeil_loop(Cell cell, bool forcedUnveil);

@@ -190,7 +190,8 @@ void map::generateMap() {
 }
 
 void map::generateBlock() {
-    layout::eachCell([this](Cell cell) { spawnBlock(codeAt(cell), cell, false); });
+    const BlockFrame frame = blockFrame();
+    layout::eachCell([&](Cell cell) { spawnBlock(codeAt(cell), cell, false, frame); });
     if (_countingSpares) needBlocks(*_countingSpares, ar_mapData, ar_pre_tile);
 }
 
