@@ -103,6 +103,18 @@ void write_number(Number number, std::string& out) {
         out += ".0";
         return;
     }
+    // Places on the floor are quarters of a unit: their shortest form is their exact one, with one or two
+    // decimals, since a shorter one would lie farther off than the neighbouring floats.
+    if (const Number quarters = number * 4;
+        number != 0 && quarters == std::trunc(quarters) && std::fabs(number) < 10'000) {
+        const int count = static_cast<int>(quarters);
+        if (count < 0 && count > -4) out += '-';
+        const char* end = std::to_chars(buffer, std::end(buffer), count / 4).ptr;
+        out.append(buffer, static_cast<size_t>(end - buffer));
+        constexpr std::string_view fractions[] = {".0", ".25", ".5", ".75"};
+        out += fractions[static_cast<size_t>(std::abs(count % 4))];
+        return;
+    }
     const std::string_view digits(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
     out += digits;
     if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "engine/content/type.h"
 #include "engine/storage/auto_save.h"
@@ -181,6 +184,11 @@ TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
                                      {-3.0f, "-3.0"},
                                      {9999.0f, "9999.0"},
                                      {-9999.5f, "-9999.5"},
+                                     {-0.25f, "-0.25"},
+                                     {-0.75f, "-0.75"},
+                                     {-2.75f, "-2.75"},
+                                     {1.25f, "1.25"},
+                                     {9999.75f, "9999.75"},
                                      {10000.0f, "10000.0"},
                                      {100000.0f, "1e+05"},
                                      {0.1f, "0.1"},
@@ -195,6 +203,16 @@ TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
         append_json_float(number, written);
         EXPECT_EQ(written, text) << number;
         EXPECT_EQ(to_json(to_value(number)), text) << number;
+    }
+    // Quarters have a shorter way to their digits, which must give what the general one gives.
+    for (int quarters = -40'000; quarters <= 40'000; ++quarters) {
+        const float number = static_cast<float>(quarters) / 4;
+        if (number == std::trunc(number)) continue;
+        char digits[32];
+        const std::string expected(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        std::string written;
+        append_json_float(number, written);
+        ASSERT_EQ(written, expected) << quarters;
     }
 }
 
