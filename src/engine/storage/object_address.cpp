@@ -1,6 +1,7 @@
 #include "engine/storage/object_address.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/scene/object.h"
 
@@ -15,9 +16,19 @@ std::vector<Object*> namesakes(const Object* parent, const std::string& name) {
     return objects;
 }
 
+/// Its name, with how many namesakes come before it among its parent's children. A save asks this for
+/// every object that it stores below a parent, which may hold hundreds: counted in place.
 Value step_to(const Object& object) {
-    const std::vector<Object*> all = namesakes(object.parent(), object.name());
-    const auto earlier = static_cast<int>(std::ranges::find(all, &object) - all.begin());
+    const auto earlier_namesakes = [&](std::span<Object* const> siblings) {
+        int earlier = 0;
+        for (const Object* sibling : siblings) {
+            if (sibling == &object && !object.destroyed()) break;
+            if (!sibling->destroyed() && sibling->name() == object.name()) ++earlier;
+        }
+        return earlier;
+    };
+    const int earlier = object.parent() ? earlier_namesakes(object.parent()->children_view())
+                                        : earlier_namesakes(scene_roots());
     return earlier == 0 ? Value(object.name()) : Value(Value::List{object.name(), earlier});
 }
 
