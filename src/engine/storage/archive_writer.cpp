@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 #include <unordered_set>
@@ -156,6 +158,15 @@ private:
     static void append_entry(std::string_view key, const Value& value, std::string& out) {
         out.append(",\"").append(key).append("\":");
         append_json(value, out);
+    }
+    /// The same for the layer and the flags that every record has, without a Value in between.
+    static void append_entry(std::string_view key, int number, std::string& out) {
+        out.append(",\"").append(key).append("\":");
+        char digits[16];
+        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+    }
+    static void append_entry(std::string_view key, bool flag, std::string& out) {
+        out.append(",\"").append(key).append(flag ? "\":true" : "\":false");
     }
 
     static void write_state(const Object& object, std::string& out) {
