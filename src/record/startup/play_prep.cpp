@@ -183,6 +183,11 @@ void prepareToPlay(const std::string& scene) {
     preparation().add([scene] {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
+        // The loading doors, which leaving the lobby shows first: composed on the worker meanwhile, which
+        // leaves the frame that shows them only their making. Built here, they would hold up the start.
+        if (scene == "lobby") {
+            preparation().add([] { Template::find("scene/sceneLoad").prepare_ahead(); });
+        }
         if (scene == "game") {
             // The first monster in sight falls asleep in that frame.
             prepareTemplate(enemy::pre_sleepEf());
