@@ -185,7 +185,7 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
-    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
+    bool _copies_scene = false;      ///< rather than take over the prototype of the scene being loaded
     std::int64_t _freed_frame = -1;  ///< the last frame whose freeing was done as the scene was read
     bool _in_background = false;
     bool _covered = false;
