@@ -121,10 +121,10 @@ Routine game::co_start() {
 
 namespace {
 
-std::string introStoryText() { return engine::format("story_intro{0}", core::currentRealAct()); }
+std::string introStoryCode() { return engine::format("story_intro{0}", core::currentRealAct()); }
 
 std::string introStorySeenKey() {
-    return engine::format("{0}_hero{1}", introStoryText(), core::instance()->selectedHeroCode());
+    return engine::format("{0}_hero{1}", introStoryCode(), core::instance()->selectedHeroCode());
 }
 
 }  // namespace
@@ -135,10 +135,12 @@ std::string game::introStoryPicture() const {
     return story_intro_img[static_cast<size_t>(act - 1)];
 }
 
+std::string game::introStoryText() const { return introStoryPicture().empty() ? "" : introStoryCode(); }
+
 void game::playIntroStory() {
     const std::string picture = introStoryPicture();
     if (picture.empty()) return;
-    storyCut::instance()->startStory(introStoryText(), picture, false);
+    storyCut::instance()->startStory(introStoryCode(), picture, false);
     core::mainFile().set(introStorySeenKey(), 1);
 }
 

@@ -87,6 +87,8 @@ public:
     /// The story that a new run of the act shows as it begins, until the hero has seen it: its picture,
     /// or empty when there is none to show.
     std::string introStoryPicture() const;
+    /// That story's text, or empty when it shows none.
+    std::string introStoryText() const;
 
     void testKillAll();
     void testLevelUp();

@@ -10,8 +10,10 @@
 #include "engine/draw/prepare_drawing.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/application.h"
+#include "engine/widgets/label.h"
 #include "playtest/driver.h"
 #include "record/core.h"
+#include "record/strings/localStr.h"
 #include "run/tutorial/storyCut.h"
 #include "support/play_fixture.h"
 #include "support/run_start.h"
@@ -80,6 +82,10 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
         test::wait_for_floor(player);
         ASSERT_TRUE(storyCut::instance()->isActive()) << act;
+        // Its text was set and shaped behind the doors: it must be this act's, whole.
+        const engine::Label& text = *storyCut::instance()->tx_story;
+        EXPECT_EQ(text.text(), localStr::getStr("story_intro" + std::to_string(act))) << act;
+        EXPECT_GT(text.lines().size(), 1u) << act;
         player.step(10);
         EXPECT_THAT(renderer->unprepared, testing::IsEmpty()) << act;
     }

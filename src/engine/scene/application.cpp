@@ -78,6 +78,10 @@ Application::~Application() {
     detail::current_application = nullptr;
 }
 
+namespace {
+constexpr auto freeing_slice = std::chrono::milliseconds(1);
+}
+
 template <class Call>
 void Application::each_system(Call call) {
     for (size_t i = 0; i < _systems.size(); ++i) guarded(nullptr, [&] { std::invoke(call, *_systems[i]); });
@@ -124,10 +128,10 @@ void Application::advance_time() {
 
 // What a scene change has removed is freed a slice a frame: a run's scene takes milliseconds. The frame
 // that enters a scene has all of its creating and first steps to do, so the world begins the freeing in
-// the next.
+// the next. A frame that reads the next scene has freed within its reading already.
 void Application::free_cleared_scene() {
-    constexpr auto slice = std::chrono::milliseconds(1);
-    _world->free_cleared(spreads_work() ? std::chrono::steady_clock::now() + slice
+    if (_freed_frame == _time.frame) return;
+    _world->free_cleared(spreads_work() ? std::chrono::steady_clock::now() + freeing_slice
                                         : std::chrono::steady_clock::time_point::max());
 }
 
@@ -174,11 +178,18 @@ void Application::advance_scene_load() {
     try {
         if (load->progress < SceneLoad::held_progress) {
             load->last_read_frame = _time.frame;
-            // Leaves most of the frame to the loading screen, which must keep moving meanwhile.
-            constexpr auto slice = std::chrono::milliseconds(3);
             constexpr float step = 0.1f;  // of the progress, in each frame spent reading
-            const auto until = spreads_work() ? std::chrono::steady_clock::now() + slice
-                                              : std::chrono::steady_clock::time_point::max();
+            auto until = std::chrono::steady_clock::time_point::max();
+            if (spreads_work()) {
+                // Leaves most of the frame to the loading screen, which must keep moving meanwhile: the
+                // scene left behind is freed first, in the same time, so that both never pile up in one
+                // frame, nor the new scene on the memory of the old.
+                const auto now = std::chrono::steady_clock::now();
+                until = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(load->read_seconds));
+                _world->free_cleared(std::min(until, now + freeing_slice));
+                _freed_frame = _time.frame;
+            }
             if (Template::load("scene/" + load->scene).prepare(until)) {
                 load->progress = SceneLoad::held_progress;
             } else {

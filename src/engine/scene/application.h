@@ -59,6 +59,8 @@ struct SceneLoad {
     float progress = 0;  ///< stops at `held_progress` while activation is held
     bool done = false;
     std::int64_t last_read_frame = -1;  ///< the last frame that read at the scene, for work to keep out of
+    /// What each frame spends reading, freeing the scene left before it within the same time.
+    double read_seconds = 0.003;
 };
 
 struct AppConfig {
@@ -183,7 +185,8 @@ private:
 
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
-    bool _copies_scene = false;  ///< rather than take over the prototype of the scene being loaded
+    bool _copies_scene = false;      ///< rather than take over the prototype of the scene being loaded
+    std::int64_t _freed_frame = -1;  ///< the last frame whose freeing was done as the scene was read
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

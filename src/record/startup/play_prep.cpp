@@ -20,6 +20,8 @@
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 #include "run/floor/layout.h"
+#include "run/game.h"
+#include "run/tutorial/storyCut.h"
 #include "units/monsters/enemy.h"
 #include "units/obj.h"
 
@@ -161,6 +163,18 @@ void prepareFirstFloorCopies() {
     }
 }
 
+/// A new act's story plays from the run's first frame: its text is shaped here, which left that frame only
+/// its layout.
+void prepareIntroStory() {
+    if (core::instance()->bl_continueGame || !localStr::tableRead()) return;
+    Object& scene = Template::load("scene/game").prototype();
+    const Object* run = scene.find("game");
+    const game* play = run ? run->get<game>() : nullptr;
+    const std::string text = play ? play->introStoryText() : "";
+    if (text.empty()) return;
+    for (storyCut* story : scene.get_all_below<storyCut>(engine::Search::all)) story->prepareText(text);
+}
+
 }  // namespace
 
 void prepareToPlay(const std::string& scene) {
@@ -169,10 +183,16 @@ void prepareToPlay(const std::string& scene) {
     preparation().add([scene] {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
+        // The loading doors, which leaving the lobby shows first: composed on the worker meanwhile, which
+        // leaves the frame that shows them only their making. Built here, they would hold up the start.
+        if (scene == "lobby") {
+            preparation().add([] { Template::find("scene/sceneLoad").prepare_ahead(); });
+        }
         if (scene == "game") {
             // The first monster in sight falls asleep in that frame.
             prepareTemplate(enemy::pre_sleepEf());
             preparation().add(prepareFirstFloorCopies);
+            preparation().add(prepareIntroStory);
             preparation().add([queued] { prepareWornNames(*queued); });
         }
         // Looking through a large tree takes a slice, so its sounds and its names are looked for apart.

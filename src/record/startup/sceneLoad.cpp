@@ -46,6 +46,7 @@ Routine sceneLoad::co_load() {
 
     const auto load = engine::app().load_scene_in_background(core::instance()->nextScene);
     load->allow_activation = false;
+    load->read_seconds = shortSliceSeconds;  // the doors open no sooner than a second anyway
     prepareScene(core::instance()->nextScene);
     for (float elapsed = 0;; elapsed += engine::time().real_delta) {
         float progress = elapsed < openTime ? std::min(load->progress, elapsed / openTime) : load->progress;

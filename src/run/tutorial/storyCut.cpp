@@ -71,6 +71,11 @@ void storyCut::startStory(const std::string& code_str, const std::string& code_i
     start(co_update());
 }
 
+void storyCut::prepareText(const std::string& code_str) {
+    tx_story->set_text(localStr::getStr(code_str));
+    tx_story->rendered_height();
+}
+
 Routine storyCut::co_update() {
     Object& page = scrollRect->content->object();
     for (float light = 0; isActive();) {

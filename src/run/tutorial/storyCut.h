@@ -26,6 +26,8 @@ public:
     /// `code_img` is a picture below "storycut/" or, if it begins with "mv", a template with a Timeline.
     /// With `report`, closing it tells the analytics whether it was skipped.
     void startStory(const std::string& code_str, const std::string& code_img, bool report);
+    /// Sets the text of a story to come, and shapes it, so that starting it only lays the page out.
+    void prepareText(const std::string& code_str);
     /// On the act's last floor this ends the run.
     void next();
     void skip();

@@ -379,6 +379,24 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
     }
 }
 
+// Behind a loading screen each frame reads the next scene for a while, and frees the one left within it.
+TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
+    define("scene/one", "children: {old: {Freed: {}, children: {part: {Freed: {}}}}}");
+    define("scene/doors", "children: {doors: {}}");
+    define("scene/two", "children: {new: {repeat: 20000, Counted: {}}}");
+    application->set_spreads_work(true);
+    application->load_scene("one");
+    frames();
+    application->load_scene("doors");
+    frames();
+    take_trace();
+    const auto load = application->load_scene_in_background("two");
+    load->allow_activation = false;
+    frames(2);
+    EXPECT_LT(load->progress, 0.9f) << "still reading";
+    EXPECT_EQ(take_trace(), "part.freed old.freed");
+}
+
 // A floor change removes hundreds of objects; their memory is given back in the frames after it.
 TEST_F(Scene, ManyObjectsRemovedAtOnceLeaveInTheFrameAndAreFreedInTheFramesAfter) {
     for (const bool spread : {false, true}) {
