@@ -73,8 +73,8 @@ public:
         timed(_spent, [&] { _renderer.render(frame); });
     }
     void warm_up(engine::Vec2i size) { _renderer.warm_up(size); }
-    bool prepare(const engine::Texture& texture) override {
-        return timed(_spent, [&] { return _renderer.prepare(texture); });
+    bool prepare(const engine::Texture& texture, Clock::time_point until) override {
+        return timed(_spent, [&] { return _renderer.prepare(texture, until); });
     }
     void prepare_soon(const engine::Texture& texture) override {
         timed(_spent, [&] { _renderer.prepare_soon(texture); });

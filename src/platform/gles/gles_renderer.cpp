@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -36,6 +37,21 @@ bool draws_on_processor() {
 }
 
 void set_enabled(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+/// The blending and depth of a draw call, of which frames use every one.
+struct BlendAndDepth {
+    bool blend;
+    DepthUse depth;
+
+    void set() const {
+        set_enabled(GL_BLEND, blend);
+        set_enabled(GL_DEPTH_TEST, depth != DepthUse::ignore);
+        glDepthMask(depth == DepthUse::test_and_write);
+    }
+};
+constexpr BlendAndDepth every_blend_and_depth[] = {
+    {false, DepthUse::ignore}, {false, DepthUse::test}, {false, DepthUse::test_and_write},
+    {true, DepthUse::ignore},  {true, DepthUse::test},  {true, DepthUse::test_and_write}};
 
 const void* byte_offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes offsets
@@ -128,6 +144,9 @@ struct GlesRenderer::Device {
     void render(const Frame& frame);
     void warm_up(Vec2i size);
     void draw_states(GLuint framebuffer);
+    /// Draws states for the look of a picture just prepared until `until`, and always one. Answers
+    /// whether every state has been drawn.
+    bool warm_look(const engine::Texture& texture, Clock::time_point until);
     void draw_pixelated(const Pass& pass, const Surface& surface);
     void draw_pass(const Pass& pass, const Surface& surface);
     const Program& program_for(const engine::Texture* texture) const;
@@ -151,6 +170,9 @@ struct GlesRenderer::Device {
     Vec2i origin;
     bool smooth;
     bool warm = false;
+    std::vector<TextureCache::Look> warm_looks;  ///< of the pictures that states have been drawn with
+    /// The look whose states are being drawn, and how many are done.
+    std::optional<std::pair<TextureCache::Look, int>> warming;
 };
 
 GlesRenderer::Device::Device(bool smooth) : smooth(smooth) {
@@ -188,6 +210,36 @@ void GlesRenderer::Device::warm_up(Vec2i size) {
     draw_states(small.framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The looks of the sample textures.
+    warm_looks = {{GL_RGBA8, true, true, true}, {GL_RGBA8, false, true, true}, {GL_R8, false, true, true}};
+}
+
+// Only the framebuffer that frames draw into unless they are pixelated, since a new look's states take a
+// millisecond or so each to build even when the driver has built them before.
+bool GlesRenderer::Device::warm_look(const engine::Texture& texture, Clock::time_point until) {
+    const std::optional<TextureCache::Look> look = textures.bind_prepared(texture);
+    if (!look || std::ranges::find(warm_looks, *look) != warm_looks.end()) return true;
+    if (!warming || warming->first != *look) warming.emplace(*look, 0);
+    const std::vector<Vertex> corner = {{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}};
+    fill(GL_ARRAY_BUFFER, corner);  // the frame fills its own
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>{0, 1, 2});
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth && multisampled ? multisampled->framebuffer() : 0);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    program_for(&texture).use({});
+    int& drawn = warming->second;
+    while (drawn < std::ssize(every_blend_and_depth)) {
+        every_blend_and_depth[drawn++].set();
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        if (Clock::now() >= until) break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drawn < std::ssize(every_blend_and_depth)) return false;
+    warm_looks.push_back(*look);
+    warming.reset();
+    return true;
 }
 
 void GlesRenderer::Device::draw_states(GLuint framebuffer) {
@@ -201,13 +253,9 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
     for (const auto& [program, texture] : looks) {
         program->use({});
         glBindTexture(GL_TEXTURE_2D, texture);
-        for (const bool blend : {false, true}) {
-            for (const DepthUse depth : {DepthUse::ignore, DepthUse::test, DepthUse::test_and_write}) {
-                set_enabled(GL_BLEND, blend);
-                set_enabled(GL_DEPTH_TEST, depth != DepthUse::ignore);
-                glDepthMask(depth == DepthUse::test_and_write);
-                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-            }
+        for (const BlendAndDepth& state : every_blend_and_depth) {
+            state.set();
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
         }
     }
     glFinish();
@@ -306,7 +354,9 @@ void GlesRenderer::warm_up(Vec2i size) {
     if (!_device->warm) _device->warm_up(size);
 }
 
-bool GlesRenderer::prepare(const engine::Texture& texture) { return _device->textures.prepare(texture); }
+bool GlesRenderer::prepare(const engine::Texture& texture, Clock::time_point until) {
+    return _device->textures.prepare(texture, until) && _device->warm_look(texture, until);
+}
 
 void GlesRenderer::prepare_soon(const engine::Texture& texture) { _device->textures.unpack_ahead(texture); }
 
