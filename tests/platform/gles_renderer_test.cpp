@@ -120,6 +120,31 @@ TEST_F(GlesRendererTest, APictureThatMadeRoomForOthersComesBack) {
     EXPECT_TRUE(show(0) == first);
 }
 
+TEST_F(GlesRendererTest, AFrameShowsOnlyItsOwnShapesAfterLargerAndSmallerFrames) {
+    add_camera();
+    GlesRenderer renderer(GlesRenderer::Smoothing::off);
+    const auto shot = [&](GlesRenderer& with, int boxes) {
+        std::vector<Object*> shown;
+        for (int box = 0; box < boxes; ++box) {
+            const std::string place = "position: [" + std::to_string(box % 4 * 2 - 3) + ", " +
+                                      std::to_string(box / 4 * 2 - 3) + "]";
+            shown.push_back(
+                &spawn("{" + place + ", Mesh: {shapes: {box: 1, emissive: 1, color: '#ff0000'}}}"));
+        }
+        app().system<Drawing>().render(with);
+        for (Object* object : shown) object->destroy();
+        return context.read().rgba;
+    };
+    // Growing, shrinking, and growing again within what it grew to.
+    const std::vector<int> counts{2, 16, 1, 9};
+    std::vector<std::vector<std::uint8_t>> shots;
+    for (const int boxes : counts) shots.push_back(shot(renderer, boxes));
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        GlesRenderer fresh(GlesRenderer::Smoothing::off);
+        EXPECT_TRUE(shots[i] == shot(fresh, counts[i])) << counts[i] << " boxes";
+    }
+}
+
 /// An opaque page of one level, 2048 pixels square, in stripes of 256 rows that repeat `colors` from the
 /// top down: large enough that preparing it takes several slices.
 std::shared_ptr<const Sprite> striped_page(const std::string& name,

@@ -68,6 +68,19 @@ void fill(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+/// The same into room that is kept from frame to frame and grows only when outgrown. A driver that draws
+/// on the processor makes a buffer anew whenever its size changes, and maps fresh memory for a large one,
+/// which it then faults in a page at a time: a few tenths of a millisecond, most frames.
+template <class T>
+void fill_kept(GLenum buffer, const std::vector<T>& items, std::size_t& room) {
+    const std::size_t bytes = items.size() * sizeof(T);
+    if (bytes > room) {
+        room = std::max(bytes, room + room / 2);
+        glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), items.data());
+}
+
 void clear(std::optional<engine::Color> color, bool depth) {
     if (color) glClearColor(color->r, color->g, color->b, 1);
     glDepthMask(GL_TRUE);
@@ -142,6 +155,9 @@ struct GlesRenderer::Device {
     Device& operator=(const Device&) = delete;
 
     void render(const Frame& frame);
+    void fill_buffers(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    /// With one triangle that covers the bottom left corner, to draw states with.
+    void fill_with_corner();
     void warm_up(Vec2i size);
     void draw_states(GLuint framebuffer);
     /// Draws states for the look of a picture just prepared until `until`, and always one. Answers
@@ -167,6 +183,9 @@ struct GlesRenderer::Device {
     std::optional<RenderTarget> coarse;
     GLuint vertex_array = 0;
     GLuint buffers[2] = {};
+    /// The bytes that each buffer has room for, kept from frame to frame on the processor's renderer;
+    /// none elsewhere, where each frame's buffers are new, as drivers of graphics chips expect.
+    std::optional<std::size_t> kept_room[2];
     Vec2i origin;
     bool smooth;
     bool warm = false;
@@ -197,11 +216,27 @@ GlesRenderer::Device::~Device() {
 
 // A driver that draws on the processor builds its code for each state on first use, which would stall
 // a frame when a screen first shows something new.
+void GlesRenderer::Device::fill_buffers(const std::vector<Vertex>& vertices,
+                                        const std::vector<std::uint32_t>& indices) {
+    // Bound anew, as another renderer on the same context may have bound its own since.
+    glBindVertexArray(vertex_array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    if (kept_room[0]) {
+        fill_kept(GL_ARRAY_BUFFER, vertices, *kept_room[0]);
+        fill_kept(GL_ELEMENT_ARRAY_BUFFER, indices, *kept_room[1]);
+    } else {
+        fill(GL_ARRAY_BUFFER, vertices);
+        fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+    }
+}
+
+void GlesRenderer::Device::fill_with_corner() {
+    fill_buffers({{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}}, {0, 1, 2});
+}
+
 void GlesRenderer::Device::warm_up(Vec2i size) {
     warm = true;
-    const std::vector<Vertex> corner = {{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}};
-    fill(GL_ARRAY_BUFFER, corner);
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>{0, 1, 2});
+    fill_with_corner();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     draw_states(0);
@@ -220,9 +255,7 @@ bool GlesRenderer::Device::warm_look(const engine::Texture& texture, Clock::time
     const std::optional<TextureCache::Look> look = textures.bind_prepared(texture);
     if (!look || std::ranges::find(warm_looks, *look) != warm_looks.end()) return true;
     if (!warming || warming->first != *look) warming.emplace(*look, 0);
-    const std::vector<Vertex> corner = {{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}};
-    fill(GL_ARRAY_BUFFER, corner);  // the frame fills its own
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>{0, 1, 2});
+    fill_with_corner();  // the frame fills its own
     glBindFramebuffer(GL_FRAMEBUFFER, smooth && multisampled ? multisampled->framebuffer() : 0);
     glViewport(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
@@ -263,8 +296,7 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
 
 void GlesRenderer::Device::render(const Frame& frame) {
     if (!warm) warm_up(frame.size);
-    fill(GL_ARRAY_BUFFER, frame.vertices);
-    fill(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    fill_buffers(frame.vertices, frame.indices);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(engine::Color::black, true);
@@ -341,7 +373,10 @@ const Program& GlesRenderer::Device::program_for(const engine::Texture* texture)
 GlesRenderer::GlesRenderer(Smoothing smoothing)
     : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor()
                                                                          : smoothing == Smoothing::on)) {
-    if (draws_on_processor()) keep_large_blocks_apart();
+    if (draws_on_processor()) {
+        keep_large_blocks_apart();
+        _device->kept_room[0] = _device->kept_room[1] = 0;
+    }
 }
 
 GlesRenderer::~GlesRenderer() = default;
