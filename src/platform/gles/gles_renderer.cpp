@@ -249,8 +249,8 @@ void GlesRenderer::Device::warm_up(Vec2i size) {
     warm_looks = {{GL_RGBA8, true, true, true}, {GL_RGBA8, false, true, true}, {GL_R8, false, true, true}};
 }
 
-// Only the framebuffer that frames draw into unless they are pixelated, since a new look's states take a
-// millisecond or so each to build even when the driver has built them before.
+// Only into the framebuffer that frames draw into unless they are pixelated: a new look's states take over
+// half a millisecond each here, even when the driver finds them built by an earlier run.
 bool GlesRenderer::Device::warm_look(const engine::Texture& texture, Clock::time_point until) {
     const std::optional<TextureCache::Look> look = textures.bind_prepared(texture);
     if (!look || std::ranges::find(warm_looks, *look) != warm_looks.end()) return true;
@@ -357,9 +357,7 @@ void GlesRenderer::Device::draw_pass(const Pass& pass, const Surface& surface) {
         in_use = &program;
         if (state.texture != nullptr) textures.bind(*state.texture);
         surface.clip_to(state.clip);
-        set_enabled(GL_BLEND, state.blend);
-        set_enabled(GL_DEPTH_TEST, state.depth != DepthUse::ignore);
-        glDepthMask(state.depth == DepthUse::test_and_write);
+        BlendAndDepth{state.blend, state.depth}.set();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                        byte_offset(batch.first_index * sizeof(std::uint32_t)));
     }
