@@ -324,7 +324,7 @@ TEST(TextureCache, APageWhoseStorageWouldOverrunItsSliceWaitsOnceForTheNext) {
     const auto early = striped_page("early", {0xffff});
     TextureCache cache;
     const Texture small(Texture::Format::color, 1, 1);
-    const auto slice = std::chrono::microseconds(500);
+    const auto slice = std::chrono::milliseconds(5);
     cache.prepare(small, Clock::now() + slice);
     EXPECT_FALSE(cache.prepare(*late->texture, Clock::now() + slice / 4)) << "late in its slice";
     EXPECT_FALSE(cache.holds(*late->texture));
