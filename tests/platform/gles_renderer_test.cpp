@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,9 @@ namespace platform {
 namespace {
 
 using namespace engine;
+
+using Clock = std::chrono::steady_clock;
+constexpr Clock::time_point at_once = Clock::time_point::max();
 
 /// Stands in for a canvas: a blue panel, its children, then a white sheet clipped to the top right.
 class Backboard : public Drawable {
@@ -116,6 +120,31 @@ TEST_F(GlesRendererTest, APictureThatMadeRoomForOthersComesBack) {
     EXPECT_TRUE(show(0) == first);
 }
 
+TEST_F(GlesRendererTest, AFrameShowsOnlyItsOwnShapesAfterLargerAndSmallerFrames) {
+    add_camera();
+    GlesRenderer renderer(GlesRenderer::Smoothing::off);
+    const auto shot = [&](GlesRenderer& with, int boxes) {
+        std::vector<Object*> shown;
+        for (int box = 0; box < boxes; ++box) {
+            const std::string place = "position: [" + std::to_string(box % 4 * 2 - 3) + ", " +
+                                      std::to_string(box / 4 * 2 - 3) + "]";
+            shown.push_back(
+                &spawn("{" + place + ", Mesh: {shapes: {box: 1, emissive: 1, color: '#ff0000'}}}"));
+        }
+        app().system<Drawing>().render(with);
+        for (Object* object : shown) object->destroy();
+        return context.read().rgba;
+    };
+    // Growing, shrinking, and growing again within what it grew to.
+    const std::vector<int> counts{2, 16, 1, 9};
+    std::vector<std::vector<std::uint8_t>> shots;
+    for (const int boxes : counts) shots.push_back(shot(renderer, boxes));
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        GlesRenderer fresh(GlesRenderer::Smoothing::off);
+        EXPECT_TRUE(shots[i] == shot(fresh, counts[i])) << counts[i] << " boxes";
+    }
+}
+
 /// An opaque page of one level, 2048 pixels square, in stripes of 256 rows that repeat `colors` from the
 /// top down: large enough that preparing it takes several slices.
 std::shared_ptr<const Sprite> striped_page(const std::string& name,
@@ -166,19 +195,22 @@ TEST_F(GlesRendererTest, APageShowsTheSameWhetherPreparedInSlicesOrDrawnAtOnce) 
     {
         // Half made when the next is asked for, and half made when drawn.
         GlesRenderer renderer(GlesRenderer::Smoothing::off);
-        renderer.prepare(*first->texture);
-        renderer.prepare(*second->texture);
+        renderer.prepare(*first->texture, Clock::now() + std::chrono::milliseconds(1));
+        renderer.prepare(*second->texture, Clock::now() + std::chrono::milliseconds(1));
         draw(renderer);
         expect_stripes("drawn while prepared");
     }
-    {
+    // In slices of a millisecond; and in slices that each leave no time, after one that left plenty, so
+    // that each page's storage waits for the slice after.
+    for (const auto slice : {std::chrono::microseconds(1000), std::chrono::microseconds(0)}) {
         GlesRenderer renderer(GlesRenderer::Smoothing::off);
+        renderer.prepare(Texture(Texture::Format::color, 1, 1), Clock::now() + std::chrono::seconds(1));
         for (const auto& sprite : {first, second}) {
-            while (!renderer.prepare(*sprite->texture)) {
+            while (!renderer.prepare(*sprite->texture, Clock::now() + slice)) {
             }
         }
         draw(renderer);
-        expect_stripes("prepared");
+        expect_stripes("prepared in slices of " + std::to_string(slice.count()) + " us");
     }
     for (const auto& sprite : {first, second}) std::filesystem::remove(sprite->texture->file());
 }
@@ -207,7 +239,7 @@ struct TextureCacheTest : testing::Test {
     }
     void prepare_first_five() {
         for (int i = 0; i < 5; ++i) {
-            cache.prepare(*pictures[i]);
+            cache.prepare(*pictures[i], at_once);
             cache.end_frame();
         }
     }
@@ -219,10 +251,10 @@ struct TextureCacheTest : testing::Test {
 
 TEST_F(TextureCacheTest, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForTheNext) {
     prepare_first_five();
-    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.prepare(*pictures[5], at_once));
     EXPECT_FALSE(cache.holds(*pictures[5])) << "made room with what is still to be shown";
     for (int frame = 0; frame < 600; ++frame) cache.end_frame();
-    cache.prepare(*pictures[5]);
+    cache.prepare(*pictures[5], at_once);
     EXPECT_TRUE(cache.holds(*pictures[5]));
     EXPECT_FALSE(cache.holds(*pictures[0]));
     EXPECT_TRUE(cache.holds(*pictures[1]));
@@ -242,7 +274,7 @@ TEST(TextureCache, OverTheBudgetWhatEarlierScreensDrewGoesFirstThenWhatWasOnlyPr
             for (int frame = 0; frame < 400; ++frame) cache.end_frame();
         }
         for (int i = earlier_screen ? 1 : 0; i < 4; ++i) {
-            cache.prepare(*pictures[i]);
+            cache.prepare(*pictures[i], at_once);
             cache.end_frame();
         }
         for (int i = 4; i < 6; ++i) {
@@ -260,9 +292,9 @@ TEST_F(TextureCacheTest, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakes
     // For a screen that then shows for a second and draws none of them.
     prepare_first_five();
     for (int frame = 0; frame < 60; ++frame) cache.end_frame();
-    cache.prepare(*pictures[0]);
+    cache.prepare(*pictures[0], at_once);
     cache.end_frame();
-    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.prepare(*pictures[5], at_once));
     EXPECT_TRUE(cache.holds(*pictures[5]));
     EXPECT_TRUE(cache.holds(*pictures[0]));
     EXPECT_FALSE(cache.holds(*pictures[1]));
@@ -271,18 +303,38 @@ TEST_F(TextureCacheTest, WhatTheNextScreenAsksForAgainStaysAndWhatItDoesNotMakes
 
 TEST_F(TextureCacheTest, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillToBeShown) {
     // The first is prepared for a screen to come, the next four drawn by one that has gone, a frame each.
-    cache.prepare(*pictures[0]);
+    cache.prepare(*pictures[0], at_once);
     cache.end_frame();
     for (int i = 1; i < 5; ++i) {
         cache.bind(*pictures[i]);
         cache.end_frame();
     }
     cache.end_frame();
-    EXPECT_TRUE(cache.prepare(*pictures[5]));
+    EXPECT_TRUE(cache.prepare(*pictures[5], at_once));
     EXPECT_TRUE(cache.holds(*pictures[5])) << "refused while the oldest was kept";
     EXPECT_TRUE(cache.holds(*pictures[0]));
     EXPECT_FALSE(cache.holds(*pictures[1]));
     EXPECT_TRUE(cache.holds(*pictures[2]));
+}
+
+TEST(TextureCache, APageWhoseStorageWouldOverrunItsSliceWaitsOnceForTheNext) {
+    OffscreenContext context{{8, 8}};
+    // Eight MiB, whose storage takes longer than the slices here.
+    const auto late = striped_page("late", {0xffff});
+    const auto early = striped_page("early", {0xffff});
+    TextureCache cache;
+    const Texture small(Texture::Format::color, 1, 1);
+    const auto slice = std::chrono::milliseconds(5);
+    cache.prepare(small, Clock::now() + slice);
+    EXPECT_FALSE(cache.prepare(*late->texture, Clock::now() + slice / 4)) << "late in its slice";
+    EXPECT_FALSE(cache.holds(*late->texture));
+    cache.prepare(*late->texture, Clock::now() + slice / 4);
+    EXPECT_TRUE(cache.holds(*late->texture)) << "waited once already";
+    while (!cache.prepare(*late->texture, Clock::now() + slice)) {
+    }
+    cache.prepare(*early->texture, Clock::now() + slice);
+    EXPECT_TRUE(cache.holds(*early->texture)) << "at the start of a slice, which it overruns anyway";
+    for (const auto& page : {late, early}) std::filesystem::remove(page->texture->file());
 }
 
 /// What the driver holds for the texture bound last, in the texture's own layout.

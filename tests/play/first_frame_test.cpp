@@ -36,7 +36,7 @@ public:
             }
         }
     }
-    bool prepare(const engine::Texture& texture) override {
+    bool prepare(const engine::Texture& texture, Clock::time_point /*until*/) override {
         prepared.insert(texture.id());
         return true;
     }

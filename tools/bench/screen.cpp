@@ -73,8 +73,8 @@ public:
         timed(_spent, [&] { _renderer.render(frame); });
     }
     void warm_up(engine::Vec2i size) { _renderer.warm_up(size); }
-    bool prepare(const engine::Texture& texture) override {
-        return timed(_spent, [&] { return _renderer.prepare(texture); });
+    bool prepare(const engine::Texture& texture, Clock::time_point until) override {
+        return timed(_spent, [&] { return _renderer.prepare(texture, until); });
     }
     void prepare_soon(const engine::Texture& texture) override {
         timed(_spent, [&] { _renderer.prepare_soon(texture); });
@@ -134,13 +134,15 @@ double Screen::measure(const std::function<void()>& frame) {
     });
     _processor_seconds += seconds_on(CLOCK_PROCESS_CPUTIME_ID) - start;
     const double own = seconds - presenting.wall - (_rendering.wall - rendered.wall);
-    const double own_thread = whole.thread - presenting.thread - (_rendering.thread - rendered.thread);
+    const double drawing_thread = presenting.thread + (_rendering.thread - rendered.thread);
+    const double own_thread = whole.thread - drawing_thread;
     _own.add(own);
     _own_thread.add(own_thread);
     if (_current != none) {
         _screens[_current].whole.add(seconds);
         _screens[_current].own.add(own);
         _screens[_current].own_thread.add(own_thread);
+        _screens[_current].drawing_thread.add(drawing_thread);
     }
     return seconds;
 }
@@ -162,17 +164,19 @@ void Screen::report(benchmark::State& state) {
 
 void Screen::report_screens(benchmark::State& state) {
     double highest = 0;
-    std::printf("%-24s %7s %8s %9s %8s %11s %6s %8s %11s %6s\n", "screen", "frames", "mean_ms", "worst_ms",
-                "over", "own_worst", "at", "its_own", "thread_worst", "at");
+    std::printf("%-24s %7s %8s %9s %8s %11s %6s %8s %11s %6s %8s %6s\n", "screen", "frames", "mean_ms",
+                "worst_ms", "over", "own_worst", "at", "its_own", "thread_worst", "at", "drawing", "at");
     for (const ScreenFrames& screen : _screens) {
         if (screen.whole.empty()) continue;
         const double over = screen.whole.worst() / screen.whole.mean();
         highest = std::max(highest, over);
         const size_t at = screen.whole.worst_index();
-        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f %6zu %8.2f %11.2f %6zu\n", screen.name.c_str(),
-                    screen.whole.count(), 1000 * screen.whole.mean(), 1000 * screen.whole.worst(), over,
-                    1000 * screen.own.worst(), at, 1000 * screen.own.at(at), 1000 * screen.own_thread.worst(),
-                    screen.own_thread.worst_index());
+        std::printf("%-24s %7zu %8.1f %9.1f %8.2f %11.2f %6zu %8.2f %11.2f %6zu %8.2f %6zu\n",
+                    screen.name.c_str(), screen.whole.count(), 1000 * screen.whole.mean(),
+                    1000 * screen.whole.worst(), over, 1000 * screen.own.worst(), at,
+                    1000 * screen.own.at(at), 1000 * screen.own_thread.worst(),
+                    screen.own_thread.worst_index(), 1000 * screen.drawing_thread.worst(),
+                    screen.drawing_thread.worst_index());
     }
     std::fflush(stdout);
     state.counters["worst_over_mean"] = highest;

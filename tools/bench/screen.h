@@ -44,8 +44,9 @@ private:
 struct ScreenFrames {
     std::string name;
     FrameTimes whole;
-    FrameTimes own;         ///< without the renderer's share
-    FrameTimes own_thread;  ///< the same on the main thread's own clock
+    FrameTimes own;             ///< without the renderer's share
+    FrameTimes own_thread;      ///< the same on the main thread's own clock
+    FrameTimes drawing_thread;  ///< the renderer's and the window's share, on the main thread's own clock
 };
 
 /// A window of 540 by 960 on a virtual display, where the processor does the drawing. It must outlive the
@@ -69,7 +70,9 @@ public:
     /// Prints each screen's frames, and counts the worst of them against the mean of its own screen
     /// (`at`: which frame of the screen it was, and `its_own`: the game's share of it):
     /// `worst_over_mean` is the highest such ratio, `own_worst_ms` the longest share of the game.
-    /// `thread_worst` is the longest share of the game on the main thread's own clock (and at which frame).
+    /// `thread_worst` is the longest share of the game on the main thread's own clock (and at which frame),
+    /// `drawing` the longest share of the renderer and the window on that clock (and at which frame): the
+    /// driver's own work on that thread, without its waits for the threads that fill the pixels.
     /// That clock leaves out the times that the system ran something else in the thread's place, but also
     /// those that the thread waited (for the worker, say): the aim is judged on the wall's.
     void report_screens(benchmark::State& state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -84,11 +85,15 @@ struct Frame {
 /// then no frame is put together.
 class Renderer {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~Renderer() = default;
     virtual void render(const Frame& frame) = 0;
     /// Readies a texture ahead of the frame that first draws it, as behind a loading screen, a little at a
-    /// time. Answers whether it is done, or left for its first drawing; until then, call again.
-    virtual bool prepare(const Texture& /*texture*/) { return true; }
+    /// time: until `until`, the end of the caller's slice of work. A step that would not fit in what is
+    /// left of the slice waits for the next call, which should begin a slice. Answers whether it is done,
+    /// or left for its first drawing; until then, call again.
+    virtual bool prepare(const Texture& /*texture*/, Clock::time_point /*until*/) { return true; }
     /// Starts the costly part of a texture's first use off the frame's thread, for a frame soon to draw
     /// it, which then does only the rest. For what play shows first, when there are too few frames
     /// between to `prepare` it a little at a time.

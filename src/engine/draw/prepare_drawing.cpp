@@ -18,23 +18,20 @@
 namespace engine {
 namespace {
 
-/// A large picture takes several slices, one after another, so that only one is half made at a time.
-void prepare_texture(const std::shared_ptr<const Texture>& texture) {
-    Renderer* renderer = app().find<Renderer>();
-    if (!renderer || renderer->prepare(*texture)) return;
-    if (Preparation* preparation = app().find<Preparation>()) {
-        preparation->add_next([texture] { prepare_texture(texture); });
-    } else {
-        while (!renderer->prepare(*texture)) {
-        }
+void prepare_texture_now(Renderer& renderer, const Texture& texture) {
+    while (!renderer.prepare(texture, Renderer::Clock::time_point::max())) {
     }
 }
 
+/// A large picture takes several slices, one after another, so that only one is half made at a time.
 void queue_texture(const std::shared_ptr<const Texture>& texture) {
     if (Preparation* preparation = app().find<Preparation>()) {
-        preparation->add([texture] { prepare_texture(texture); });
-    } else {
-        prepare_texture(texture);
+        preparation->add_steps([texture](Preparation::Clock::time_point until) {
+            Renderer* renderer = app().find<Renderer>();
+            return !renderer || renderer->prepare(*texture, until);
+        });
+    } else if (Renderer* renderer = app().find<Renderer>()) {
+        prepare_texture_now(*renderer, *texture);
     }
 }
 
@@ -112,10 +109,8 @@ void prepare_scene_pictures(const std::string& scene) {
     } catch (const std::exception&) {
         return;  // built again as the scene is entered, which reports it
     }
-    for (const std::shared_ptr<const Texture>& texture : needs_of(*prototype, true).pictures) {
-        while (!renderer->prepare(*texture)) {
-        }
-    }
+    for (const std::shared_ptr<const Texture>& texture : needs_of(*prototype, true).pictures)
+        prepare_texture_now(*renderer, *texture);
 }
 
 void prepare_picture(const Asset<Sprite>& sprite) {

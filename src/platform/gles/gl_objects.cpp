@@ -62,6 +62,18 @@ bool is_ready(const std::future<PageFile>& page) {
     return page.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool power_of_two(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+TextureCache::Look look_of(const PageFile& page) {
+    return {page.format() == PageFile::Format::rgb565 ? GLenum{GL_RGB565} : GLenum{GL_RGBA8},
+            page.levels() > 1, power_of_two(page.size().x), power_of_two(page.size().y)};
+}
+
+TextureCache::Look look_of(const Texture& pixels) {
+    return {pixels.format() == Texture::Format::color ? GLenum{GL_RGBA8} : GLenum{GL_R8}, false,
+            power_of_two(pixels.width()), power_of_two(pixels.height())};
+}
+
 /// Returns the bytes that the driver now holds.
 std::size_t upload_pixels(const Texture& texture) {
     const bool color = texture.format() == Texture::Format::color;
@@ -189,10 +201,13 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
     begin_upload(entry, texture);
     if (texture.file().empty()) {
         entry.bytes = upload_pixels(texture);
-    } else if (std::optional<PageUpload> page = open_page(texture)) {
-        entry.bytes = page->bytes();
+        entry.look = look_of(texture);
+    } else if (std::optional<PageFile> file = open_page(texture)) {
+        entry.look = look_of(*file);
+        PageUpload page(std::move(*file));
+        entry.bytes = page.bytes();
         try {
-            page->send(Clock::time_point::max());
+            page.send(Clock::time_point::max());
         } catch (const std::runtime_error& error) {
             log_unreadable(texture.file(), error);  // and counted, since its storage is taken
         }
@@ -211,13 +226,18 @@ void TextureCache::begin_upload(Entry& entry, const Texture& texture) {
     entry.bytes = 0;
 }
 
-std::optional<PageUpload> TextureCache::open_page(const Texture& texture) try {
+std::optional<PageFile> TextureCache::open_page(const Texture& texture) try {
+    if (_waiting && _waiting->id == texture.id()) {
+        PageFile page = std::move(_waiting->page);
+        _waiting.reset();
+        return page;
+    }
     if (const auto ahead = _unpacking.find(texture.id()); ahead != _unpacking.end()) {
         std::future<PageFile> page = std::move(ahead->second.page);
         _unpacking.erase(ahead);
-        return std::optional<PageUpload>(std::in_place, page.get());  // waits if it is not done yet
+        return page.get();  // waits if it is not done yet
     }
-    return std::optional<PageUpload>(std::in_place, texture.file());
+    return PageFile(texture.file());
 } catch (const std::runtime_error& error) {
     log_unreadable(texture.file(), error);
     return std::nullopt;
@@ -250,12 +270,9 @@ bool TextureCache::send_loading(Clock::time_point until) {
     return true;
 }
 
-bool TextureCache::prepare(const Texture& texture) {
-    // Long enough for several bands, short enough to leave the rest of the frame's slice to other work.
-    // Counted from the call, so that the driver's room for a new page, which on the processor's renderer
-    // takes a millisecond or two for a page of 2 MiB, is part of it: then only one band follows.
-    constexpr auto slice = std::chrono::milliseconds(1);
-    const Clock::time_point until = Clock::now() + slice;
+bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
+    const Clock::time_point called = Clock::now();
+    if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
     if (!_loading) {
         // Preparing after half a second without is for another screen than what was prepared before.
@@ -268,6 +285,7 @@ bool TextureCache::prepare(const Texture& texture) {
             held->second.drawn = false;
             return true;
         }
+        if (_waiting && _waiting->id != texture.id()) _waiting.reset();
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
@@ -283,18 +301,52 @@ bool TextureCache::prepare(const Texture& texture) {
             upload(texture);
             return true;
         }
-        Entry& entry = _entries[texture.id()];
-        glGenTextures(1, &entry.name);
-        glBindTexture(GL_TEXTURE_2D, entry.name);
-        entry.last_used = _frame;
-        begin_upload(entry, texture);
-        std::optional<PageUpload> page = open_page(texture);
-        if (!page) return true;
-        entry.bytes = page->bytes();
+        const bool waited = _waiting.has_value();
+        std::optional<PageFile> file = open_page(texture);
+        if (!file) {
+            new_entry(texture);  // drawn black, and not asked for again
+            return true;
+        }
+        if (!waited && storage_waits(file->bytes(), called, until)) {
+            _waiting.emplace(Waiting{texture.id(), std::move(*file)});
+            return false;
+        }
+        Entry& entry = new_entry(texture);
+        entry.look = look_of(*file);
+        const Clock::time_point storing = Clock::now();
+        PageUpload page(std::move(*file));
+        const double stored = std::chrono::duration<double>(Clock::now() - storing).count();
+        _storage_seconds_per_byte =
+            (3 * _storage_seconds_per_byte + stored / static_cast<double>(page.bytes())) / 4;
+        entry.bytes = page.bytes();
         _bytes += entry.bytes;
-        _loading.emplace(Loading{texture.id(), texture.file(), std::move(*page)});
+        _loading.emplace(Loading{texture.id(), texture.file(), std::move(page)});
     }
     return send_loading(until);
+}
+
+TextureCache::Entry& TextureCache::new_entry(const Texture& texture) {
+    Entry& entry = _entries[texture.id()];
+    glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    entry.last_used = _frame;
+    begin_upload(entry, texture);
+    return entry;
+}
+
+bool TextureCache::storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const {
+    if (until == Clock::time_point::max()) return false;
+    const auto takes = std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes));
+    // A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
+    return takes > until - Clock::now() && until - called < _longest_left * 9 / 10;
+}
+
+std::optional<TextureCache::Look> TextureCache::bind_prepared(const Texture& texture) {
+    const auto held = _entries.find(texture.id());
+    if (held == _entries.end() || held->second.name == 0 || (_loading && _loading->id == texture.id()))
+        return std::nullopt;
+    glBindTexture(GL_TEXTURE_2D, held->second.name);
+    return held->second.look;
 }
 
 template <class Can>

@@ -60,7 +60,7 @@ public:
 
     /// Gives the bound texture room for every level.
     explicit PageUpload(const std::string& file);
-    /// The same for a page that has been read already, or unpacked whole.
+    /// The same for a page whose header has been read already, or that has been unpacked whole.
     explicit PageUpload(PageFile page);
 
     /// What the driver holds for it.
@@ -79,6 +79,19 @@ private:
 /// unused for longest are dropped.
 class TextureCache {
 public:
+    using Clock = PageUpload::Clock;
+
+    /// What of a picture the driver may build its drawing code for: pictures alike in all of it share
+    /// that code.
+    struct Look {
+        GLenum format = 0;
+        bool levels = false;      ///< has smaller levels
+        bool even_width = false;  ///< a power of two
+        bool even_height = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
     TextureCache() = default;
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -86,10 +99,15 @@ public:
 
     /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
-    /// Makes the driver's copy ahead of need, within the budget, a millisecond of it a call. Answers
-    /// whether it is done, or will be made when first drawn; until then, call again. To make room it drops
-    /// only pictures that have not been drawn for a few frames.
-    bool prepare(const engine::Texture& texture);
+    /// Makes the driver's copy ahead of need, within the budget, until `until`, and always a band of it.
+    /// A page's storage, which the driver fills on the spot, waits for the next call when it would not fit
+    /// in what is left, unless the time left is about as long as the calls are ever given, or it waited
+    /// once already. Answers whether it is done, or will be made when first drawn; until then, call again.
+    /// To make room it drops only pictures that have not been drawn for a few frames.
+    bool prepare(const engine::Texture& texture, Clock::time_point until);
+    /// Binds a held picture as `prepare` made it, without counting it as drawn. Answers its look, or
+    /// nothing when it is not held whole.
+    std::optional<Look> bind_prepared(const engine::Texture& texture);
     /// Unpacks the file of a picture that the driver lacks on a thread of its own, for a frame soon to
     /// draw it, which then only sends it. Nothing for one being unpacked already; one held counts as used
     /// now, so that it is not what makes room for others before that frame.
@@ -108,6 +126,7 @@ private:
         std::size_t bytes = 0;
         bool drawn = false;      ///< since it was last uploaded or asked for, rather than only prepared
         std::uint64_t made = 0;  ///< counts the uploads begun, so that the later has the higher number
+        Look look;
     };
 
     /// A page whose copy is being made, over several calls of `prepare`.
@@ -120,10 +139,16 @@ private:
     /// Makes the whole of a stale or missing copy, and binds it.
     Entry& upload(const engine::Texture& texture);
     void begin_upload(Entry& entry, const engine::Texture& texture);
-    /// Empty, and logged, when the file cannot be read. Takes what has been unpacked ahead of it.
-    std::optional<PageUpload> open_page(const engine::Texture& texture);
+    /// Reads the page's header. Empty, and logged, when the file cannot be read. Takes what has been opened
+    /// or unpacked ahead of it.
+    std::optional<PageFile> open_page(const engine::Texture& texture);
     /// Answers whether the page being loaded is done, or given up.
     bool send_loading(PageUpload::Clock::time_point until);
+    /// Opens a missing copy, and binds it.
+    Entry& new_entry(const engine::Texture& texture);
+    /// Whether a page's storage, of `bytes`, should wait for a call with more time left than the one
+    /// made at `called`.
+    bool storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const;
     /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
     template <class Can>
     bool drop_oldest(Can can_drop);
@@ -133,6 +158,14 @@ private:
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::optional<Loading> _loading;  ///< one at a time, so that only one file is open
+    /// A page opened whose storage waits for the next call.
+    struct Waiting {
+        std::uint64_t id;
+        PageFile page;
+    };
+    std::optional<Waiting> _waiting;
+    double _storage_seconds_per_byte = 1e-3 / (1 << 20);  ///< as the driver takes, measured as it goes
+    Clock::duration _longest_left{};                      ///< of any call with an end
     /// Pages being unpacked ahead, or unpacked and waiting for the frame that draws them.
     struct Unpacking {
         std::future<PageFile> page;

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,21 @@ bool draws_on_processor() {
 
 void set_enabled(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
+/// The blending and depth of a draw call, of which frames use every one.
+struct BlendAndDepth {
+    bool blend;
+    DepthUse depth;
+
+    void set() const {
+        set_enabled(GL_BLEND, blend);
+        set_enabled(GL_DEPTH_TEST, depth != DepthUse::ignore);
+        glDepthMask(depth == DepthUse::test_and_write);
+    }
+};
+constexpr BlendAndDepth every_blend_and_depth[] = {
+    {false, DepthUse::ignore}, {false, DepthUse::test}, {false, DepthUse::test_and_write},
+    {true, DepthUse::ignore},  {true, DepthUse::test},  {true, DepthUse::test_and_write}};
+
 const void* byte_offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes offsets
 }
@@ -50,6 +66,19 @@ void attribute(GLuint location, GLint count, GLenum type, size_t offset) {
 template <class T>
 void fill(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+/// The same into room that is kept from frame to frame and grows only when outgrown. A driver that draws
+/// on the processor makes a buffer anew whenever its size changes, and maps fresh memory for a large one,
+/// which it then faults in a page at a time: a few tenths of a millisecond, most frames.
+template <class T>
+void fill_kept(GLenum buffer, const std::vector<T>& items, std::size_t& room) {
+    const std::size_t bytes = items.size() * sizeof(T);
+    if (bytes > room) {
+        room = std::max(bytes, room + room / 2);
+        glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), items.data());
 }
 
 void clear(std::optional<engine::Color> color, bool depth) {
@@ -126,8 +155,14 @@ struct GlesRenderer::Device {
     Device& operator=(const Device&) = delete;
 
     void render(const Frame& frame);
+    void fill_buffers(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    /// With one triangle that covers the bottom left corner, to draw states with.
+    void fill_with_corner();
     void warm_up(Vec2i size);
     void draw_states(GLuint framebuffer);
+    /// Draws states for the look of a picture just prepared until `until`, and always one. Answers
+    /// whether every state has been drawn.
+    bool warm_look(const engine::Texture& texture, Clock::time_point until);
     void draw_pixelated(const Pass& pass, const Surface& surface);
     void draw_pass(const Pass& pass, const Surface& surface);
     const Program& program_for(const engine::Texture* texture) const;
@@ -148,9 +183,15 @@ struct GlesRenderer::Device {
     std::optional<RenderTarget> coarse;
     GLuint vertex_array = 0;
     GLuint buffers[2] = {};
+    /// The bytes that each buffer has room for, kept from frame to frame on the processor's renderer;
+    /// none elsewhere, where each frame's buffers are new, as drivers of graphics chips expect.
+    std::optional<std::size_t> kept_room[2];
     Vec2i origin;
     bool smooth;
     bool warm = false;
+    std::vector<TextureCache::Look> warm_looks;  ///< of the pictures that states have been drawn with
+    /// The look whose states are being drawn, and how many are done.
+    std::optional<std::pair<TextureCache::Look, int>> warming;
 };
 
 GlesRenderer::Device::Device(bool smooth) : smooth(smooth) {
@@ -175,11 +216,27 @@ GlesRenderer::Device::~Device() {
 
 // A driver that draws on the processor builds its code for each state on first use, which would stall
 // a frame when a screen first shows something new.
+void GlesRenderer::Device::fill_buffers(const std::vector<Vertex>& vertices,
+                                        const std::vector<std::uint32_t>& indices) {
+    // Bound anew, as another renderer on the same context may have bound its own since.
+    glBindVertexArray(vertex_array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    if (kept_room[0]) {
+        fill_kept(GL_ARRAY_BUFFER, vertices, *kept_room[0]);
+        fill_kept(GL_ELEMENT_ARRAY_BUFFER, indices, *kept_room[1]);
+    } else {
+        fill(GL_ARRAY_BUFFER, vertices);
+        fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+    }
+}
+
+void GlesRenderer::Device::fill_with_corner() {
+    fill_buffers({{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}}, {0, 1, 2});
+}
+
 void GlesRenderer::Device::warm_up(Vec2i size) {
     warm = true;
-    const std::vector<Vertex> corner = {{{-1, -1, 0}}, {{1, -1, 0}}, {{-1, 1, 0}}};
-    fill(GL_ARRAY_BUFFER, corner);
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>{0, 1, 2});
+    fill_with_corner();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     draw_states(0);
@@ -188,6 +245,34 @@ void GlesRenderer::Device::warm_up(Vec2i size) {
     draw_states(small.framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The looks of the sample textures.
+    warm_looks = {{GL_RGBA8, true, true, true}, {GL_RGBA8, false, true, true}, {GL_R8, false, true, true}};
+}
+
+// Only into the framebuffer that frames draw into unless they are pixelated: a new look's states take over
+// half a millisecond each here, even when the driver finds them built by an earlier run.
+bool GlesRenderer::Device::warm_look(const engine::Texture& texture, Clock::time_point until) {
+    const std::optional<TextureCache::Look> look = textures.bind_prepared(texture);
+    if (!look || std::ranges::find(warm_looks, *look) != warm_looks.end()) return true;
+    if (!warming || warming->first != *look) warming.emplace(*look, 0);
+    fill_with_corner();  // the frame fills its own
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth && multisampled ? multisampled->framebuffer() : 0);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    program_for(&texture).use({});
+    int& drawn = warming->second;
+    while (drawn < std::ssize(every_blend_and_depth)) {
+        every_blend_and_depth[drawn++].set();
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        if (Clock::now() >= until) break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drawn < std::ssize(every_blend_and_depth)) return false;
+    warm_looks.push_back(*look);
+    warming.reset();
+    return true;
 }
 
 void GlesRenderer::Device::draw_states(GLuint framebuffer) {
@@ -201,13 +286,9 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
     for (const auto& [program, texture] : looks) {
         program->use({});
         glBindTexture(GL_TEXTURE_2D, texture);
-        for (const bool blend : {false, true}) {
-            for (const DepthUse depth : {DepthUse::ignore, DepthUse::test, DepthUse::test_and_write}) {
-                set_enabled(GL_BLEND, blend);
-                set_enabled(GL_DEPTH_TEST, depth != DepthUse::ignore);
-                glDepthMask(depth == DepthUse::test_and_write);
-                glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-            }
+        for (const BlendAndDepth& state : every_blend_and_depth) {
+            state.set();
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
         }
     }
     glFinish();
@@ -215,8 +296,7 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
 
 void GlesRenderer::Device::render(const Frame& frame) {
     if (!warm) warm_up(frame.size);
-    fill(GL_ARRAY_BUFFER, frame.vertices);
-    fill(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    fill_buffers(frame.vertices, frame.indices);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     clear(engine::Color::black, true);
@@ -277,9 +357,7 @@ void GlesRenderer::Device::draw_pass(const Pass& pass, const Surface& surface) {
         in_use = &program;
         if (state.texture != nullptr) textures.bind(*state.texture);
         surface.clip_to(state.clip);
-        set_enabled(GL_BLEND, state.blend);
-        set_enabled(GL_DEPTH_TEST, state.depth != DepthUse::ignore);
-        glDepthMask(state.depth == DepthUse::test_and_write);
+        BlendAndDepth{state.blend, state.depth}.set();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                        byte_offset(batch.first_index * sizeof(std::uint32_t)));
     }
@@ -293,7 +371,10 @@ const Program& GlesRenderer::Device::program_for(const engine::Texture* texture)
 GlesRenderer::GlesRenderer(Smoothing smoothing)
     : _device(std::make_unique<Device>(smoothing == Smoothing::when_fast ? !draws_on_processor()
                                                                          : smoothing == Smoothing::on)) {
-    if (draws_on_processor()) keep_large_blocks_apart();
+    if (draws_on_processor()) {
+        keep_large_blocks_apart();
+        _device->kept_room[0] = _device->kept_room[1] = 0;
+    }
 }
 
 GlesRenderer::~GlesRenderer() = default;
@@ -306,7 +387,9 @@ void GlesRenderer::warm_up(Vec2i size) {
     if (!_device->warm) _device->warm_up(size);
 }
 
-bool GlesRenderer::prepare(const engine::Texture& texture) { return _device->textures.prepare(texture); }
+bool GlesRenderer::prepare(const engine::Texture& texture, Clock::time_point until) {
+    return _device->textures.prepare(texture, until) && _device->warm_look(texture, until);
+}
 
 void GlesRenderer::prepare_soon(const engine::Texture& texture) { _device->textures.unpack_ahead(texture); }
 

@@ -27,7 +27,10 @@ public:
     /// does it otherwise.
     void warm_up(engine::Vec2i size);
     void render(const engine::Frame& frame) override;
-    bool prepare(const engine::Texture& texture) override;
+    /// Once a picture is made, and is the first of its look (its format, smaller levels, and whether its
+    /// sides are powers of two, which the driver builds its code for), also draws a pixel with it off the
+    /// screen in each state, so that the frame which first shows such a picture does not build that code.
+    bool prepare(const engine::Texture& texture, Clock::time_point until) override;
     void prepare_soon(const engine::Texture& texture) override;
 
 private:
