@@ -77,7 +77,8 @@ void readFoldersOf(const std::string& scene) {
 /// With `composeAhead` the worker is set on every template's files at once, rather than four at a time as
 /// their turns near: the lobby's are small and many, and the start screen otherwise waited for them.
 void prepareFolder(const std::string& folder, bool composeAhead = false) {
-    for (const Template& pre : engine::resources().templates_in(folder, engine::Resources::Depth::recursive)) {
+    for (const Template& pre :
+         engine::resources().templates_in(folder, engine::Resources::Depth::recursive)) {
         if (composeAhead) pre.prepare_ahead();
         prepare(pre);
     }
