@@ -84,7 +84,8 @@ void core::SceneManager_sceneLoaded(const std::string& name) {
         bl_continueGame = false;
         load_lobby();
         closeLeftoverRun();
-        if (quest_manager::instance()) quest_manager::instance()->save();
+        // Keeps what the run has counted.
+        if (quest_manager::instance()) quest_manager::instance()->saveChanges();
     } else if (name == "game") {
         hideAllItem();
         if (bl_continueGame) load_play();

@@ -35,10 +35,11 @@ bool makesSense(const quest& stored) {
     return first >= 1 && first <= core::maxWorld && third >= 1 && third <= core::maxAct;
 }
 
-std::optional<Quests> readQuests(std::string_view key) {
+/// `asStored` turns false when a quest that makes no sense is left out, as the file then differs.
+std::optional<Quests> readQuests(std::string_view key, bool& asStored) {
     auto records = questFile().get<std::optional<std::vector<quest>>>(key);
     if (!records) return std::nullopt;
-    std::erase_if(*records, std::not_fn(makesSense));
+    if (std::erase_if(*records, std::not_fn(makesSense)) > 0) asStored = false;
     return shared(*records);
 }
 
@@ -77,7 +78,8 @@ void quest_manager::on_pause(bool paused) {
 }
 
 void quest_manager::load() {
-    if (auto daily = readQuests("ar_dailyQuest")) {
+    bool asStored = true;  // what is made here is stored as it is made
+    if (auto daily = readQuests("ar_dailyQuest", asStored)) {
         ar_dailyQuest = std::move(*daily);
         monthDay_dailyQuest = questFile().get("dailyQuest_monthDay", monthDay_now());
         ms_dailyQuest = questFile().get("ms_dailyQuest", 0);
@@ -85,18 +87,26 @@ void quest_manager::load() {
     } else {
         setDailyQuest();
     }
-    if (auto standing = readQuests("ar_normalQuest")) {
+    if (auto standing = readQuests("ar_normalQuest", asStored)) {
         ar_normalQuest = std::move(*standing);
     } else {
         setNormalQuest();
     }
     sortQuestList();
+    storedFrame = asStored ? engine::time().frame : -1;
 }
 
 void quest_manager::save() const {
     if (core::instance() && core::instance()->nowResetAll) return;
     saveDaily();
     writeQuests("ar_normalQuest", ar_normalQuest);
+}
+
+void quest_manager::saveChanges() const {
+    // Nothing counts between the reading and the end of the frame that read it: writing the lists back
+    // then would only store them again.
+    if (storedFrame == engine::time().frame) return;
+    save();
 }
 
 void quest_manager::saveDaily() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     /// False if it was on neither list.
     bool removeQuest(const quest& done);
     void save() const;
+    /// Saves, unless the lists are as they were read or made in this very frame.
+    void saveChanges() const;
 
 private:
     void on_create() override;
@@ -56,6 +59,8 @@ private:
     /// Scores for the quests of that type whose parameters begin with `param`.
     void count(quest::en_type type, const engine::Value::List& param = {}, int amount = 1);
     Routine co_checkDay();
+
+    std::int64_t storedFrame = -1;  ///< the frame in which the lists were read as stored, or made
 };
 
 }  // namespace murko

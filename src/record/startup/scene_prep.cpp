@@ -74,9 +74,14 @@ void readFoldersOf(const std::string& scene) {
     }
 }
 
-void prepareFolder(const std::string& folder) {
-    for (const Template& pre : engine::resources().templates_in(folder, engine::Resources::Depth::recursive))
+/// With `composeAhead` the worker is set on every template's files at once, rather than four at a time as
+/// their turns near: the lobby's are small and many, and the start screen otherwise waited for them.
+void prepareFolder(const std::string& folder, bool composeAhead = false) {
+    for (const Template& pre :
+         engine::resources().templates_in(folder, engine::Resources::Depth::recursive)) {
+        if (composeAhead) pre.prepare_ahead();
         prepare(pre);
+    }
 }
 
 /// The hero's portrait, which the first frame shows by the code's choice.
@@ -85,7 +90,7 @@ void preparePortraitOf(const Template& chosen) {
 }
 
 void prepareLobby() {
-    for (const auto& listed : foldersListed("lobby")) prepareFolder(listed.first);
+    for (const auto& listed : foldersListed("lobby")) prepareFolder(listed.first, true);
     for (const char* path :
          {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
@@ -62,11 +63,9 @@ std::vector<ShownText> listed(std::set<ShownText> texts) {
 }  // namespace
 
 std::vector<ShownText> textsToShow(const engine::Object& root) {
-    if (!tableReadFor(root)) return {};
-    std::set<ShownText> texts;
-    // A single walk, since the lobby has thousands of objects.
-    for (const engine::Object* object : root.tree(engine::Search::all)) addTextsOf(*object, texts);
-    return listed(std::move(texts));
+    TextGathering whole(root);
+    whole.advance(TextGathering::Clock::time_point::max());
+    return whole.take();
 }
 
 void listTextsToShow(engine::Preparation& preparation, const engine::Object& root,
@@ -77,6 +76,21 @@ void listTextsToShow(engine::Preparation& preparation, const engine::Object& roo
         root, [texts](const engine::Object& object) { addTextsOf(object, *texts); },
         [texts, then = std::move(then)] { then(listed(std::move(*texts))); });
 }
+
+TextGathering::TextGathering(const engine::Object& root) {
+    if (!tableReadFor(root)) return;
+    for (const engine::Object* object : root.tree(engine::Search::all)) _objects.emplace_back(object);
+}
+
+bool TextGathering::advance(Clock::time_point until) {
+    while (_next < _objects.size()) {
+        if (const engine::Object* object = _objects[_next++].get()) addTextsOf(*object, _texts);
+        if (_next < _objects.size() && Clock::now() >= until) return false;
+    }
+    return true;
+}
+
+std::vector<ShownText> TextGathering::take() { return listed(std::exchange(_texts, {})); }
 
 ENGINE_COMPONENT(local_ui_tx);
 ENGINE_COMPONENT(local_ui_tm);

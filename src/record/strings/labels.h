@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,25 @@ std::vector<ShownText> textsToShow(const engine::Object& root);
 /// when the string table cannot be read.
 void listTextsToShow(engine::Preparation& preparation, const engine::Object& root,
                      std::function<void(std::vector<ShownText>)> then);
+
+/// The same texts, gathered a slice at a time from a tree that is shown meanwhile, for a screen that lists
+/// its own: objects destroyed before their turn are passed over, and those made after the start are not
+/// looked at. Nothing is gathered when the string table cannot be read.
+class TextGathering {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit TextGathering(const engine::Object& root);
+    /// Looks at the objects in turn until `until`, at least one; true once the whole tree has been seen.
+    bool advance(Clock::time_point until);
+    /// What has been gathered, as `textsToShow` lists it; the gathering is left empty.
+    std::vector<ShownText> take();
+
+private:
+    std::vector<engine::Ref<const engine::Object>> _objects;
+    std::size_t _next = 0;
+    std::set<ShownText> _texts;
+};
 
 /// Fills its object's Label from the string table on its first frame, in the language's font.
 class local_ui_tx final : public engine::Component {

@@ -101,14 +101,18 @@ void lobby::prepareSomeTexts() {
     constexpr auto slice = std::chrono::microseconds(1500);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + slice;
-    // Not in the first frame, which enters the lobby and has enough to do. Gathering is part of the slice.
-    if (framesShown < 2 && ++framesShown == 2) {
-        for (ShownText& shown : textsToShow(object())) textsToPrepare.push_back(std::move(shown));
+    // Unless work is spread, all at once, so that what a frame draws never hangs on the machine's pace.
+    const bool spread = engine::app().spreads_work();
+    // Not in the first frame, which enters the lobby and has enough to do. Gathering is part of the slice,
+    // and looking through the whole tree takes longer than one.
+    if (framesShown < 2 && ++framesShown == 2) gathering.emplace(object());
+    if (gathering) {
+        if (!gathering->advance(spread ? end : Clock::time_point::max())) return;
+        for (ShownText& shown : gathering->take()) textsToPrepare.push_back(std::move(shown));
+        gathering.reset();
     }
     if (textsToPrepare.empty()) return;
     auto& fonts = engine::app().system<engine::Fonts>();
-    // Unless work is spread, all at once, so that what a frame draws never hangs on the machine's pace.
-    const bool spread = engine::app().spreads_work();
     while (!textsToPrepare.empty() && (!spread || Clock::now() < end)) {
         fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
         textsToPrepare.pop_front();

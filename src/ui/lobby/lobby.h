@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "record/common.h"
 #include "record/strings/labels.h"
@@ -56,9 +57,10 @@ private:
     /// Draws the glyphs of the next texts in the queue, for a moment of each frame.
     void prepareSomeTexts();
 
-    /// The lobby's texts, gathered in its second frame. A lobby entered without a loading screen, as after
-    /// a change of language, may not have their glyphs yet, and its first pages opened would draw them in
-    /// one frame; those that its loading screen prepared cost a lookup.
+    /// The lobby's texts, gathered from its second frame on. A lobby entered without a loading screen, as
+    /// after a change of language, may not have their glyphs yet, and its first pages opened would draw
+    /// them in one frame; those that its loading screen prepared cost a lookup.
+    std::optional<TextGathering> gathering;
     std::deque<ShownText> textsToPrepare;
     int framesShown = 0;
 };

@@ -240,6 +240,8 @@ void hero::stealHp(int amount) {
 }
 
 void hero::set_mp(int value) {
+    // The lobby's hero has no run to ask, and looking for one went through the whole lobby each time.
+    if (const Ref<core> record = core::instance(); record && record->scene() == core::en_scene::lobby) return;
     const Ref<game> run = game::instance();
     if (run && !run->bl_debug_immortal) _mp = engine::clamp(value, 0, maxMp);
 }

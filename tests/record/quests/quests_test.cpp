@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/resources.h"
+#include "engine/content/type.h"
+#include "engine/storage/storage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "equipment/equip.h"
@@ -88,6 +90,25 @@ TEST_F(Quests, ABossCountsForTheRunsHeroAndFloor) {
     game::set_offsetCurrentFloor(10);
     enemy::OnBossClear.raise();
     EXPECT_THAT(complete(quests().ar_normalQuest), ElementsAre(14));
+}
+
+TEST_F(Quests, TheLobbysLoadingStoresWhatARunCountedAndDropsWhatMakesNoSense) {
+    arrive(
+        R"({"ar_normalQuest": [{"type": "bossClear", "param": [4, 5]}, {"type": "killEnemy", "maxScore": 9}]})");
+    const auto stored = [] {
+        return engine::save_file(quest_manager::path_saveFileName_quest)
+            .get<std::vector<quest>>("ar_normalQuest");
+    };
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].type, quest::en_type::killEnemy);
+
+    test::enter_run(player());
+    repeat(3, enemy::OnDeath);
+    game::instance()->exitToLobby();
+    wait_for_scene("lobby");
+    player().step(2);
+    player().kill_and_restart();
+    EXPECT_EQ(quests().ar_normalQuest.at(0)->score, 3);
 }
 
 TEST_F(Quests, EveryTitleIsFilledIn) {

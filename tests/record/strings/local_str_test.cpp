@@ -149,6 +149,12 @@ children:
         EXPECT_EQ(ran, slices);
         EXPECT_EQ(walked, whole);
     }
+    // So does a screen's own gathering.
+    TextGathering gathering(sheet.prototype());
+    int advances = 1;
+    while (!gathering.advance({})) ++advances;
+    EXPECT_EQ(advances, 11);
+    EXPECT_EQ(gathering.take(), whole);
 }
 
 TEST_F(LocalStr, TheLobbysTextsAreKnownBeforeItsFirstFrameInTheStoredLanguage) {
