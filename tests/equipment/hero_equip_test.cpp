@@ -1,5 +1,7 @@
 #include "equipment/hero_equip.h"
 
+#include <algorithm>
+
 #include "equipment/cardGenerator.h"
 #include "equipment/equip.h"
 #include "run/gameUtil.h"
@@ -51,6 +53,17 @@ TEST_F(HeroEquip, ASkillOrPassiveGainedTwiceAddsItsLevelsAndIsKeptByASave) {
     EXPECT_EQ(slots().ar_skillSlot[1]->get<equip>()->lv, 5);
     ASSERT_EQ(slots().box_passive->child_count(), 1);
     EXPECT_EQ(slots().box_passive->child(0).get<equip>()->lv, 2);
+}
+
+// A first use that builds its bullet and effects in its own frame is a hitch on a phone.
+TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
+    const std::vector<Template> made{
+        Template::load("object/bullet/hero/fanKnife"), Template::load("ef/skill/aura/steel"),
+        Template::load("ef/skill/hit/cut"), Template::load("object/bullet/hero/heavyArrow")};
+    for (const Template& pre : made) ASSERT_FALSE(pre.built()) << pre.path();
+    give("fanOfKnives");
+    slots().equip(Template::load("equip/passive/cornered").prototype());
+    player().wait_until([&] { return std::ranges::all_of(made, &Template::built); }, "what they make", 5);
 }
 
 TEST_F(HeroEquip, ASixthSkillWaitsForASlotEvenAcrossASave) {
