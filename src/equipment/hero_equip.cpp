@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view replacePanel = "skillChange";
 
 /// How often the holders are looked through for options that came otherwise than through `equip`, such as
-/// set bonuses, and how long a frame may spend on building what the options make.
+/// set bonuses, and the floor for new kinds of monster; and how long a frame may spend on building what
+/// they make.
 constexpr int framesBetweenLooks = 30;
 constexpr double prepareSliceSeconds = 0.00025;
 
@@ -83,6 +84,8 @@ Routine hero_equip::co_prepareUses() {
             for (const Ref<Object>& holder : {record->box_wear_equip(), record->box_series})
                 if (holder) uses.look(*holder);
         }
+        if (const auto floor = map::instance(); floor && floor->box_enemy)
+            uses.lookAtKinds(*floor->box_enemy);
         while (uses.advance(prepareSliceSeconds)) co_await engine::next_frame();
     }
 }

@@ -32,7 +32,7 @@ public:
 private:
     void on_create() override { become_instance(); }
     void on_start() override;
-    /// What the options make when they first act is built ahead, a slice a frame.
+    /// What the options and the floor's monsters make when they first act is built ahead, a slice a frame.
     Routine co_prepareUses();
 
     bool _gained = false;  ///< an item came since the options were last looked through

@@ -38,6 +38,13 @@ void prepare_uses::look(const Object& holder) {
     }
 }
 
+void prepare_uses::lookAtKinds(const Object& holder) {
+    for (const Object* one : holder.children()) {
+        if (!one->source() || !_kinds.insert(one->source().path()).second) continue;
+        for (const Object* object : one->tree(engine::Search::all)) queueNamedIn(*object, 1);
+    }
+}
+
 void prepare_uses::queueNamedIn(const Object& object, int depth) {
     for (const Template& pre : templatesNamedIn(object)) {
         if (!_seen.insert(pre.path()).second) continue;

@@ -7,13 +7,17 @@
 
 namespace murko {
 
-/// Builds ahead, a little each frame, the templates that the hero's options make the first time they act:
-/// a skill's bullet, aura, buff and effects, a card's or a passive's, and what those make in turn. Built on
-/// the spot, they took up to a millisecond of the frame of a skill's first use.
+/// Builds ahead, a little each frame, the templates that the hero's options and the floor's monsters make the
+/// first time they act: a skill's bullet, aura, buff and effects, a card's or a passive's, a monster's shot
+/// or swipe, and what those make in turn. Built on the spot, they took up to a millisecond of the frame of
+/// a skill's or a kind of monster's first use.
 class prepare_uses {
 public:
     /// Looks for options worn or gained since the last call, and queues what they name that is not built.
     void look(const Object& holder);
+    /// The same for the kinds of monster among the holder's children that have not been seen yet: one of
+    /// each kind is looked through.
+    void lookAtKinds(const Object& holder);
     /// Goes on with the queue for about `seconds`. False once nothing is left to build.
     bool advance(double seconds);
 
@@ -25,8 +29,9 @@ private:
 
     void queueNamedIn(const Object& object, int depth);
 
-    std::deque<Queued> _queue;    ///< in the order that the worker composes them
-    std::set<std::string> _seen;  ///< every template's path that has been queued
+    std::deque<Queued> _queue;     ///< in the order that the worker composes them
+    std::set<std::string> _seen;   ///< every template's path that has been queued
+    std::set<std::string> _kinds;  ///< the templates of the monsters looked through
 };
 
 /// The templates that the fields of the object's components name, in the order of their components and

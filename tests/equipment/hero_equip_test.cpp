@@ -4,6 +4,7 @@
 
 #include "equipment/cardGenerator.h"
 #include "equipment/equip.h"
+#include "run/floor/map.h"
 #include "run/gameUtil.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
@@ -64,6 +65,15 @@ TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
     give("fanOfKnives");
     slots().equip(Template::load("equip/passive/cornered").prototype());
     player().wait_until([&] { return std::ranges::all_of(made, &Template::built); }, "what they make", 5);
+}
+
+TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
+    build_bare_floor(open_floor());
+    const Template archer = Template::load("object/enemy/2/mon/mon4");
+    const Template arrow = Template::load("object/bullet/mon/arrow");
+    ASSERT_FALSE(arrow.built());
+    engine::instantiate(archer, &*map::instance()->box_enemy);
+    player().wait_until([&] { return arrow.built(); }, "the archer's arrow", 5);
 }
 
 TEST_F(HeroEquip, ASixthSkillWaitsForASlotEvenAcrossASave) {
