@@ -20,7 +20,7 @@ std::vector<Template> templatesNamedIn(const Object& object) {
     const auto add = [&](const Template& pre) {
         if (pre && std::ranges::find(found, pre) == found.end()) found.push_back(pre);
     };
-    for (Component* component : object.get_all<Component>()) {
+    for (const Component* component : object.get_all<Component>()) {
         for (const engine::FieldInfo& field : engine::component_type(typeid(*component)).fields) {
             const void* value = field.in(static_cast<const void*>(component));
             if (field.ops->type == typeid(Template)) add(*static_cast<const Template*>(value));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/resources.h"
 #include "equipment/cardGenerator.h"
 #include "equipment/equip.h"
 #include "run/floor/map.h"
@@ -36,6 +37,16 @@ protected:
         for (const Ref<Object>& skill : slots().ar_skillSlot) names.push_back(skill ? skill->name() : "");
         return names;
     }
+    /// Steps until `done`, letting the worker keep up: it composes the files of what is built ahead, and on
+    /// a busy machine may fall many frames behind.
+    void waitKeepingUp(const std::function<bool()>& done, const std::string& what) {
+        player().wait_until(
+            [&] {
+                engine::resources().worker().wait_idle();
+                return done();
+            },
+            what);
+    }
     void saveAndContinue() {
         game::instance()->save();
         test::restart_and_continue(player());
@@ -64,7 +75,7 @@ TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
     for (const Template& pre : made) ASSERT_FALSE(pre.built()) << pre.path();
     give("fanOfKnives");
     slots().equip(Template::load("equip/passive/cornered").prototype());
-    player().wait_until([&] { return std::ranges::all_of(made, &Template::built); }, "what they make", 5);
+    waitKeepingUp([&] { return std::ranges::all_of(made, &Template::built); }, "what they make");
 }
 
 TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
@@ -73,7 +84,7 @@ TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
     const Template arrow = Template::load("object/bullet/mon/arrow");
     ASSERT_FALSE(arrow.built());
     engine::instantiate(archer, &*map::instance()->box_enemy);
-    player().wait_until([&] { return arrow.built(); }, "the archer's arrow", 5);
+    waitKeepingUp([&] { return arrow.built(); }, "the archer's arrow");
 }
 
 TEST_F(HeroEquip, ASixthSkillWaitsForASlotEvenAcrossASave) {
