@@ -9,8 +9,8 @@ namespace murko {
 
 /// Builds ahead, a little each frame, the templates that the hero's options and the floor's monsters make the
 /// first time they act: a skill's bullet, aura, buff and effects, a card's or a passive's, a monster's shot
-/// or swipe, and what those make in turn. Built on the spot, they took up to a millisecond of the frame of
-/// a skill's or a kind of monster's first use.
+/// or swipe, and what those make in turn. Each can take up to a millisecond to build, which the frame of a
+/// first use would otherwise spend on top of its own work.
 class prepare_uses {
 public:
     /// Looks for options worn or gained since the last call, and queues what they name that is not built.
