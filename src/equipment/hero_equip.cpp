@@ -5,6 +5,7 @@
 #include "engine/content/type.h"
 #include "equipment/equip.h"
 #include "equipment/inventory.h"
+#include "equipment/prepare_uses.h"
 #include "record/core.h"
 #include "run/floor/map.h"
 #include "ui/common/ui_manager.h"
@@ -16,6 +17,12 @@ namespace murko {
 namespace {
 
 constexpr std::string_view replacePanel = "skillChange";
+
+/// How often the holders are looked through for options that came otherwise than through `equip`, such as
+/// set bonuses, and the floor for new kinds of monster; and how long a frame may spend on building what
+/// they make.
+constexpr int framesBetweenLooks = 30;
+constexpr double prepareSliceSeconds = 0.00025;
 
 void moveUnder(Object& item, Object& holder) {
     item.set_parent(&holder);
@@ -64,6 +71,23 @@ void hero_equip::on_start() {
     redrawSkillBar();
     // The run was saved while the player was choosing a slot: ask again.
     if (box_tmp->child_count() > 0) takeSkill(box_tmp->child(0));
+    start(co_prepareUses());
+}
+
+Routine hero_equip::co_prepareUses() {
+    prepare_uses uses;
+    for (;;) {
+        for (int frame = 0; frame < framesBetweenLooks && !_gained; ++frame) co_await engine::next_frame();
+        _gained = false;
+        uses.look(*box_equip);
+        if (const auto record = core::instance()) {
+            for (const Ref<Object>& holder : {record->box_wear_equip(), record->box_series})
+                if (holder) uses.look(*holder);
+        }
+        if (const auto floor = map::instance(); floor && floor->box_enemy)
+            uses.lookAtKinds(*floor->box_enemy);
+        while (uses.advance(prepareSliceSeconds)) co_await engine::next_frame();
+    }
 }
 
 const std::array<Ref<Object>, 8>& hero_equip::ar_wearSlot() { return inventory::instance()->ar_wear_equip; }
@@ -89,6 +113,7 @@ void hero_equip::copyGet_skill_direct(const Template& skill, int lv) {
 }
 
 void hero_equip::equip(Object& item) {
+    _gained = true;
     using Kind = murko::equip::en_equipType;
     switch (item.get<murko::equip>()->equipType) {
         case Kind::wear: takeWear(item); break;

@@ -32,6 +32,10 @@ public:
 private:
     void on_create() override { become_instance(); }
     void on_start() override;
+    /// What the options and the floor's monsters make when they first act is built ahead, a slice a frame.
+    Routine co_prepareUses();
+
+    bool _gained = false;  ///< an item came since the options were last looked through
 
     void takeWear(Object& item);
     void takeSkill(Object& item);

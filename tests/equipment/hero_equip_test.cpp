@@ -1,7 +1,11 @@
 #include "equipment/hero_equip.h"
 
+#include <algorithm>
+
+#include "engine/content/resources.h"
 #include "equipment/cardGenerator.h"
 #include "equipment/equip.h"
+#include "run/floor/map.h"
 #include "run/gameUtil.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
@@ -33,6 +37,16 @@ protected:
         for (const Ref<Object>& skill : slots().ar_skillSlot) names.push_back(skill ? skill->name() : "");
         return names;
     }
+    /// Steps until `done`, letting the worker keep up: it composes the files of what is built ahead, and on
+    /// a busy machine may fall many frames behind.
+    void waitKeepingUp(const std::function<bool()>& done, const std::string& what) {
+        player().wait_until(
+            [&] {
+                engine::resources().worker().wait_idle();
+                return done();
+            },
+            what);
+    }
     void saveAndContinue() {
         game::instance()->save();
         test::restart_and_continue(player());
@@ -51,6 +65,26 @@ TEST_F(HeroEquip, ASkillOrPassiveGainedTwiceAddsItsLevelsAndIsKeptByASave) {
     EXPECT_EQ(slots().ar_skillSlot[1]->get<equip>()->lv, 5);
     ASSERT_EQ(slots().box_passive->child_count(), 1);
     EXPECT_EQ(slots().box_passive->child(0).get<equip>()->lv, 2);
+}
+
+// A first use that builds its bullet and effects in its own frame is a hitch on a phone.
+TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
+    const std::vector<Template> made{
+        Template::load("object/bullet/hero/fanKnife"), Template::load("ef/skill/aura/steel"),
+        Template::load("ef/skill/hit/cut"), Template::load("object/bullet/hero/heavyArrow")};
+    for (const Template& pre : made) ASSERT_FALSE(pre.built()) << pre.path();
+    give("fanOfKnives");
+    slots().equip(Template::load("equip/passive/cornered").prototype());
+    waitKeepingUp([&] { return std::ranges::all_of(made, &Template::built); }, "what they make");
+}
+
+TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
+    build_bare_floor(open_floor());
+    const Template archer = Template::load("object/enemy/2/mon/mon4");
+    const Template arrow = Template::load("object/bullet/mon/arrow");
+    ASSERT_FALSE(arrow.built());
+    engine::instantiate(archer, &*map::instance()->box_enemy);
+    waitKeepingUp([&] { return arrow.built(); }, "the archer's arrow");
 }
 
 TEST_F(HeroEquip, ASixthSkillWaitsForASlotEvenAcrossASave) {
