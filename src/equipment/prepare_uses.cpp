@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/content/type_info.h"
+#include "engine/content/named_in.h"
 #include "equipment/equip_option.h"
 
 namespace murko {
@@ -14,23 +14,6 @@ namespace {
 constexpr int deepest = 2;
 
 }  // namespace
-
-std::vector<Template> templatesNamedIn(const Object& object) {
-    std::vector<Template> found;
-    const auto add = [&](const Template& pre) {
-        if (pre && std::ranges::find(found, pre) == found.end()) found.push_back(pre);
-    };
-    for (const Component* component : object.get_all<Component>()) {
-        for (const engine::FieldInfo& field : engine::component_type(typeid(*component)).fields) {
-            const void* value = field.in(static_cast<const void*>(component));
-            if (field.ops->type == typeid(Template)) add(*static_cast<const Template*>(value));
-            if (field.ops->type == typeid(std::vector<Template>)) {
-                for (const Template& pre : *static_cast<const std::vector<Template>*>(value)) add(pre);
-            }
-        }
-    }
-    return found;
-}
 
 void prepare_uses::look(const Object& holder) {
     for (const Object* object : holder.tree(engine::Search::all)) {
@@ -46,7 +29,7 @@ void prepare_uses::lookAtKinds(const Object& holder) {
 }
 
 void prepare_uses::queueNamedIn(const Object& object, int depth) {
-    for (const Template& pre : templatesNamedIn(object)) {
+    for (const Template& pre : engine::named_in<Template>(object)) {
         if (!_seen.insert(pre.path()).second) continue;
         // Its files are composed on the worker meanwhile, so that its turn has only the objects to make.
         pre.prepare_ahead();

@@ -34,8 +34,4 @@ private:
     std::set<std::string> _kinds;  ///< the templates of the monsters looked through
 };
 
-/// The templates that the fields of the object's components name, in the order of their components and
-/// fields, each once.
-std::vector<Template> templatesNamedIn(const Object& object);
-
 }  // namespace murko
