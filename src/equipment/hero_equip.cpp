@@ -79,11 +79,14 @@ Routine hero_equip::co_prepareUses() {
     for (;;) {
         for (int frame = 0; frame < framesBetweenLooks && !_gained; ++frame) co_await engine::next_frame();
         _gained = false;
-        uses.look(*box_equip);
+        // What the hero has; not the passives that are only offered, which may never be taken.
+        std::vector<Ref<Object>> holders{box_skill, box_passive, box_card, box_tmp};
         if (const auto record = core::instance()) {
-            for (const Ref<Object>& holder : {record->box_wear_equip(), record->box_series})
-                if (holder) uses.look(*holder);
+            holders.push_back(record->box_wear_equip());
+            holders.push_back(record->box_series);
         }
+        for (const Ref<Object>& holder : holders)
+            if (holder) uses.look(*holder);
         if (const auto floor = map::instance(); floor && floor->box_enemy)
             uses.lookAtKinds(*floor->box_enemy);
         while (uses.advance(prepareSliceSeconds)) co_await engine::next_frame();

@@ -78,6 +78,18 @@ TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
     waitKeepingUp([&] { return std::ranges::all_of(made, &Template::built); }, "what they make");
 }
 
+// The offer holds a copy of every passive the hero could pick: what those make is kept for the whole run.
+TEST_F(HeroEquip, WhatAPassiveOnlyOfferedMakesIsNotBuilt) {
+    ASSERT_TRUE(std::ranges::any_of(slots().box_passive_b->children(),
+                                    [](const Object* offered) { return offered->name() == "staticCharge"; }));
+    const Template offeredBullet = Template::load("object/bullet/hero/lightning");
+    const Template takenBullet = Template::load("object/bullet/hero/fanKnife");
+    ASSERT_FALSE(offeredBullet.built());
+    give("fanOfKnives");
+    waitKeepingUp([&] { return takenBullet.built(); }, "the knife of the skill taken");
+    EXPECT_FALSE(offeredBullet.built());
+}
+
 TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
     build_bare_floor(open_floor());
     const Template archer = Template::load("object/enemy/2/mon/mon4");
