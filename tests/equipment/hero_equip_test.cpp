@@ -37,16 +37,6 @@ protected:
         for (const Ref<Object>& skill : slots().ar_skillSlot) names.push_back(skill ? skill->name() : "");
         return names;
     }
-    /// Steps until `done`, letting the worker keep up: it composes the files of what is built ahead, and on
-    /// a busy machine may fall many frames behind.
-    void waitKeepingUp(const std::function<bool()>& done, const std::string& what) {
-        player().wait_until(
-            [&] {
-                engine::resources().worker().wait_idle();
-                return done();
-            },
-            what);
-    }
     void saveAndContinue() {
         game::instance()->save();
         test::restart_and_continue(player());
@@ -75,7 +65,9 @@ TEST_F(HeroEquip, WhatAGainedSkillOrPassiveMakesIsBuiltBeforeItsFirstUse) {
     for (const Template& pre : made) ASSERT_FALSE(pre.built()) << pre.path();
     give("fanOfKnives");
     slots().equip(Template::load("equip/passive/cornered").prototype());
-    waitKeepingUp([&] { return std::ranges::all_of(made, &Template::built); }, "what they make");
+    // On a fixed clock the work is done whole, by the frame after the gain, whatever the machine's pace.
+    player().step(1);
+    for (const Template& pre : made) EXPECT_TRUE(pre.built()) << pre.path();
 }
 
 // The offer holds a copy of every passive the hero could pick: what those make is kept for the whole run.
@@ -86,8 +78,24 @@ TEST_F(HeroEquip, WhatAPassiveOnlyOfferedMakesIsNotBuilt) {
     const Template takenBullet = Template::load("object/bullet/hero/fanKnife");
     ASSERT_FALSE(offeredBullet.built());
     give("fanOfKnives");
-    waitKeepingUp([&] { return takenBullet.built(); }, "the knife of the skill taken");
+    player().wait_until([&] { return takenBullet.built(); }, "the knife of the skill taken");
     EXPECT_FALSE(offeredBullet.built());
+}
+
+TEST_F(HeroEquip, AFaultyTemplateIsPassedOverAndWhatFollowsIsStillBuilt) {
+    engine::resources().add_file("object/bullet/hero/faulty.yaml", "noSuchPart: {}");
+    engine::resources().add_file("equip/passive/faulty.yaml",
+                                 "extends: equip/passive/cornered\n"
+                                 "equip_getHit_bullet: {pre_bullet: object/bullet/hero/faulty}");
+    const Template arrow = Template::load("object/bullet/hero/heavyArrow");
+    ASSERT_FALSE(arrow.built());
+    slots().equip(Template::load("equip/passive/faulty").prototype());
+    player().step(1);
+    slots().equip(Template::load("equip/passive/cornered").prototype());
+    player().wait_until([&] { return arrow.built(); }, "the arrow named after the faulty bullet");
+    const auto errors = player().take_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("faulty"), std::string::npos) << errors[0].message;
 }
 
 TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
@@ -96,7 +104,7 @@ TEST_F(HeroEquip, WhatANewKindOfMonsterMakesIsBuiltBeforeItActs) {
     const Template arrow = Template::load("object/bullet/mon/arrow");
     ASSERT_FALSE(arrow.built());
     engine::instantiate(archer, &*map::instance()->box_enemy);
-    waitKeepingUp([&] { return arrow.built(); }, "the archer's arrow");
+    player().wait_until([&] { return arrow.built(); }, "the archer's arrow");
 }
 
 TEST_F(HeroEquip, ASixthSkillWaitsForASlotEvenAcrossASave) {
