@@ -104,8 +104,8 @@ void quest_manager::save() const {
 }
 
 void quest_manager::saveChanges() const {
-    // Nothing counts between the reading and the end of the frame that read it: writing the lists back
-    // then would only store them again.
+    // Written back in the frame that read them, lists that nothing has changed since would only be
+    // stored again.
     if (storedFrame == engine::time().frame && !changedSinceStored) return;
     save();
 }
