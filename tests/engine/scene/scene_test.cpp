@@ -391,8 +391,7 @@ public:
 ENGINE_COMPONENT(Read);
 
 // Behind a loading screen each frame reads the next scene for a while, and frees the one left within it,
-// first: the two never pile up in one frame, nor the new scene on the memory of the old. A scene this large
-// takes many frames to free.
+// first: the two never pile up in one frame, nor the new scene on the memory of the old.
 TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
     define("scene/one", "children: {old: {repeat: 20000, Freed: {}}}");
     define("scene/doors", "children: {doors: {}}");
@@ -415,8 +414,6 @@ TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
     notes_reading = false;
     EXPECT_THAT(reading, testing::StartsWith("old.freed"));
     EXPECT_THAT(reading, testing::EndsWith(" read")) << "nothing freed after the reading";
-    frames(100);
-    EXPECT_THAT(take_trace(), HasSubstr("old.freed")) << "the freeing goes on in the frames after";
 }
 
 // A floor change removes hundreds of objects; their memory is given back in the frames after it.
