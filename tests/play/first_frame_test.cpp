@@ -6,10 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/template.h"
 #include "engine/draw/frame.h"
 #include "engine/draw/prepare_drawing.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/application.h"
+#include "engine/scene/preparation.h"
+#include "engine/text/fonts.h"
 #include "engine/widgets/label.h"
 #include "playtest/driver.h"
 #include "record/core.h"
@@ -80,12 +83,25 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         player.step(2);
         core::set_totalPlayCount(1);  // past the tutorial
         core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
+        // Behind the doors, once all is prepared and before the scene may be entered, its story already
+        // holds this act's text, shaped: measuring it shapes nothing.
+        const engine::Template scene = engine::Template::find("scene/game");
+        player.wait_until(
+            [&] {
+                return engine::app().scene_to_enter() == "game" && scene.built() &&
+                       engine::app().system<engine::Preparation>().done();
+            },
+            "the prepared run");
+        const auto stories = scene.prototype().get_all_below<storyCut>(engine::Search::all);
+        ASSERT_EQ(stories.size(), 1u) << act;
+        const engine::Label& text = *stories.front()->tx_story;
+        EXPECT_EQ(text.text(), localStr::getStr("story_intro" + std::to_string(act))) << act;
+        const auto& fonts = engine::app().system<engine::Fonts>();
+        const int shaped = fonts.shaped_count();
+        EXPECT_GT(text.lines().size(), 1u) << act;
+        EXPECT_EQ(fonts.shaped_count(), shaped) << act;
         test::wait_for_floor(player);
         ASSERT_TRUE(storyCut::instance()->isActive()) << act;
-        // Its text was set and shaped behind the doors: it must be this act's, whole.
-        const engine::Label& text = *storyCut::instance()->tx_story;
-        EXPECT_EQ(text.text(), localStr::getStr("story_intro" + std::to_string(act))) << act;
-        EXPECT_GT(text.lines().size(), 1u) << act;
         player.step(10);
         EXPECT_THAT(renderer->unprepared, testing::IsEmpty()) << act;
     }

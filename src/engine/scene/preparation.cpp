@@ -9,6 +9,20 @@
 
 namespace engine {
 
+TreeWalk::TreeWalk(const Object& root) { _left.emplace_back(&root); }
+
+const Object* TreeWalk::next() {
+    while (!_left.empty()) {
+        const Object* object = _left.back().get();
+        _left.pop_back();
+        if (!object) continue;
+        const auto children = object->children_view();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) _left.emplace_back(*child);
+        return object;
+    }
+    return nullptr;
+}
+
 void Preparation::add(Job job) {
     add_steps([job = std::move(job)](Clock::time_point) {
         job();
@@ -30,17 +44,11 @@ void Preparation::add_steps(Steps steps, Job ahead) {
 
 void Preparation::add_look_through_next(const Object& root, std::function<void(const Object&)> look,
                                         Job then) {
-    struct Looking {
-        std::vector<Ref<const Object>> objects;
-        std::size_t next = 0;
-    };
-    auto looking = std::make_shared<Looking>();
-    for (const Object* object : root.tree(Search::all)) looking->objects.emplace_back(object);
-    _jobs.push_front({[looking, look = std::move(look), then = std::move(then)](Clock::time_point until) {
-        auto& objects = looking->objects;
-        while (looking->next < objects.size()) {
-            if (const Object* object = objects[looking->next++].get()) look(*object);
-            if (looking->next < objects.size() && Clock::now() >= until) return false;
+    auto walk = std::make_shared<TreeWalk>(root);
+    _jobs.push_front({[walk, look = std::move(look), then = std::move(then)](Clock::time_point until) {
+        while (const Object* object = walk->next()) {
+            look(*object);
+            if (!walk->over() && Clock::now() >= until) return false;
         }
         if (then) then();
         return true;

@@ -3,12 +3,30 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/application.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
 class Object;
+
+/// Goes through a tree an object at a time, inactive ones too, in the order of `Object::tree`. Each step
+/// notes only the children of the object that it gives, so that no step walks the whole tree, however
+/// large. An object destroyed before its turn is passed over, and what is below it with it.
+class TreeWalk {
+public:
+    explicit TreeWalk(const Object& root);
+    /// The next object of the tree; null once there is none left.
+    const Object* next();
+    /// Whether nothing is left to give: then `next` answers null. Objects destroyed since may still be
+    /// waiting, to be passed over.
+    bool over() const { return _left.empty(); }
+
+private:
+    std::vector<Ref<const Object>> _left;  ///< the next one last
+};
 
 /// Work done ahead of need, so that nothing stalls a frame the first time it is shown: building
 /// templates, baking their models, unpacking their pictures. Jobs run in the order added, a slice of them
@@ -28,7 +46,7 @@ public:
     void add_steps(Steps steps, Job ahead = {});
     /// Before every other job, looks at each object of the tree, inactive ones too, in the order of
     /// `Object::tree`, a slice at a time, since a whole scene's tree takes longer than one; then calls
-    /// `then`. An object destroyed meanwhile is passed over.
+    /// `then`. It goes as a `TreeWalk` does.
     void add_look_through_next(const Object& root, std::function<void(const Object&)> look, Job then = {});
     /// Runs jobs until `seconds` of real time have passed, and always at least one step, stopping before a
     /// job that would overrun them; unless the application spreads work, every job left, whole. A job that

@@ -245,8 +245,12 @@ void GlesRenderer::Device::warm_up(Vec2i size) {
     draw_states(small.framebuffer());
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // The looks of the sample textures.
-    warm_looks = {{GL_RGBA8, true, true, true}, {GL_RGBA8, false, true, true}, {GL_R8, false, true, true}};
+    // The looks of the sample textures, beside those that pictures handed over earlier have warmed.
+    for (const TextureCache::Look sample :
+         {TextureCache::Look{GL_RGBA8, true, true, true}, TextureCache::Look{GL_RGBA8, false, true, true},
+          TextureCache::Look{GL_R8, false, true, true}}) {
+        if (std::ranges::find(warm_looks, sample) == warm_looks.end()) warm_looks.push_back(sample);
+    }
 }
 
 // Only into the framebuffer that frames draw into unless they are pixelated: a new look's states take over

@@ -94,6 +94,7 @@ void quest_manager::load() {
     }
     sortQuestList();
     storedFrame = asStored ? engine::time().frame : -1;
+    changedSinceStored = false;
 }
 
 void quest_manager::save() const {
@@ -103,9 +104,9 @@ void quest_manager::save() const {
 }
 
 void quest_manager::saveChanges() const {
-    // Nothing counts between the reading and the end of the frame that read it: writing the lists back
-    // then would only store them again.
-    if (storedFrame == engine::time().frame) return;
+    // Written back in the frame that read them, lists that nothing has changed since would only be
+    // stored again.
+    if (storedFrame == engine::time().frame && !changedSinceStored) return;
     save();
 }
 
@@ -149,7 +150,9 @@ void quest_manager::count(quest::en_type type, const engine::Value::List& param,
     for (const Quests* list : {&ar_dailyQuest, &ar_normalQuest}) {
         for (const auto& each : *list) {
             const bool asked = std::ranges::mismatch(param, each->param).in1 == param.end();
-            if (each->type == type && asked) each->getScore(amount);
+            if (each->type != type || !asked) continue;
+            each->getScore(amount);
+            changedSinceStored = true;
         }
     }
 }
@@ -168,6 +171,7 @@ void quest_manager::setDailyQuest() {
     const core& record = *core::instance();
     const int experience = engine::round_to_int(static_cast<float>(record.accountMaxExp()) * 0.01f);
     ar_dailyQuest = shared(dailyQuests(std::max(40, experience)));
+    changedSinceStored = true;
     // An open quest screen would go on showing yesterday's.
     sortQuestList();
     if (record.nowResetAll) return;
@@ -182,6 +186,7 @@ void quest_manager::setDailyQuest() {
 
 void quest_manager::setNormalQuest() {
     ar_normalQuest = shared(standingQuests());
+    changedSinceStored = true;
     save();
 }
 
@@ -192,7 +197,9 @@ void quest_manager::sortQuestList() {
 
 bool quest_manager::removeQuest(const quest& done) {
     const auto isIt = [address = &done](const auto& each) { return each.get() == address; };
-    return std::erase_if(ar_dailyQuest, isIt) + std::erase_if(ar_normalQuest, isIt) > 0;
+    const bool removed = std::erase_if(ar_dailyQuest, isIt) + std::erase_if(ar_normalQuest, isIt) > 0;
+    changedSinceStored = changedSinceStored || removed;
+    return removed;
 }
 
 bool quest_manager::haveComplete_dailyQuest() const {
@@ -215,6 +222,7 @@ bool quest_manager::canClaimMilestone(int index) const {
 void quest_manager::claimMilestone(int index) {
     if (!canClaimMilestone(index)) return;
     core::instance()->getReward(*std::exchange(ar_reward_dailyMs[static_cast<size_t>(index)], std::nullopt));
+    changedSinceStored = true;
     save();
 }
 

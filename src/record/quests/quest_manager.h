@@ -46,7 +46,8 @@ public:
     /// False if it was on neither list.
     bool removeQuest(const quest& done);
     void save() const;
-    /// Saves, unless the lists are as they were read or made in this very frame.
+    /// Saves, unless the lists are as they were read or made in this very frame and nothing has changed
+    /// them since.
     void saveChanges() const;
 
 private:
@@ -60,7 +61,8 @@ private:
     void count(quest::en_type type, const engine::Value::List& param = {}, int amount = 1);
     Routine co_checkDay();
 
-    std::int64_t storedFrame = -1;  ///< the frame in which the lists were read as stored, or made
+    std::int64_t storedFrame = -1;    ///< the frame in which the lists were read as stored, or made
+    bool changedSinceStored = false;  ///< by a count, a claim or a new list after that
 };
 
 }  // namespace murko

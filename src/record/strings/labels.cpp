@@ -78,14 +78,14 @@ void listTextsToShow(engine::Preparation& preparation, const engine::Object& roo
 }
 
 TextGathering::TextGathering(const engine::Object& root) {
-    if (!tableReadFor(root)) return;
-    for (const engine::Object* object : root.tree(engine::Search::all)) _objects.emplace_back(object);
+    if (tableReadFor(root)) _walk.emplace(root);
 }
 
 bool TextGathering::advance(Clock::time_point until) {
-    while (_next < _objects.size()) {
-        if (const engine::Object* object = _objects[_next++].get()) addTextsOf(*object, _texts);
-        if (_next < _objects.size() && Clock::now() >= until) return false;
+    if (!_walk) return true;
+    while (const engine::Object* object = _walk->next()) {
+        addTextsOf(*object, _texts);
+        if (!_walk->over() && Clock::now() >= until) return false;
     }
     return true;
 }

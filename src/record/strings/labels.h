@@ -1,19 +1,19 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/preparation.h"
 #include "engine/text/text_style.h"
 
 namespace engine {
 class Label;
 class Object;
-class Preparation;
 template <class T>
 class Type;
 }  // namespace engine
@@ -39,8 +39,8 @@ void listTextsToShow(engine::Preparation& preparation, const engine::Object& roo
                      std::function<void(std::vector<ShownText>)> then);
 
 /// The same texts, gathered a slice at a time from a tree that is shown meanwhile, for a screen that lists
-/// its own: objects destroyed before their turn are passed over, and those made after the start are not
-/// looked at. Nothing is gathered when the string table cannot be read.
+/// its own: objects destroyed before their turn are passed over, and those made meanwhile are looked at
+/// only if their parent's turn is still to come. Nothing is gathered when the string table cannot be read.
 class TextGathering {
 public:
     using Clock = std::chrono::steady_clock;
@@ -52,8 +52,7 @@ public:
     std::vector<ShownText> take();
 
 private:
-    std::vector<engine::Ref<const engine::Object>> _objects;
-    std::size_t _next = 0;
+    std::optional<engine::TreeWalk> _walk;  ///< none when the string table cannot be read
     std::set<ShownText> _texts;
 };
 

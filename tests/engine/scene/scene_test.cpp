@@ -379,11 +379,24 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
     }
 }
 
-// Behind a loading screen each frame reads the next scene for a while, and frees the one left within it.
+bool notes_reading = false;
+
+/// Notes when it is made, which for a scene being read is when its object is read.
+class Read : public Component {
+public:
+    Read() {
+        if (notes_reading) note("read");
+    }
+};
+ENGINE_COMPONENT(Read);
+
+// Behind a loading screen each frame reads the next scene for a while, and frees the one left within it,
+// first: the two never pile up in one frame, nor the new scene on the memory of the old.
 TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
-    define("scene/one", "children: {old: {Freed: {}, children: {part: {Freed: {}}}}}");
+    define("scene/one", "children: {old: {repeat: 20000, Freed: {}}}");
     define("scene/doors", "children: {doors: {}}");
-    define("scene/two", "children: {new: {repeat: 20000, Counted: {}}}");
+    // Composed meanwhile, as the game does while the doors first show: each frame then reads at once.
+    define("scene/two", "children: {first: {Read: {}}, new: {repeat: 200, Counted: {}}}").prepare_ahead();
     application->set_spreads_work(true);
     application->load_scene("one");
     frames();
@@ -392,9 +405,15 @@ TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
     take_trace();
     const auto load = application->load_scene_in_background("two");
     load->allow_activation = false;
-    frames(2);
-    EXPECT_LT(load->progress, 0.9f) << "still reading";
-    EXPECT_EQ(take_trace(), "part.freed old.freed");
+    notes_reading = true;
+    std::string reading;  // what the frame that reads the first object notes
+    for (int frame = 0; frame < 1000 && reading.empty(); ++frame) {
+        frames();
+        if (const std::string noted = take_trace(); noted.find("read") != std::string::npos) reading = noted;
+    }
+    notes_reading = false;
+    EXPECT_THAT(reading, testing::StartsWith("old.freed"));
+    EXPECT_THAT(reading, testing::EndsWith(" read")) << "nothing freed after the reading";
 }
 
 // A floor change removes hundreds of objects; their memory is given back in the frames after it.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/storage/storage.h"
@@ -109,6 +111,27 @@ TEST_F(Quests, TheLobbysLoadingStoresWhatARunCountedAndDropsWhatMakesNoSense) {
     player().step(2);
     player().kill_and_restart();
     EXPECT_EQ(quests().ar_normalQuest.at(0)->score, 3);
+}
+
+// The lobby's first frame reads the lists and, once it has closed what a run left, stores what it counted.
+TEST_F(Quests, ACountInTheFrameThatReadsTheListsIsStoredWithIt) {
+    folder->files[core::path_saveFileName] = R"({"ar_normalQuest": [{"type": "killEnemy", "maxScore": 9}]})";
+    folder->files.try_emplace("prefs.json", R"({"prev_version": "1.0.0", "totalPlayCount": 5})");
+    bool counted = false;  // in the first start only
+    start({.data = folder,
+           .scene = "lobby",
+           .prepare =
+               [&](engine::Application& app) {
+                   app.scene_loaded.add(app, [&](const std::string& name) {
+                       if (name != "lobby" || !quest_manager::instance() || std::exchange(counted, true))
+                           return;
+                       repeat(2, enemy::OnDeath);
+                       quest_manager::instance()->saveChanges();
+                   });
+               }})
+        .step(2);
+    player().kill_and_restart();
+    EXPECT_EQ(quests().ar_normalQuest.at(0)->score, 2);
 }
 
 TEST_F(Quests, EveryTitleIsFilledIn) {
