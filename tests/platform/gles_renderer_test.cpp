@@ -260,6 +260,18 @@ TEST_F(TextureCacheTest, WhatWasPreparedForAnEarlierLoadingScreenMakesRoomForThe
     EXPECT_TRUE(cache.holds(*pictures[1]));
 }
 
+TEST_F(TextureCacheTest, AGlyphPageTakesTheRoomThatPreparingLeavesOnceItsShareIsFull) {
+    // A page of glyphs, a byte a pixel, fits in what is kept; a picture of the game's own pixels that would
+    // not is refused like one from a file.
+    prepare_first_five();
+    const Texture glyphs(Texture::Format::distance, 1024, 1024);
+    EXPECT_TRUE(cache.prepare(glyphs, at_once));
+    EXPECT_TRUE(cache.holds(glyphs));
+    EXPECT_TRUE(cache.prepare(*pictures[5], at_once));
+    EXPECT_FALSE(cache.holds(*pictures[5]));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(cache.holds(*pictures[i])) << i;
+}
+
 TEST(TextureCache, OverTheBudgetWhatEarlierScreensDrewGoesFirstThenWhatWasOnlyPreparedTheLastFirst) {
     OffscreenContext context{{8, 8}};
     // Four bytes a pixel: four are held, then two drawn come to 24 MiB, two more than are kept. With an

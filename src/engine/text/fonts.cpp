@@ -47,6 +47,8 @@ void Fonts::prepare(std::string_view utf8, Font font, bool rich) {
 
 std::size_t Fonts::glyph_count() const { return _atlas->size(); }
 
+std::vector<const Texture*> Fonts::glyph_pages() const { return _atlas->pages(); }
+
 std::string Fonts::missing_characters(std::string_view utf8) {
     std::string missing;
     for (std::size_t at = 0; at < utf8.size();) {

@@ -10,6 +10,7 @@
 #include "engine/text/text_style.h"
 
 namespace engine {
+class Texture;
 namespace text {
 class GlyphAtlas;
 class LineBreaker;
@@ -41,6 +42,9 @@ public:
     int shaped_count() const { return _shaped_count; }
     /// How many glyphs have been drawn into the atlas, each once.
     std::size_t glyph_count() const;
+    /// The pictures that the glyphs are drawn into, which a renderer may ready ahead of the frame that
+    /// first draws text. They live as long as the fonts.
+    std::vector<const Texture*> glyph_pages() const;
 
 private:
     friend class TextBlock;

@@ -41,6 +41,12 @@ GlyphAtlas::Entry GlyphAtlas::store(const DistanceField& field) {
                       to_vec2(field.origin + Vec2i{field.width, field.height}) / em)};
 }
 
+std::vector<const Texture*> GlyphAtlas::pages() const {
+    std::vector<const Texture*> pages;
+    for (const auto& page : _pages) pages.push_back(page.get());
+    return pages;
+}
+
 Vec2i GlyphAtlas::allocate(int width, int height) {
     if (_cursor.x + width > page_size) {
         _cursor = {0, _cursor.y + _shelf_height};

@@ -25,6 +25,8 @@ public:
     /// The entry lives as long as the atlas.
     const Entry& entry(Typefaces& faces, FaceId face, std::uint32_t glyph);
     std::size_t size() const { return _entries.size(); }
+    /// The pages drawn into so far, the open one last.
+    std::vector<const Texture*> pages() const;
 
 private:
     Entry store(const DistanceField& field);

@@ -289,14 +289,19 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
+        // Pixels that the game draws itself, such as the glyphs' page, may take the room left for them.
         constexpr std::uint64_t unused_frames = 2;
-        while (_bytes >= bytes_prepared && drop_oldest([&](const Entry& entry) {
+        const std::size_t own_pixels = texture.file().empty() ? texture.pixels().size() : 0;
+        const auto full = [&] {
+            return own_pixels > 0 ? _bytes + own_pixels > bytes_kept : _bytes >= bytes_prepared;
+        };
+        while (full() && drop_oldest([&](const Entry& entry) {
                    if (entry.drawn) return entry.last_used + unused_frames < _frame;
                    return entry.last_used < _screen_prepared_from ||
                           entry.last_used + earlier_screen_frames < _frame;
                })) {
         }
-        if (_bytes >= bytes_prepared) return true;
+        if (full()) return true;
         if (texture.file().empty()) {
             upload(texture);
             return true;

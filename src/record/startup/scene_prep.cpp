@@ -1,7 +1,10 @@
 #include "record/startup/scene_prep.h"
 
+#include <chrono>
+
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
+#include "engine/draw/frame.h"
 #include "engine/draw/prepare_drawing.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/preparation.h"
@@ -35,6 +38,30 @@ void prepare(const Template& pre) {
                 });
             }
         });
+    });
+}
+
+/// The glyph pages go to the renderer after every other job, once the texts' glyphs are drawn into them:
+/// otherwise the first frame to show text sends a new page whole, a millisecond on the processor's
+/// renderer. A page is sent in one go, so with less than twice that left of the slice it waits, once, for a
+/// slice of its own. What is drawn into a page afterwards the frame sends on its own, as before.
+void prepareGlyphPagesLast() {
+    preparation().add_steps([waited = false](engine::Preparation::Clock::time_point until) mutable {
+        if (!preparation().done()) {
+            prepareGlyphPagesLast();  // behind what was queued meanwhile
+            return true;
+        }
+        auto* renderer = engine::app().find<engine::Renderer>();
+        if (!renderer) return true;
+        constexpr auto sending = std::chrono::milliseconds(2);
+        if (!waited && until - engine::Preparation::Clock::now() < sending) {
+            waited = true;
+            return false;
+        }
+        for (const engine::Texture* page : engine::app().system<engine::Fonts>().glyph_pages()) {
+            if (!renderer->prepare(*page, until)) return false;
+        }
+        return true;
     });
 }
 
@@ -169,6 +196,7 @@ void prepareScene(const std::string& scene) {
         if (scene == "game") prepareRun();
     });
     prepareToPlay(scene);
+    prepareGlyphPagesLast();
 }
 
 bool prepareSlice(const engine::SceneLoad& load, double seconds) {

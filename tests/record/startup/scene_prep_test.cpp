@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/draw/frame.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/preparation.h"
+#include "engine/text/fonts.h"
 #include "support/engine_fixture.h"
 
 namespace murko {
@@ -32,6 +35,31 @@ TEST_F(ScenePreparing, WhenWorkIsSpreadTheFrameThatEndsTheScenesReadingDoesNoOth
     }
     ASSERT_TRUE(ready);
     EXPECT_THAT(jobFrames, ElementsAre(readBy + 1));
+}
+
+/// Keeps the revision of each picture that it is asked to ready.
+struct PreparedRevisions : engine::Renderer {
+    void render(const engine::Frame&) override {}
+    bool prepare(const engine::Texture& texture, Clock::time_point) override {
+        revisions.push_back(texture.revision());
+        return true;
+    }
+    std::vector<std::uint32_t> revisions;
+};
+
+TEST_F(ScenePreparing, TheGlyphPageGoesToTheRendererLastWithTheGlyphsOfTextsQueuedMeanwhile) {
+    // Handed over before those glyphs, the page would be sent again whole in the scene's first frame.
+    define("scene/next", "children: {a: {}}");
+    const auto renderer = std::make_shared<PreparedRevisions>();
+    application->provide<engine::Renderer>(renderer);
+    auto& fonts = application->system<engine::Fonts>();
+    auto& queue = application->system<engine::Preparation>();
+    prepareScene("next");
+    // As a tree's texts are queued once it has been looked through.
+    queue.add_next([&] { queue.add([&] { fonts.prepare("Onward", engine::Font::body); }); });
+    queue.finish();
+    ASSERT_EQ(fonts.glyph_pages().size(), 1u);
+    EXPECT_THAT(renderer->revisions, ElementsAre(fonts.glyph_pages()[0]->revision()));
 }
 
 }  // namespace
