@@ -136,8 +136,10 @@ Routine game::co_loadMap() {
     look->set_active(false);
     verse::tryAction(buildPresentFloor, "loadMap");
 
-    const bool showsAds = engine::prefs().get("noAds", 0) == 0 && core::totalPlayCount() >= 2;
-    if (bl_campFloor() && showsAds && !bl_continueFloor()) kestamAdNetwork::instance()->showInterstitialAd();
+    if (bl_campFloor() && !bl_continueFloor()) {
+        const auto ads = kestamAdNetwork::instance();
+        if (ads->showsInterstitials()) ads->showInterstitialAd();
+    }
 
     co_await engine::next_frame();
     if (look) look->set_active(true);

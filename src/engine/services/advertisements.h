@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "engine/services/services.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     virtual void load(AdKind, const std::string& /*unit_id*/) {}
     virtual bool is_loaded(AdKind) const { return false; }
     virtual void show(AdKind) {}
+    /// What the service draws an advertisement of that kind with, when it draws one itself: empty when the
+    /// network shows its own.
+    virtual Template look(AdKind) const { return {}; }
 
     Event<> initialized;
     Event<AdKind> loaded;

@@ -25,6 +25,8 @@ void LocalAdvertisements::show(AdKind kind) {
     network().post([this, kind, playable] { playable ? display(kind) : display_failed.raise(kind); });
 }
 
+engine::Template LocalAdvertisements::look(engine::AdKind /*kind*/) const { return sheet_look(); }
+
 void LocalAdvertisements::display(AdKind kind) {
     const bool rewarded = kind == AdKind::rewarded;
     const auto closed = [this, kind, rewarded](bool watched) {

@@ -14,6 +14,7 @@ public:
     void load(engine::AdKind kind, const std::string& unit_id) override;
     bool is_loaded(engine::AdKind kind) const override { return _loaded.contains(kind); }
     void show(engine::AdKind kind) override;
+    engine::Template look(engine::AdKind kind) const override;
 
 private:
     void display(engine::AdKind kind);

@@ -36,6 +36,8 @@ void set_up_button(Object& button, const std::string& caption, Sheets& owner, vo
 
 }  // namespace
 
+engine::Template sheet_look() { return engine::Template::load("services/sheet"); }
+
 std::string words(const std::string& key) {
     const auto& translate = sheets().translate;
     return translate ? translate(key).value_or(key) : key;
@@ -70,7 +72,7 @@ void Sheets::on_layout() {
 
 void Sheets::open() {
     const Sheet& sheet = _queue.front();
-    Object& view = engine::instantiate(engine::Template::load("services/sheet"));
+    Object& view = engine::instantiate(sheet_look());
     _view = view;
     _wait = sheet.countdown;
     view.keep_across_scenes();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -62,6 +63,9 @@ private:
 };
 
 inline Sheets& sheets() { return engine::app().system<Sheets>(); }
+
+/// The tree that every sheet is copied from.
+engine::Template sheet_look();
 
 /// The text of that key in the player's language. What is no key stands for itself, so settings may hold
 /// either.

@@ -4,6 +4,8 @@
 
 #include "engine/content/type.h"
 #include "engine/storage/settings.h"
+#include "engine/storage/storage.h"
+#include "record/core.h"
 #include "ui/lobby/ui_startReady.h"
 #include "ui/run/ui_gameover.h"
 #include "ui/shop/shop_freeGold.h"
@@ -63,6 +65,10 @@ void kestamAdNetwork::load(AdKind kind) {
 Routine kestamAdNetwork::co_retryLoad(AdKind kind) {
     co_await engine::seconds(std::ldexp(1.0f, ++retryAttempt(kind)));
     load(kind);
+}
+
+bool kestamAdNetwork::showsInterstitials() const {
+    return !bl_testMode && engine::prefs().get("noAds", 0) == 0 && core::totalPlayCount() >= 2;
 }
 
 void kestamAdNetwork::showInterstitialAd() {

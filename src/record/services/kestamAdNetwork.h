@@ -18,6 +18,9 @@ public:
     bool wasTryShowAds = false;
     std::string rewardCode;  ///< of the rewarded advertisement shown last
 
+    /// Whether the player is shown one as a run reaches its camp: not once ads are bought off, nor in the
+    /// first run.
+    bool showsInterstitials() const;
     // Both do nothing more when none is loaded.
     void showInterstitialAd();
     /// "revive", "freeGold", "freeUniqueBox" or "startCard".

@@ -17,6 +17,7 @@
 #include "engine/text/utf8.h"
 #include "equipment/equip.h"
 #include "record/core.h"
+#include "record/services/kestamAdNetwork.h"
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 #include "run/floor/layout.h"
@@ -191,6 +192,12 @@ void prepareToPlay(const std::string& scene) {
         if (scene == "game") {
             // The first monster in sight falls asleep in that frame.
             prepareTemplate(enemy::pre_sleepEf());
+            // The camp floor's advertisement, where the game draws it itself: its frame only makes the copy.
+            if (const auto ads = kestamAdNetwork::instance(); ads && ads->showsInterstitials()) {
+                if (const Template look =
+                        engine::service<engine::Advertisements>().look(engine::AdKind::interstitial))
+                    prepareTemplate(look);
+            }
             preparation().add(prepareFirstFloorCopies);
             preparation().add(prepareIntroStory);
             preparation().add([queued] { prepareWornNames(*queued); });

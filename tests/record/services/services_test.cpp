@@ -1,10 +1,13 @@
+#include "engine/scene/preparation.h"
 #include "engine/services/advertisements.h"
 #include "equipment/equip.h"
+#include "platform/local_services/sheets.h"
 #include "record/services/emailLink.h"
 #include "record/services/kestamAdNetwork.h"
 #include "record/services/purchase_manager.h"
 #include "record/services/service_manager.h"
 #include "record/services/services_fixture.h"
+#include "record/startup/play_prep.h"
 #include "record/strings/localStr.h"
 
 namespace murko {
@@ -112,6 +115,23 @@ TEST_F(Services, TheAttemptFlagLastsFiveSecondsFromTheLatestAttempt) {
     }
     player().wait_seconds(1);
     EXPECT_FALSE(ads.wasTryShowAds);
+}
+
+TEST_F(Services, ARunBuildsTheCampAdvertisementAheadOnlyWhenItWillShowOne) {
+    const struct {
+        int runs;
+        int noAds;
+        bool built;
+    } cases[] = {{2, 0, true}, {1, 0, false}, {5, 1, false}};
+    for (const auto& [runs, noAds, built] : cases) {
+        launch();
+        record().set_totalPlayCount(runs);
+        engine::prefs().set("noAds", noAds);
+        ASSERT_FALSE(platform::sheet_look().built());
+        prepareToPlay("game");
+        engine::app().system<engine::Preparation>().finish();
+        EXPECT_EQ(platform::sheet_look().built(), built) << runs << " runs, noAds " << noAds;
+    }
 }
 
 TEST_F(Services, TheOfferwallShowsItsTwoPlacementsInTurn) {
