@@ -83,7 +83,6 @@ public:
     void discard_spares();
 
 private:
-    void set_aside(Object& root);
     /// Makes a tree out of the world unreachable by any Ref, and frees it later with `free_cleared`.
     void keep_to_free(Object& root);
     static void forget_refs_below(Object& object);
