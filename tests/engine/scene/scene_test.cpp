@@ -385,7 +385,8 @@ TEST_F(Scene, ASceneOfFewOrManyRootsLeavesAlike) {
     application->set_spreads_work(true);
     for (const int roots : {2, 30}) {
         SCOPED_TRACE(roots);
-        std::string yaml = "children: {a: {tag: enemy, Tracer: {}, children: {b: {tag: enemy, Tracer: {}}}}, ";
+        std::string yaml =
+            "children: {a: {tag: enemy, Tracer: {}, children: {b: {tag: enemy, Tracer: {}}}}, ";
         yaml += "keep: {tag: enemy, Tracer: {stays: true}}, ";
         for (int n = 0; n < roots; ++n) yaml += "w" + std::to_string(n) + ": {tag: wall}, ";
         define("scene/one", yaml + "}");
