@@ -212,7 +212,7 @@ void World::remove_destroyed() {
         }
         members.assign(1, &*_destroyed_objects[o++]);
         for (size_t i = 0; i < members.size(); ++i) {
-            members.insert(members.end(), members[i]->_children.begin(), members[i]->_children.end());
+            for (Object* child : members[i]->_children) members.push_back(child);
         }
         each_component(members, [this](Component& component) { notify_destroy(component); });
     }
@@ -247,19 +247,7 @@ void World::free_destroyed_trees() {
     }
 
     std::vector<std::string_view> tags;
-    std::vector<Object*>& members = _freed_members;
-    for (Object* tree : trees) {
-        members.assign(1, tree);
-        for (size_t i = 0; i < members.size(); ++i) {
-            Object& member = *members[i];
-            members.insert(members.end(), member._children.begin(), member._children.end());
-            member.forget_refs();
-            for (Component* component : member._components) component->forget_refs();
-            if (!std::exchange(member._tag_listed, false)) continue;
-            if (std::ranges::find(tags, member._tag) == tags.end()) tags.push_back(member._tag);
-        }
-    }
-    members.clear();
+    for (Object* tree : trees) leave_lists(*tree, tags);
     // Whatever is listed under a tag says so, so these are exactly the ones just taken off.
     for (const std::string_view tag : tags)
         std::erase_if(_tagged.find(tag)->second, [](const Object* object) { return !object->_tag_listed; });
@@ -313,6 +301,14 @@ void World::clear(Clear what) {
         // The frame that clears a scene enters the next one too, and has its creating to do.
         _freeing_waits = true;
     }
+}
+
+void World::leave_lists(Object& object, std::vector<std::string_view>& tags) {
+    object.forget_refs();
+    for (Component* component : object._components) component->forget_refs();
+    if (std::exchange(object._tag_listed, false) && std::ranges::find(tags, object._tag) == tags.end())
+        tags.push_back(object._tag);
+    for (Object* child : object._children) leave_lists(*child, tags);
 }
 
 void World::forget_refs_below(Object& object) {
