@@ -40,8 +40,6 @@ Entity::Entity() {
     all.slots[_slot].entity = this;
 }
 
-void Entity::forget_refs() { detail::slots[_slot].entity = nullptr; }
-
 Entity::~Entity() {
     detail::slots[_slot] = {nullptr, detail::slots[_slot].generation + 1};
     table().free.push_back(_slot);

@@ -41,6 +41,9 @@ extern Slot* slots;
 [[noreturn]] void throw_empty_ref();
 }  // namespace detail
 
+// Here, so that removing thousands of objects at once does not make a call for each.
+inline void Entity::forget_refs() { detail::slots[_slot].entity = nullptr; }
+
 /// The part of Ref that does not depend on the type pointed at.
 class AnyRef {
 public:

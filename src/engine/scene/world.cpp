@@ -212,7 +212,7 @@ void World::remove_destroyed() {
         }
         members.assign(1, &*_destroyed_objects[o++]);
         for (size_t i = 0; i < members.size(); ++i) {
-            members.insert(members.end(), members[i]->_children.begin(), members[i]->_children.end());
+            for (Object* child : members[i]->_children) members.push_back(child);
         }
         each_component(members, [this](Component& component) { notify_destroy(component); });
     }
@@ -227,15 +227,17 @@ void World::remove_destroyed() {
 }
 
 // Frees each destroyed tree in the order in which it was destroyed. A few are taken out of their parents'
-// children and their tags' lists one by one. A floor change frees some hundreds of siblings at once, and
-// erasing each from the front of its list moved all the others every time, so many leave each list in one
-// pass; their memory is then freed over the frames that follow, as a scene's is, since giving back
-// thousands of blocks' and tiles' allocations took a millisecond or more of the frame that removed them.
+// children and freed at once. A floor change frees some hundreds of siblings at once, and erasing each from
+// the front of its list moved all the others every time, so many leave each list in one pass; their memory is
+// then freed over the frames that follow, as a scene's is, since giving back thousands of blocks' and tiles'
+// allocations took a millisecond or more of the frame that removed them. A scene that is left goes the same
+// way whatever its number of roots. One walk of each tree takes its objects off their tags' lists and
+// empties every Ref to them and to their components.
 void World::free_destroyed_trees() {
     constexpr size_t one_by_one = 16;
-    if (_destroyed_objects.size() < one_by_one) {
+    if (!_clearing_scene && _destroyed_objects.size() < one_by_one) {
         for (const Ref<Object>& object : _destroyed_objects) {
-            if (object.entity()) _clearing_scene ? set_aside(*object) : discard(*object);
+            if (object.entity()) discard(*object);
         }
         return;
     }
@@ -245,17 +247,7 @@ void World::free_destroyed_trees() {
     }
 
     std::vector<std::string_view> tags;
-    std::vector<Object*>& members = _freed_members;
-    for (Object* tree : trees) {
-        members.assign(1, tree);
-        for (size_t i = 0; i < members.size(); ++i) {
-            Object& member = *members[i];
-            members.insert(members.end(), member._children.begin(), member._children.end());
-            if (!std::exchange(member._tag_listed, false)) continue;
-            if (std::ranges::find(tags, member._tag) == tags.end()) tags.push_back(member._tag);
-        }
-    }
-    members.clear();
+    for (Object* tree : trees) leave_lists(*tree, tags);
     // Whatever is listed under a tag says so, so these are exactly the ones just taken off.
     for (const std::string_view tag : tags)
         std::erase_if(_tagged.find(tag)->second, [](const Object* object) { return !object->_tag_listed; });
@@ -279,12 +271,7 @@ void World::free_destroyed_trees() {
 
     for (Object* tree : trees) {
         tree->_parent = nullptr;
-        if (_clearing_scene) {
-            keep_to_free(*tree);
-        } else {
-            forget_refs_below(*tree);
-            _removed.push_back(tree);
-        }
+        (_clearing_scene ? _cleared : _removed).push_back(tree);
     }
     // Freeing them starts in the next frame: this one has just paid for destroying them.
     if (!_clearing_scene) _freeing_waits = true;
@@ -316,18 +303,18 @@ void World::clear(Clear what) {
     }
 }
 
+void World::leave_lists(Object& object, std::vector<std::string_view>& tags) {
+    object.forget_refs();
+    for (Component* component : object._components) component->forget_refs();
+    if (std::exchange(object._tag_listed, false) && std::ranges::find(tags, object._tag) == tags.end())
+        tags.push_back(object._tag);
+    for (Object* child : object._children) leave_lists(*child, tags);
+}
+
 void World::forget_refs_below(Object& object) {
     object.forget_refs();
     for (Component* component : object._components) component->forget_refs();
     for (Object* child : object._children) forget_refs_below(*child);
-}
-
-// Out of the world and unreachable by any Ref, as if it were freed.
-void World::set_aside(Object& root) {
-    std::vector<Object*>& siblings = root._parent ? root._parent->_children : roots;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &root));
-    root._parent = nullptr;
-    keep_to_free(root);
 }
 
 void World::keep_to_free(Object& root) {

@@ -83,10 +83,12 @@ public:
     void discard_spares();
 
 private:
-    void set_aside(Object& root);
     /// Makes a tree out of the world unreachable by any Ref, and frees it later with `free_cleared`.
     void keep_to_free(Object& root);
     static void forget_refs_below(Object& object);
+    /// Empties every Ref into the tree and takes it off its tags' lists, noting each tag in `tags`; the
+    /// lists themselves are left to the caller, to be gone through once.
+    static void leave_lists(Object& object, std::vector<std::string_view>& tags);
 
     static constexpr int frame_steps = 3;
 
@@ -128,8 +130,7 @@ private:
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;
-    std::vector<Object*> _freed_members;  ///< reused from frame to frame, for its room
-    std::vector<Object*> _cleared;        ///< removed trees not yet freed, the next last
+    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
     std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
     size_t _removed_next = 0;

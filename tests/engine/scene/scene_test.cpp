@@ -379,6 +379,35 @@ TEST_F(Scene, ALeftSceneIsGoneAtOnceAndItsMemoryFreedWithinFrames) {
     }
 }
 
+// A scene of a few roots and one of many leave alike: heard in the same order, gone from tags and Refs at
+// once, and what stays across scenes keeps its place in its tag's list.
+TEST_F(Scene, ASceneOfFewOrManyRootsLeavesAlike) {
+    application->set_spreads_work(true);
+    for (const int roots : {2, 30}) {
+        SCOPED_TRACE(roots);
+        std::string yaml =
+            "children: {a: {tag: enemy, Tracer: {}, children: {b: {tag: enemy, Tracer: {}}}}, ";
+        yaml += "keep: {tag: enemy, Tracer: {stays: true}}, ";
+        for (int n = 0; n < roots; ++n) yaml += "w" + std::to_string(n) + ": {tag: wall}, ";
+        define("scene/one", yaml + "}");
+        define("scene/two", "children: {new: {tag: enemy}}");
+        application->load_scene("one");
+        frames();
+        const Ref<Tracer> inner = find_named("b")->get<Tracer>();
+        const Ref<Object> wall = find_with_tag("wall");
+        take_trace();
+        application->load_scene("two");
+        frames();
+        EXPECT_EQ(take_trace(), "a.disable b.disable a.destroy b.destroy keep.frame");
+        EXPECT_FALSE(inner.entity() || wall.entity() || find_with_tag("wall"));
+        EXPECT_EQ(names(find_all_with_tag("enemy")), "keep new");
+        EXPECT_EQ(names(scene_roots()), "keep new");
+        find_named("keep")->destroy();
+        frames(10);
+        take_trace();
+    }
+}
+
 bool notes_reading = false;
 
 /// Notes when it is made, which for a scene being read is when its object is read.
