@@ -138,7 +138,7 @@ Routine game::co_loadMap() {
 
     if (bl_campFloor() && !bl_continueFloor()) {
         const auto ads = kestamAdNetwork::instance();
-        if (ads->showsInterstitials()) ads->showInterstitialAd();
+        if (ads && ads->showsInterstitials()) ads->showInterstitialAd();
     }
 
     co_await engine::next_frame();

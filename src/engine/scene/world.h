@@ -86,8 +86,8 @@ private:
     /// Makes a tree out of the world unreachable by any Ref, and frees it later with `free_cleared`.
     void keep_to_free(Object& root);
     static void forget_refs_below(Object& object);
-    /// Empties every Ref into the tree and takes it off its tags' lists, noting each tag in `tags`; the
-    /// lists themselves are left to the caller, to be gone through once.
+    /// Empties every Ref into the tree and marks each object as off its tag's list, noting each tag in
+    /// `tags`; the caller then erases them from those lists, going through each list once.
     static void leave_lists(Object& object, std::vector<std::string_view>& tags);
 
     static constexpr int frame_steps = 3;

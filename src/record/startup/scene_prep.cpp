@@ -1,12 +1,14 @@
 #include "record/startup/scene_prep.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/draw/frame.h"
 #include "engine/draw/prepare_drawing.h"
 #include "engine/draw/sprite.h"
+#include "engine/scene/per_app.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/save_file.h"
 #include "engine/storage/settings.h"
@@ -41,28 +43,38 @@ void prepare(const Template& pre) {
     });
 }
 
-/// The glyph pages go to the renderer after every other job, once the texts' glyphs are drawn into them:
-/// otherwise the first frame to show text sends a new page whole, a millisecond on the processor's
-/// renderer. A page is sent in one go, so with less than twice that left of the slice it waits, once, for a
-/// slice of its own. What is drawn into a page afterwards the frame sends on its own, as before.
-void prepareGlyphPagesLast() {
+/// One such job at most: two would each find the other still queued and step behind it for ever.
+engine::PerApp<bool> glyphPagesQueued{false};
+
+void queueGlyphPages() {
     preparation().add_steps([waited = false](engine::Preparation::Clock::time_point until) mutable {
         if (!preparation().done()) {
-            prepareGlyphPagesLast();  // behind what was queued meanwhile
+            queueGlyphPages();  // behind what was queued meanwhile
             return true;
         }
         auto* renderer = engine::app().find<engine::Renderer>();
-        if (!renderer) return true;
         constexpr auto sending = std::chrono::milliseconds(2);
-        if (!waited && until - engine::Preparation::Clock::now() < sending) {
+        if (renderer && !waited && until - engine::Preparation::Clock::now() < sending) {
             waited = true;
             return false;
         }
-        for (const engine::Texture* page : engine::app().system<engine::Fonts>().glyph_pages()) {
-            if (!renderer->prepare(*page, until)) return false;
+        if (renderer) {
+            for (const engine::Texture* page : engine::app().system<engine::Fonts>().glyph_pages()) {
+                if (!renderer->prepare(*page, until)) return false;
+            }
         }
+        *glyphPagesQueued = false;
         return true;
     });
+}
+
+/// The glyph pages go to the renderer after every other job, once the texts' glyphs are drawn into them:
+/// otherwise the first frame to show text sends a new page whole, a millisecond on the processor's
+/// renderer. A page is sent in one go, so with less than twice that left of the slice it waits, once, for a
+/// slice of its own. A page that the renderer holds already, as behind a run's doors, is left as it is: what is
+/// drawn into a page once it is held the frame sends on its own, as before.
+void prepareGlyphPagesLast() {
+    if (!std::exchange(*glyphPagesQueued, true)) queueGlyphPages();
 }
 
 using Depth = engine::Resources::Depth;

@@ -2,6 +2,7 @@
 
 #include "engine/content/type.h"
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -400,6 +401,9 @@ TEST_F(Scene, ASceneOfFewOrManyRootsLeavesAlike) {
         frames();
         EXPECT_EQ(take_trace(), "a.disable b.disable a.destroy b.destroy keep.frame");
         EXPECT_FALSE(inner.entity() || wall.entity() || find_with_tag("wall"));
+        // Searches pass over what is inactive anyway: the lists must hold nothing of the old scene.
+        EXPECT_TRUE(application->world().tagged("wall").empty());
+        EXPECT_EQ(application->world().tagged("enemy").size(), 2u);
         EXPECT_EQ(names(find_all_with_tag("enemy")), "keep new");
         EXPECT_EQ(names(scene_roots()), "keep new");
         find_named("keep")->destroy();
@@ -432,6 +436,8 @@ TEST_F(Scene, ALeftSceneIsFreedWhileTheNextIsReadBehindALoadingScreen) {
     application->load_scene("doors");
     frames();
     take_trace();
+    // Composed before the doors free anything, so that the very first frame of reading makes an object.
+    application->resources().worker().wait_idle();
     const auto load = application->load_scene_in_background("two");
     load->allow_activation = false;
     notes_reading = true;

@@ -57,6 +57,8 @@ TEST_F(ScenePreparing, TheGlyphPageGoesToTheRendererLastWithTheGlyphsOfTextsQueu
     prepareScene("next");
     // As a tree's texts are queued once it has been looked through.
     queue.add_next([&] { queue.add([&] { fonts.prepare("Onward", engine::Font::body); }); });
+    // A screen that prepares again before the first has finished, as a loading screen left and shown anew.
+    prepareScene("next");
     queue.finish();
     ASSERT_EQ(fonts.glyph_pages().size(), 1u);
     EXPECT_THAT(renderer->revisions, ElementsAre(fonts.glyph_pages()[0]->revision()));
