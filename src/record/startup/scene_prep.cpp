@@ -71,8 +71,8 @@ void queueGlyphPages() {
 /// The glyph pages go to the renderer after every other job, once the texts' glyphs are drawn into them:
 /// otherwise the first frame to show text sends a new page whole, a millisecond on the processor's
 /// renderer. A page is sent in one go, so with less than twice that left of the slice it waits, once, for a
-/// slice of its own. A page that the renderer holds already, as behind a run's doors, is left as it is: what is
-/// drawn into a page once it is held the frame sends on its own, as before.
+/// slice of its own. A page that the renderer holds already, as behind a run's doors, is left as it is:
+/// what is drawn into a page once it is held the frame sends on its own, as before.
 void prepareGlyphPagesLast() {
     if (!std::exchange(*glyphPagesQueued, true)) queueGlyphPages();
 }
