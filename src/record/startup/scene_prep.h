@@ -18,8 +18,8 @@ void prepareScene(const std::string& scene);
 /// time.
 constexpr double shortSliceSeconds = 0.0025;
 /// The slice of a screen that lasts only as long as the preparing, such as the start screen: a shorter one
-/// would show it for more frames.
-constexpr double longSliceSeconds = 0.003;
+/// would show it for more frames (with 3 ms the lobby answered about a tenth of a second later).
+constexpr double longSliceSeconds = 0.004;
 
 /// Called by a loader each frame while `load` is held: works on what `prepareScene` asked for, a slice at
 /// a time, and answers whether all is ready and the load may be let through. A screen that shows for as
