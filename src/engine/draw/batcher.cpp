@@ -35,6 +35,11 @@ void Batcher::Open::cover(const PixelRect& bounds) {
     covered.push_back(bounds);
 }
 
+Batcher::Batcher() {
+    _frame.vertices.reserve(frame_vertices_ahead);
+    _frame.indices.reserve(frame_indices_ahead);
+}
+
 void Batcher::begin_frame(Vec2i size) {
     _frame.size = size;
     _frame.vertices.clear();

@@ -11,6 +11,9 @@ namespace engine {
 /// state whenever nothing drawn since then overlaps it.
 class Batcher {
 public:
+    /// With room for a frame of `frame_vertices_ahead`.
+    Batcher();
+
     /// Empties the frame, keeping its memory.
     void begin_frame(Vec2i size);
     void begin_pass(Pass pass);

@@ -21,6 +21,12 @@ struct Vertex {
     float edge = 0;  ///< for distance fields: the value at which the shape ends
 };
 
+/// The room that a frame's vertices and indices have from the start: the lobby with the heroes' cards takes
+/// about two thirds of it, and its first frame grew them step by step, most of a millisecond of copying
+/// and fresh pages. Once grown they were as large, and they are kept from frame to frame.
+constexpr std::size_t frame_vertices_ahead = 1 << 14;
+constexpr std::size_t frame_indices_ahead = 3 << 13;
+
 /// Pixels from the bottom left of the screen.
 struct PixelRect {
     int x = 0;

@@ -45,6 +45,8 @@ void Fonts::prepare(std::string_view utf8, Font font, bool rich) {
     _prepared.insert(key);
 }
 
+void Fonts::prepare_line_breaks() { _breaker->load(language()); }
+
 std::size_t Fonts::glyph_count() const { return _atlas->size(); }
 
 std::vector<const Texture*> Fonts::glyph_pages() const { return _atlas->pages(); }

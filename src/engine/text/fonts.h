@@ -38,6 +38,9 @@ public:
     /// that preparing one again costs a lookup.
     void prepare(std::string_view utf8, Font font, bool rich = true);
 
+    /// Loads the language's rules for breaking lines, which the first text to wrap would load otherwise.
+    void prepare_line_breaks();
+
     /// How many texts have been shaped. It stands still while no text changes.
     int shaped_count() const { return _shaped_count; }
     /// How many glyphs have been drawn into the atlas, each once.

@@ -120,14 +120,18 @@ void LineBreaker::set_words(const std::vector<std::string>& words) {
     }
 }
 
-std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::string& language) {
+void LineBreaker::load(const std::string& language) {
+    if (_rules && language == _language) return;
+    ubrk_close(_rules);
+    // Strict rules keep small kana and the long-vowel mark off the start of a line.
     UErrorCode status = U_ZERO_ERROR;
-    if (!_rules || language != _language) {
-        ubrk_close(_rules);
-        // Strict rules keep small kana and the long-vowel mark off the start of a line.
-        _rules = ubrk_open(UBRK_LINE, (language + "@lb=strict").c_str(), nullptr, 0, &status);
-        _language = language;
-    }
+    _rules = ubrk_open(UBRK_LINE, (language + "@lb=strict").c_str(), nullptr, 0, &status);
+    _language = language;
+}
+
+std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::string& language) {
+    load(language);
+    UErrorCode status = _rules ? U_ZERO_ERROR : U_MISSING_RESOURCE_ERROR;
     std::vector<bool> breaks(utf8.size() + 1);
     UText text = UTEXT_INITIALIZER;
     utext_openUTF8(&text, utf8.data(), static_cast<std::int64_t>(utf8.size()), &status);

@@ -25,6 +25,10 @@ public:
     /// Words that a line never breaks inside, in any case: names and the game's own compounds.
     void set_words(const std::vector<std::string>& words);
 
+    /// Loads the rules of `language` ahead of the first text to break, which takes a few tenths of a
+    /// millisecond.
+    void load(const std::string& language);
+
     /// For each byte of `utf8`, and for its end, whether a new line may begin there.
     std::vector<bool> find_breaks(std::string_view utf8, const std::string& language);
 

@@ -236,6 +236,10 @@ void GlesRenderer::Device::fill_with_corner() {
 
 void GlesRenderer::Device::warm_up(Vec2i size) {
     warm = true;
+    // The room kept for the buffers is made and written to once here, rather than by the first full frame.
+    if (kept_room[0])
+        fill_buffers(std::vector<Vertex>(engine::frame_vertices_ahead),
+                     std::vector<std::uint32_t>(engine::frame_indices_ahead));
     fill_with_corner();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);

@@ -19,6 +19,7 @@
 #include "record/strings/labels.h"
 #include "run/floor/layout.h"
 #include "run/game.h"
+#include "ui/lobby/hero_choice.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -26,20 +27,21 @@ namespace {
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
+/// Each text a job of its own, since a whole scene's glyphs take longer than a slice.
+void prepareTexts(std::vector<ShownText> texts) {
+    for (ShownText& shown : texts) {
+        preparation().add([shown = std::move(shown)] {
+            engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
+        });
+    }
+}
+
 void prepare(const Template& pre) {
     // Built in steps, its files composed on the worker while the jobs before it run.
     preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
     preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
-        // Listed a slice at a time, then each text a job of its own, since a whole scene's glyphs take
-        // longer than a slice.
-        listTextsToShow(preparation(), pre.prototype(), [](std::vector<ShownText> texts) {
-            for (ShownText& shown : texts) {
-                preparation().add([shown = std::move(shown)] {
-                    engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
-                });
-            }
-        });
+        listTextsToShow(preparation(), pre.prototype(), prepareTexts);  // a slice at a time
     });
 }
 
@@ -133,6 +135,12 @@ void prepareLobby() {
     for (const char* path :
          {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));
+    // The heroes' cards, which a first start shows with the lobby's first frame: their texts are set as the
+    // choice opens, and their descriptions are the lobby's first texts to wrap.
+    preparation().add([] {
+        engine::app().system<engine::Fonts>().prepare_line_breaks();
+        prepareTexts(heroChoiceTexts(Template::load("scene/lobby").prototype()));
+    });
     // The record and the installation's settings, which the lobby's first frame reads otherwise.
     preparation().add([] {
         core::mainFile();

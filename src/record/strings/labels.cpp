@@ -27,10 +27,6 @@ void use_local_font(engine::Label& label) {
     label.set_line_spacing(label.line_spacing() * localStr::lineSpacing_global);
 }
 
-engine::Font font_shown(engine::Font present) {
-    return needs_global_font(present) ? localStr::localFont() : present;
-}
-
 template <class Text>
 Text& text_beside(const engine::Component& component) {
     return *engine::Ref<Text>(component.get<Text>());  // throws where the object has none
@@ -48,11 +44,11 @@ void addTextsOf(const engine::Object& object, std::set<ShownText>& texts) {
     for (const engine::Label* label : object.get_all<engine::Label>()) {
         const auto* local = object.get<local_ui_tx>();
         texts.insert(
-            {local ? localStr::getStr(local->code) : label->text(), font_shown(label->font()), label->rich});
+            {local ? localStr::getStr(local->code) : label->text(), fontShown(label->font()), label->rich});
     }
     const auto* sign = object.get<engine::WorldText>();
     for (const local_ui_tm* local : sign ? object.get_all<local_ui_tm>() : std::vector<local_ui_tm*>())
-        texts.insert({localStr::getStr(local->code), font_shown(sign->font)});
+        texts.insert({localStr::getStr(local->code), fontShown(sign->font)});
 }
 
 std::vector<ShownText> listed(std::set<ShownText> texts) {
@@ -61,6 +57,10 @@ std::vector<ShownText> listed(std::set<ShownText> texts) {
 }
 
 }  // namespace
+
+engine::Font fontShown(engine::Font present) {
+    return needs_global_font(present) ? localStr::localFont() : present;
+}
 
 std::vector<ShownText> textsToShow(const engine::Object& root) {
     TextGathering whole(root);

@@ -28,6 +28,9 @@ struct ShownText {
     auto operator<=>(const ShownText&) const = default;
 };
 
+/// The font that a label with `present` shows its text in, once it has the language's.
+engine::Font fontShown(engine::Font present);
+
 /// The texts under `root`, inactive parts too, as they will show in the language of the moment: those
 /// that the string table fills in and those written in its labels. Each once, none empty.
 std::vector<ShownText> textsToShow(const engine::Object& root);

@@ -1,3 +1,5 @@
+#include "ui/lobby/hero_choice.h"
+
 #include "engine/content/type.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -36,6 +38,12 @@ public:
 
     int n() const { return object().sibling_index(); }
 
+    /// The hero's name and description, as the card shows them.
+    std::pair<std::string, std::string> texts(const core& record) const {
+        const std::string key = "hero_" + record.getHeroPre(n()).get<hero>()->stat_class;
+        return {localStr::getStr(key), localStr::getStr(key + "_desc")};
+    }
+
     void onClick() {
         core::instance()->selectHero(n());
         lobby::instance()->checkLobbyHero();
@@ -57,14 +65,32 @@ private:
 
     void on_enable() override {
         if (std::exchange(first, false)) return;
-        const std::string key = "hero_" + core::instance()->getHeroPre(n()).get<hero>()->stat_class;
-        tx->set_text(localStr::getStr(key));
-        tx_desc->set_text(localStr::getStr(key + "_desc"));
+        auto [name, description] = texts(*core::instance());
+        tx->set_text(std::move(name));
+        tx_desc->set_text(std::move(description));
         gbj_selected->set_active(core::totalPlayCount() > 0 && core::instance()->selectedHeroCode() == n());
     }
 
     bool first = true;  ///< the enable that comes with loading shows nothing
 };
 ENGINE_COMPONENT(lobby_changeHero_list);
+
+std::vector<ShownText> heroChoiceTexts(const engine::Object& root) {
+    using engine::Search;
+    const auto* choice = root.get_below<ui_changeHero>(Search::all);
+    // Before the lobby's record is made, the one in its tree knows the heroes as well.
+    const core* record = core::instance() ? &*core::instance() : root.get_below<core>(Search::all);
+    std::vector<ShownText> shown;
+    if (!choice || !record) return shown;
+    localStr::readAhead(root);
+    if (!localStr::tableRead()) return shown;
+    for (const auto* card : choice->object().get_all_below<lobby_changeHero_list>(Search::all)) {
+        if (!card->tx || !card->tx_desc) continue;
+        auto [name, description] = card->texts(*record);
+        shown.push_back({std::move(name), fontShown(card->tx->font()), card->tx->rich});
+        shown.push_back({std::move(description), fontShown(card->tx_desc->font()), card->tx_desc->rich});
+    }
+    return shown;
+}
 
 }  // namespace murko

@@ -7,6 +7,7 @@
 #include "engine/text/fonts.h"
 #include "support/lobby_fixture.h"
 #include "support/run_start.h"
+#include "ui/lobby/hero_choice.h"
 #include "units/hero/hero.h"
 
 namespace murko {
@@ -41,6 +42,20 @@ TEST_F(Lobby, ANewPlayerPicksAHeroAndIsOffAtOnce) {
     tap("list/content/mage");
     test::wait_for_floor(player());
     EXPECT_EQ(hero::instance()->stat_class, "mage");
+}
+
+TEST_F(Lobby, TheHeroChoicesTextsListedFromItsTemplateAreThoseItsCardsShow) {
+    // Their glyphs are drawn behind the start screen from this list, for the lobby's first frame.
+    start({.scene = "lobby"}).step(3);
+    std::vector<std::string> shown;
+    for (const char* card : {"knight", "rogue", "mage", "ranger"}) {
+        for (const char* label : {"tx_name", "tx_desc"})
+            shown.push_back(player().text(std::string("list/content/") + card + "/" + label));
+    }
+    std::vector<std::string> listed;
+    for (const ShownText& text : heroChoiceTexts(Template::load("scene/lobby").prototype()))
+        listed.push_back(text.text);
+    EXPECT_EQ(listed, shown);
 }
 
 TEST_F(Lobby, TheChosenHeroStandsOnTheGearAndRunePagesAndIsNotSaved) {
