@@ -107,5 +107,29 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
     }
 }
 
+// A player's very first run: its floor's two monsters and its hints come from templates that no act
+// holds, which its first frame would otherwise build.
+TEST_F(FirstFrames, TheTutorialsFirstFrameFindsItsMonstersAndHintsBuilt) {
+    playtest::Driver& player = start({.scene = "lobby"});
+    player.wait_until([] { return bool(core::instance()); }, "the lobby");
+    player.step(2);
+    ASSERT_EQ(core::totalPlayCount(), 0);
+    core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, 1, false);
+    const engine::Template scene = engine::Template::find("scene/game");
+    player.wait_until(
+        [&] {
+            return engine::app().scene_to_enter() == "game" && scene.built() &&
+                   engine::app().system<engine::Preparation>().done();
+        },
+        "the prepared run");
+    for (const char* path : {"object/enemy/monTut0", "object/enemy/monTut1", "tut/tut0"})
+        EXPECT_TRUE(engine::Template::load(path).built()) << path;
+
+    test::wait_for_floor(player);
+    std::set<std::string> monsters;
+    for (const engine::Object* found : engine::find_all_with_tag("enemy")) monsters.insert(found->name());
+    EXPECT_EQ(monsters, (std::set<std::string>{"monTut0", "monTut1"}));
+}
+
 }  // namespace
 }  // namespace murko
