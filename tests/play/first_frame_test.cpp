@@ -69,7 +69,23 @@ TEST(FirstFrame, TheStartScreenDrawsOnlyPicturesHandedOverBeforeIt) {
     EXPECT_THAT(renderer->unprepared, testing::IsEmpty());
 }
 
-class FirstFrames : public test::PlayTest {};
+class FirstFrames : public test::PlayTest {
+protected:
+    /// From the lobby through the doors, until all is prepared and the run's scene may be entered.
+    static engine::Template startAndPrepareRun(playtest::Driver& player, int act) {
+        player.wait_until([] { return bool(core::instance()); }, "the lobby");
+        player.step(2);
+        core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
+        const engine::Template scene = engine::Template::find("scene/game");
+        player.wait_until(
+            [&] {
+                return engine::app().scene_to_enter() == "game" && scene.built() &&
+                       engine::app().system<engine::Preparation>().done();
+            },
+            "the prepared run");
+        return scene;
+    }
+};
 
 // The first act's story is a clip, the second's a picture.
 TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryToo) {
@@ -79,19 +95,10 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         playtest::Driver& player = start({.scene = "lobby", .prepare = [&](engine::Application& app) {
                                               app.provide<engine::Renderer>(renderer);
                                           }});
-        player.wait_until([] { return bool(core::instance()); }, "the lobby");
-        player.step(2);
         core::set_totalPlayCount(1);  // past the tutorial
-        core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
         // Behind the doors, once all is prepared and before the scene may be entered, its story already
         // holds this act's text, shaped: measuring it shapes nothing.
-        const engine::Template scene = engine::Template::find("scene/game");
-        player.wait_until(
-            [&] {
-                return engine::app().scene_to_enter() == "game" && scene.built() &&
-                       engine::app().system<engine::Preparation>().done();
-            },
-            "the prepared run");
+        const engine::Template scene = startAndPrepareRun(player, act);
         const auto stories = scene.prototype().get_all_below<storyCut>(engine::Search::all);
         ASSERT_EQ(stories.size(), 1u) << act;
         const engine::Label& text = *stories.front()->tx_story;
@@ -111,17 +118,8 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
 // holds, which its first frame would otherwise build.
 TEST_F(FirstFrames, TheTutorialsFirstFrameFindsItsMonstersAndHintsBuilt) {
     playtest::Driver& player = start({.scene = "lobby"});
-    player.wait_until([] { return bool(core::instance()); }, "the lobby");
-    player.step(2);
-    ASSERT_EQ(core::totalPlayCount(), 0);
-    core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, 1, false);
-    const engine::Template scene = engine::Template::find("scene/game");
-    player.wait_until(
-        [&] {
-            return engine::app().scene_to_enter() == "game" && scene.built() &&
-                   engine::app().system<engine::Preparation>().done();
-        },
-        "the prepared run");
+    startAndPrepareRun(player, 1);
+    ASSERT_EQ(core::totalPlayCount(), 1) << "a player's first run";
     for (const char* path : {"object/enemy/monTut0", "object/enemy/monTut1", "tut/tut0"})
         EXPECT_TRUE(engine::Template::load(path).built()) << path;
 
