@@ -69,7 +69,23 @@ TEST(FirstFrame, TheStartScreenDrawsOnlyPicturesHandedOverBeforeIt) {
     EXPECT_THAT(renderer->unprepared, testing::IsEmpty());
 }
 
-class FirstFrames : public test::PlayTest {};
+class FirstFrames : public test::PlayTest {
+protected:
+    /// From the lobby through the doors, until all is prepared and the run's scene may be entered.
+    static engine::Template startAndPrepareRun(playtest::Driver& player, int act) {
+        player.wait_until([] { return bool(core::instance()); }, "the lobby");
+        player.step(2);
+        core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
+        const engine::Template scene = engine::Template::find("scene/game");
+        player.wait_until(
+            [&] {
+                return engine::app().scene_to_enter() == "game" && scene.built() &&
+                       engine::app().system<engine::Preparation>().done();
+            },
+            "the prepared run");
+        return scene;
+    }
+};
 
 // The first act's story is a clip, the second's a picture.
 TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryToo) {
@@ -79,19 +95,10 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         playtest::Driver& player = start({.scene = "lobby", .prepare = [&](engine::Application& app) {
                                               app.provide<engine::Renderer>(renderer);
                                           }});
-        player.wait_until([] { return bool(core::instance()); }, "the lobby");
-        player.step(2);
         core::set_totalPlayCount(1);  // past the tutorial
-        core::instance()->startGame(core::instance()->selectedHeroPre(), 1, 0, act, false);
         // Behind the doors, once all is prepared and before the scene may be entered, its story already
         // holds this act's text, shaped: measuring it shapes nothing.
-        const engine::Template scene = engine::Template::find("scene/game");
-        player.wait_until(
-            [&] {
-                return engine::app().scene_to_enter() == "game" && scene.built() &&
-                       engine::app().system<engine::Preparation>().done();
-            },
-            "the prepared run");
+        const engine::Template scene = startAndPrepareRun(player, act);
         const auto stories = scene.prototype().get_all_below<storyCut>(engine::Search::all);
         ASSERT_EQ(stories.size(), 1u) << act;
         const engine::Label& text = *stories.front()->tx_story;
@@ -105,6 +112,21 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         player.step(10);
         EXPECT_THAT(renderer->unprepared, testing::IsEmpty()) << act;
     }
+}
+
+// A player's very first run: its floor's two monsters and its hints come from templates that no act
+// holds, which its first frame would otherwise build.
+TEST_F(FirstFrames, TheTutorialsFirstFrameFindsItsMonstersAndHintsBuilt) {
+    playtest::Driver& player = start({.scene = "lobby"});
+    startAndPrepareRun(player, 1);
+    ASSERT_EQ(core::totalPlayCount(), 1) << "a player's first run";
+    for (const char* path : {"object/enemy/monTut0", "object/enemy/monTut1", "tut/tut0"})
+        EXPECT_TRUE(engine::Template::load(path).built()) << path;
+
+    test::wait_for_floor(player);
+    std::set<std::string> monsters;
+    for (const engine::Object* found : engine::find_all_with_tag("enemy")) monsters.insert(found->name());
+    EXPECT_EQ(monsters, (std::set<std::string>{"monTut0", "monTut1"}));
 }
 
 }  // namespace

@@ -42,12 +42,23 @@ struct Queued {
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
+/// A player's very first run opens on the tutorial's floor: its two monsters, which no act's folder holds,
+/// and its hints, made in the run's first frame.
+bool opensOnTutorial() { return !core::instance()->bl_continueGame && game::bl_tut0(); }
+
+std::vector<Template> tutorialTemplates() {
+    if (!opensOnTutorial()) return {};
+    return {Template::load("object/enemy/monTut0"), Template::load("object/enemy/monTut1"),
+            Template::load("tut/tut0")};
+}
+
 /// Where a run shows names and plays voices: the hero, the act's monsters and what a floor may hold.
 /// Only the chosen hero's voice, since the others' would be kept for nothing.
 std::vector<Template> templatesOf(const std::string& scene) {
     std::vector<Template> templates{Template::load("scene/" + scene)};
     if (scene != "game") return templates;
     templates.push_back(core::instance()->selectedHeroPre());
+    std::ranges::move(tutorialTemplates(), std::back_inserter(templates));
     for (const std::string& folder :
          {"object/enemy/" + std::to_string(actToPlay()), std::string("object/incident"),
           std::string("object/item"), std::string("object/trap")}) {
@@ -192,6 +203,8 @@ void prepareToPlay(const std::string& scene) {
         if (scene == "game") {
             // The first monster in sight falls asleep in that frame.
             prepareTemplate(enemy::pre_sleepEf());
+            // Built in that frame otherwise, a few milliseconds of it.
+            for (const Template& pre : tutorialTemplates()) prepareTemplate(pre);
             // The camp floor's advertisement, where the game draws it itself: its frame only makes the copy.
             if (const auto ads = kestamAdNetwork::instance(); ads && ads->showsInterstitials()) {
                 if (const Template look =
