@@ -148,7 +148,7 @@ void game::beginNewRun() {
     hero_equip::instance()->startingSetup();
     set_offsetCurrentFloor(1);
     start(co_loadMap());
-    if (bl_tut0()) engine::instantiate(Template::load("tut/tut0"), ui_manager::box_ui());
+    if (bl_tut0()) engine::instantiate(Template::load(tutorialHints), ui_manager::box_ui());
 }
 
 void game::on_frame() {

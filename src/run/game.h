@@ -48,6 +48,8 @@ public:
     static bool bl_bossFloor();
     static bool bl_campFloor();
     static bool bl_tut0();
+    /// The hints that the tutorial's floor shows over the game.
+    static constexpr const char* tutorialHints = "tut/tut0";
     static bool bl_lastDifficult();
     static bool bl_lastAct();
     static int currentSubAct();

@@ -17,6 +17,8 @@
 #include "playtest/driver.h"
 #include "record/core.h"
 #include "record/strings/localStr.h"
+#include "run/floor/map.h"
+#include "run/game.h"
 #include "run/tutorial/storyCut.h"
 #include "support/play_fixture.h"
 #include "support/run_start.h"
@@ -99,6 +101,9 @@ TEST_F(FirstFrames, ARunDrawsOnlyPicturesPreparedBehindItsLoadingScreenItsStoryT
         // Behind the doors, once all is prepared and before the scene may be entered, its story already
         // holds this act's text, shaped: measuring it shapes nothing.
         const engine::Template scene = startAndPrepareRun(player, act);
+        // A run past the tutorial leaves the tutorial's own templates alone.
+        EXPECT_FALSE(map::enemyTemplate(map::tutorialMonsters[0]).built()) << act;
+        EXPECT_FALSE(engine::Template::load(game::tutorialHints).built()) << act;
         const auto stories = scene.prototype().get_all_below<storyCut>(engine::Search::all);
         ASSERT_EQ(stories.size(), 1u) << act;
         const engine::Label& text = *stories.front()->tx_story;
@@ -120,13 +125,14 @@ TEST_F(FirstFrames, TheTutorialsFirstFrameFindsItsMonstersAndHintsBuilt) {
     playtest::Driver& player = start({.scene = "lobby"});
     startAndPrepareRun(player, 1);
     ASSERT_EQ(core::totalPlayCount(), 1) << "a player's first run";
-    for (const char* path : {"object/enemy/monTut0", "object/enemy/monTut1", "tut/tut0"})
-        EXPECT_TRUE(engine::Template::load(path).built()) << path;
+    for (const char* monster : map::tutorialMonsters)
+        EXPECT_TRUE(map::enemyTemplate(monster).built()) << monster;
+    EXPECT_TRUE(engine::Template::load(game::tutorialHints).built());
 
     test::wait_for_floor(player);
     std::set<std::string> monsters;
     for (const engine::Object* found : engine::find_all_with_tag("enemy")) monsters.insert(found->name());
-    EXPECT_EQ(monsters, (std::set<std::string>{"monTut0", "monTut1"}));
+    EXPECT_EQ(monsters, (std::set<std::string>{map::tutorialMonsters.begin(), map::tutorialMonsters.end()}));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "record/startup/scene_prep.h"
 #include "record/strings/localStr.h"
 #include "run/floor/layout.h"
+#include "run/floor/map.h"
 #include "run/game.h"
 #include "run/tutorial/storyCut.h"
 #include "units/monsters/enemy.h"
@@ -42,14 +43,16 @@ struct Queued {
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
-/// A player's very first run opens on the tutorial's floor: its two monsters, which no act's folder holds,
-/// and its hints, made in the run's first frame.
+/// The first run played on this device, new and on the first floor, opens on the tutorial's floor: its two
+/// monsters, which no act's folder holds, and its hints, made in the run's first frame.
 bool opensOnTutorial() { return !core::instance()->bl_continueGame && game::bl_tut0(); }
 
 std::vector<Template> tutorialTemplates() {
     if (!opensOnTutorial()) return {};
-    return {Template::load("object/enemy/monTut0"), Template::load("object/enemy/monTut1"),
-            Template::load("tut/tut0")};
+    std::vector<Template> templates;
+    for (const char* monster : map::tutorialMonsters) templates.push_back(map::enemyTemplate(monster));
+    templates.push_back(Template::load(game::tutorialHints));
+    return templates;
 }
 
 /// Where a run shows names and plays voices: the hero, the act's monsters and what a floor may hold.

@@ -142,6 +142,10 @@ public:
     Object& spawnEnemy(const Template& pre, Cell cell, float lv_offset, bool isBoss, bool isEventBoss,
                        const drop_codes& dropCodes = {});
     Object& spawnEnemy(const std::string& path, Cell cell, float lv_offset, bool isBoss, bool isEventBoss);
+    /// A monster's template by the path that `spawnEnemy` takes.
+    static Template enemyTemplate(const std::string& path) { return Template::load("object/enemy/" + path); }
+    /// The tutorial floor's two monsters, as its furnishing spawns them.
+    static constexpr std::array<const char*, 2> tutorialMonsters{"monTut0", "monTut1"};
     /// One of the floor's ordinary monsters; null when it has none.
     Object* spawnEnemy(Vec2 position, float lv_offset);
     /// The same, somewhere far from the entrance; null as well when there is no room.

@@ -63,9 +63,9 @@ void map::placeMonsters(en_type type) {
             break;
         case en_type::tut:
             for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_A))
-                spawnEnemy("monTut0", cell, 1, false, false);
+                spawnEnemy(tutorialMonsters[0], cell, 1, false, false);
             for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_B))
-                spawnEnemy("monTut1", cell, 1, false, false);
+                spawnEnemy(tutorialMonsters[1], cell, 1, false, false);
             break;
     }
 }

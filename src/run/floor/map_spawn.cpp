@@ -54,7 +54,7 @@ Object& map::spawnEnemy(const Template& pre, Cell cell, float lv_offset, bool is
 }
 
 Object& map::spawnEnemy(const std::string& path, Cell cell, float lv_offset, bool isBoss, bool isEventBoss) {
-    return spawnEnemy(Template::load("object/enemy/" + path), cell, lv_offset, isBoss, isEventBoss);
+    return spawnEnemy(enemyTemplate(path), cell, lv_offset, isBoss, isEventBoss);
 }
 
 Object* map::spawnEnemy(Vec2 position, float lv_offset) {
