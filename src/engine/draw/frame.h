@@ -22,8 +22,9 @@ struct Vertex {
 };
 
 /// The room that a frame's vertices and indices have from the start: the lobby with the heroes' cards takes
-/// about two thirds of it, and its first frame grew them step by step, most of a millisecond of copying
-/// and fresh pages. Once grown they were as large, and they are kept from frame to frame.
+/// about two thirds of it, and its first frame grew them step by step, copying them at each step. Once
+/// grown they were as large, and they are kept from frame to frame. (Their pages are still first written,
+/// and the batches' own index lists still grow, in the first large frame.)
 constexpr std::size_t frame_vertices_ahead = 1 << 14;
 constexpr std::size_t frame_indices_ahead = 3 << 13;
 

@@ -127,6 +127,8 @@ void LineBreaker::load(const std::string& language) {
     UErrorCode status = U_ZERO_ERROR;
     _rules = ubrk_open(UBRK_LINE, (language + "@lb=strict").c_str(), nullptr, 0, &status);
     _language = language;
+    if (U_FAILURE(status))
+        log_error("cannot load the rules of breaking lines for " + language + ": " + u_errorName(status));
 }
 
 std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::string& language) {
@@ -138,7 +140,7 @@ std::vector<bool> LineBreaker::find_breaks(std::string_view utf8, const std::str
     if (U_SUCCESS(status)) ubrk_setUText(_rules, &text, &status);
     if (U_SUCCESS(status)) {
         for (int at = ubrk_next(_rules); at != UBRK_DONE; at = ubrk_next(_rules)) breaks[at] = true;
-    } else {
+    } else if (_rules) {  // rules that failed to load have said why
         log_error(std::string("cannot break lines: ") + u_errorName(status));
     }
     utext_close(&text);

@@ -45,16 +45,22 @@ TEST_F(Lobby, ANewPlayerPicksAHeroAndIsOffAtOnce) {
 }
 
 TEST_F(Lobby, TheHeroChoicesTextsListedFromItsTemplateAreThoseItsCardsShow) {
-    // Their glyphs are drawn behind the start screen from this list, for the lobby's first frame.
-    start({.scene = "lobby"}).step(3);
+    // Their glyphs are drawn behind the start screen from this list, for the lobby's first frame: it is
+    // made there, before the lobby's record and its string table exist.
+    start({.scene = "splash"});
+    ASSERT_FALSE(core::instance());
+    std::vector<std::string> listed;
+    for (const ShownText& text : heroChoiceTexts(Template::load("scene/lobby").prototype()))
+        listed.push_back(text.text);
+    ASSERT_EQ(listed.size(), 8u);
+
+    player().wait_until([] { return bool(core::instance()); }, "the lobby");
+    player().step(3);
     std::vector<std::string> shown;
     for (const char* card : {"knight", "rogue", "mage", "ranger"}) {
         for (const char* label : {"tx_name", "tx_desc"})
             shown.push_back(player().text(std::string("list/content/") + card + "/" + label));
     }
-    std::vector<std::string> listed;
-    for (const ShownText& text : heroChoiceTexts(Template::load("scene/lobby").prototype()))
-        listed.push_back(text.text);
     EXPECT_EQ(listed, shown);
 }
 
