@@ -69,7 +69,8 @@ void Physics::take_out(Collider& collider) {
     ++_revisions[collider._body.layer];
 }
 
-const ShapeIndex& Physics::index() {
+ShapeIndex& Physics::index() {
+    if (_stale.empty()) return _index;
     _coming.clear();  // what a pass cut short by a throw had gathered is gathered again below
     for (const Ref<Collider>& stale : _stale) {
         Collider* collider = stale.get();
@@ -114,7 +115,7 @@ void Physics::on_contacts() {
 
 void Physics::find_contacts() {
     _contacts.clear();
-    const ShapeIndex& bodies = index();
+    ShapeIndex& bodies = index();
     for (const Collider* sensor : _sensors) {
         const Body& own = sensor->_body;
         bodies.visit(own.shape.bounds(), sensor->senses(), [&](const Body& other) {

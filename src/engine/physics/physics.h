@@ -69,7 +69,7 @@ private:
     void update_later(Collider& collider);
     void take_out(Collider& collider);
     /// Brings the index up to date with the colliders that changed.
-    const ShapeIndex& index();
+    ShapeIndex& index();
 
     void on_contacts() override;
     void find_contacts();

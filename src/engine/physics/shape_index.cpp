@@ -21,7 +21,7 @@ bool comes_before(const ShapeIndex::Hit& a, const ShapeIndex::Hit& b) {
 
 }  // namespace
 
-ShapeIndex::ShapeIndex() : _cells(side * side), _coming(side * side) {}
+ShapeIndex::ShapeIndex() : _cells(side * side), _coming(side * side), _leaving(side * side) {}
 
 int ShapeIndex::cell_of(float coordinate) {
     // Shifted to be positive, so that truncating rounds down. The comparison also turns NaN away.
@@ -31,11 +31,18 @@ int ShapeIndex::cell_of(float coordinate) {
 }
 
 void ShapeIndex::insert(std::span<const Body* const> bodies) {
+    settle();
     // A floor's first bodies come all at once, some as wide as the grid: counted first, each cell grows once,
     // to the capacity that growing one by one would reach, so that the bodies that come later find room.
     for (const Body* body : bodies) for_each_cell(body->shape.bounds(), [&](int cell) { ++_coming[cell]; });
     for (const Body* body : bodies) {
-        const Entry entry{body->shape.bounds(), LayerMask::of(body->layer).bits, body};
+        if (_free_slots.empty()) {
+            _free_slots.push_back(static_cast<std::uint32_t>(_erased.size()));
+            _erased.push_back(0);
+        }
+        body->slot = _free_slots.back();
+        _free_slots.pop_back();
+        const Entry entry{body->shape.bounds(), LayerMask::of(body->layer).bits, body->slot, body};
         for_each_cell(entry.bounds, [&](int cell) {
             std::vector<Entry>& entries = _cells[cell];
             if (const std::uint32_t coming = std::exchange(_coming[cell], 0);
@@ -46,14 +53,39 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
     }
 }
 
+// A scene that goes takes thousands of bodies with it, a few to a cell. They leave their cells at the next
+// query or insert, one pass over each cell for all of them, where each went through its cells' lists alone.
 void ShapeIndex::erase(const Body& body) {
+    _erased[body.slot] = 1;
+    _erased_slots.push_back(body.slot);
     for_each_cell(body.shape.bounds(), [&](int cell) {
-        std::erase_if(_cells[cell], [&](const Entry& entry) { return entry.body == &body; });
+        Leaving& leaving = _leaving[cell];
+        if (leaving.count++ == 0) _unsettled_cells.push_back(cell);
+        leaving.slot = body.slot;
     });
 }
 
+void ShapeIndex::take_out_erased() {
+    for (const int cell : _unsettled_cells) {
+        Leaving& leaving = _leaving[cell];
+        if (leaving.count == 1) {
+            std::erase_if(_cells[cell], [&](const Entry& entry) { return entry.slot == leaving.slot; });
+        } else {
+            std::erase_if(_cells[cell], [&](const Entry& entry) { return _erased[entry.slot] != 0; });
+        }
+        leaving.count = 0;
+    }
+    for (const std::uint32_t slot : _erased_slots) {
+        _erased[slot] = 0;
+        _free_slots.push_back(slot);
+    }
+    _unsettled_cells.clear();
+    _erased_slots.clear();
+}
+
 std::optional<ShapeIndex::Hit> ShapeIndex::sweep(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                 LayerMask layers) const {
+                                                 LayerMask layers) {
+    settle();
     distance = distance > 0 ? std::min(distance, horizon) : 0;
     const std::uint64_t visit = ++_visits;
     std::optional<Hit> first;

@@ -18,6 +18,7 @@ struct Body {
     std::uint64_t serial = 0;  ///< unique; settles the order of results
     Collider* collider = nullptr;
     mutable std::uint64_t last_visit = 0;
+    mutable std::uint32_t slot = 0;  ///< given by the index that lists it; a body is in one index at a time
 };
 
 /// The broad phase: a uniform grid that wraps around, so that it serves any position.
@@ -29,7 +30,8 @@ public:
 
     ShapeIndex();
 
-    /// A body's shape and layer must not change between its insert and its erase.
+    /// A body's shape and layer must not change between its insert and its erase. Once erased, it may
+    /// change or go: no query meets it again.
     void insert(std::span<const Body* const> bodies);
     void insert(const Body& body) {
         const Body* const one[] = {&body};
@@ -39,7 +41,8 @@ public:
 
     /// Calls `visitor(body)` once for each body whose bounds touch `area`. It must not query in turn.
     template <class Visitor>
-    void visit(const Bounds& area, LayerMask layers, Visitor visitor) const {
+    void visit(const Bounds& area, LayerMask layers, Visitor visitor) {
+        settle();
         const std::uint64_t visit = ++_visits;
         for_each_entry(area, layers, [&](const Body& body) {
             if (body.last_visit == visit) return;
@@ -49,8 +52,7 @@ public:
     }
 
     /// The first body that a circle meets along `direction`, a unit vector or zero.
-    std::optional<Hit> sweep(Vec2 origin, float radius, Vec2 direction, float distance,
-                             LayerMask layers) const;
+    std::optional<Hit> sweep(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers);
 
 private:
     static constexpr int side = 32;  ///< cells; a power of two
@@ -59,10 +61,17 @@ private:
     struct Entry {
         Bounds bounds;
         unsigned layer_bit;
+        std::uint32_t slot;
         const Body* body;
     };
 
     static int cell_of(float coordinate);
+
+    void settle() {
+        if (!_erased_slots.empty()) take_out_erased();
+    }
+    /// A pass over each cell that they left, whatever their number.
+    void take_out_erased();
 
     template <class Visitor>
     static void for_each_cell(const Bounds& area, Visitor visitor) {
@@ -87,6 +96,14 @@ private:
 
     std::vector<std::vector<Entry>> _cells;
     std::vector<std::uint32_t> _coming;  ///< by cell, while bodies are inserted; zero between
+    std::vector<std::uint8_t> _erased;   ///< by slot, until settled
+    std::vector<std::uint32_t> _free_slots, _erased_slots;
+    std::vector<int> _unsettled_cells;  ///< each once
+    struct Leaving {
+        std::uint32_t count = 0;  ///< of the bodies erased from the cell, until settled
+        std::uint32_t slot = 0;   ///< the last of them
+    };
+    std::vector<Leaving> _leaving;  ///< by cell
     mutable std::uint64_t _visits = 0;
 };
 

@@ -90,6 +90,30 @@ TEST_F(PhysicsTest, QueriesSeeChangesAtOnceAndKeepTheirOrder) {
     EXPECT_THAT(found(), ElementsAre("b", "a"));
 }
 
+// A scene's colliders, or a large tree's, leave together; those around them and those that come in the same
+// frame are found as before.
+TEST_F(PhysicsTest, ATreeThatGoesIsNotFoundAndTheRestIs) {
+    Object& room = Object::create("room");
+    for (int i = 0; i < 60; ++i) {
+        const Vec2 at{static_cast<float>(i % 10) * 0.6f, static_cast<float>(i / 10) * 0.6f};
+        disc(i % 4 == 0 ? "stays" + std::to_string(i) : "wall", at).set_parent(i % 4 == 0 ? nullptr : &room);
+    }
+    const auto found = [] { return names(physics().overlap_circle({2.7f, 1.5f}, 10, any)); };
+    const auto hit_from_below = [](float x) { return physics().raycast({x, -1}, {0, 1}, 10, any).object; };
+    ASSERT_EQ(found().size(), 60u);
+
+    room.destroy();
+    Object& late = disc("late", {0.6f, 0});
+    EXPECT_THAT(found(), ElementsAre("stays0", "stays4", "stays8", "stays12", "stays16", "stays20", "stays24",
+                                     "stays28", "stays32", "stays36", "stays40", "stays44", "stays48",
+                                     "stays52", "stays56", "late"));
+    EXPECT_EQ(hit_from_below(0.6f), &late);
+    EXPECT_EQ(hit_from_below(1.2f)->name(), "stays12") << "through the column that went";
+    EXPECT_FALSE(hit_from_below(1.8f));
+    frames(2);
+    EXPECT_EQ(found().size(), 16u);
+}
+
 TEST_F(PhysicsTest, AColliderFindsWhatItsOwnShapeOverlaps) {
     Object& wedge = spawn("PolygonCollider: {points: [[0, 0], [4, 4], [-4, 4]]}");
     disc("inside", {0, 2});

@@ -147,7 +147,7 @@ TEST(ShapeIndexInsert, ManyAtOnceAsOneByOne) {
     at_once.erase(second[9]);
     at_once.insert(second[9]);
 
-    const auto seen = [](const ShapeIndex& index, const Bounds& area, LayerMask layers) {
+    const auto seen = [](ShapeIndex& index, const Bounds& area, LayerMask layers) {
         std::vector<std::uint64_t> serials;
         index.visit(area, layers, [&](const Body& body) { serials.push_back(body.serial); });
         return serials;
@@ -171,6 +171,48 @@ TEST(ShapeIndexInsert, ManyAtOnceAsOneByOne) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->body, &second[0]);
     EXPECT_NEAR(hit->distance, 3.4f, 1e-5f);
+}
+
+// A scene that goes erases thousands of bodies before the next query: none may be met again, even when its
+// memory holds another shape by then, and the others are met as in an index that never held them.
+TEST(ShapeIndexErase, ManyAtOnceLeaveTheRestAsIfNeverThere) {
+    const auto make_bodies = [] {
+        std::deque<Body> bodies;
+        for (std::uint64_t i = 0; i < 200; ++i) {
+            const Vec2 at{static_cast<float>(i % 20) * 0.7f - 7, static_cast<float>(i / 20) * 0.7f - 3};
+            bodies.push_back({Shape::circle(at, 0.2f + static_cast<float>(i % 3) * 0.3f), 0, i});
+        }
+        return bodies;
+    };
+    const auto gone = [](size_t i) { return i % 3 != 1; };
+    std::deque<Body> bodies = make_bodies(), kept = make_bodies();
+    ShapeIndex index, kept_only;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        index.insert(bodies[i]);
+        if (!gone(i)) kept_only.insert(kept[i]);
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (!gone(i)) continue;
+        index.erase(bodies[i]);
+        bodies[i].shape = Shape::circle({}, 50);  // freed and used again
+    }
+    const auto seen = [](ShapeIndex& in, const Bounds& area) {
+        std::vector<std::uint64_t> serials;
+        in.visit(area, LayerMask::all(), [&](const Body& body) { serials.push_back(body.serial); });
+        return serials;
+    };
+    for (const Bounds& area : {Bounds::around({}, {}, 0.5f), Bounds::around({-8, -4}, {8, 4}, 0)}) {
+        const auto found = seen(index, area);
+        EXPECT_FALSE(found.empty());
+        EXPECT_EQ(found, seen(kept_only, area)) << "in the same order";
+    }
+    const auto hit = index.sweep({-7, -5}, 0.1f, {0, 1}, 10, LayerMask::all());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body->serial, 40u) << "the first of its column that stays";
+
+    index.insert(bodies[0]);
+    EXPECT_EQ(seen(index, Bounds::around({30, 30}, {30, 30}, 0)), std::vector<std::uint64_t>{0})
+        << "back with its new shape";
 }
 
 }  // namespace
