@@ -18,6 +18,16 @@ using ::testing::HasSubstr;
 /// Spreads its work by real time, as the game does on a phone.
 struct Prepare : test::EngineTest {
     Prepare() { application->set_spreads_work(true); }
+
+    /// Jobs of one kind, each counting itself in `done` and taking `ms` milliseconds at least.
+    void add_naps(int count, int ms, int& done) {
+        for (int i = 0; i < count; ++i) {
+            application->system<Preparation>().add([&done, ms] {
+                ++done;
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            });
+        }
+    }
 };
 
 TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
@@ -48,12 +58,7 @@ TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
 TEST_F(Prepare, ASliceStopsBeforeAJobThatWouldOverrunIt) {
     Preparation& preparation = application->system<Preparation>();
     int done = 0;
-    for (int i = 0; i < 3; ++i) {
-        preparation.add([&] {
-            ++done;
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        });
-    }
+    add_naps(3, 30, done);
     // The second job would end at 60 ms at the soonest, past the slice.
     preparation.run_for(0.05);
     EXPECT_EQ(done, 1);
@@ -79,12 +84,7 @@ TEST_F(Prepare, AJobsLengthIsGuessedFromItsOwnKindAndOneInStepsBeginsInWhatIsLef
 TEST_F(Prepare, AFramesSliceCountsFromTheFramesStart) {
     Preparation& preparation = application->system<Preparation>();
     int done = 0;
-    for (int i = 0; i < 6; ++i) {
-        preparation.add([&] {
-            ++done;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        });
-    }
+    add_naps(6, 5, done);
     frames();
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     preparation.run_in_frame(0.03);  // spent by the frame already: one job
