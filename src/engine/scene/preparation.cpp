@@ -1,5 +1,6 @@
 #include "engine/scene/preparation.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,19 +24,20 @@ const Object* TreeWalk::next() {
     return nullptr;
 }
 
-void Preparation::add(Job job) {
-    add_steps([job = std::move(job)](Clock::time_point) {
-        job();
-        return true;
-    });
+Preparation::Queued Preparation::whole(Job job) {
+    const std::type_info* kind = &job.target_type();
+    return {[job = std::move(job)](Clock::time_point) {
+                job();
+                return true;
+            },
+            {},
+            false,
+            kind};
 }
 
-void Preparation::add_next(Job job) {
-    _jobs.push_front({[job = std::move(job)](Clock::time_point) {
-        job();
-        return true;
-    }});
-}
+void Preparation::add(Job job) { _jobs.push_back(whole(std::move(job))); }
+
+void Preparation::add_next(Job job) { _jobs.push_front(whole(std::move(job))); }
 
 void Preparation::add_steps(Steps steps, Job ahead) {
     const bool looks_ahead = ahead != nullptr;
@@ -63,7 +65,12 @@ bool Preparation::run_next(Clock::time_point until) {
     bool finished = true;
     const Clock::time_point began = Clock::now();
     guarded(nullptr, [&] { finished = job.steps(until); });
-    _last = Clock::now() - began;
+    if (job.whole) {
+        // Jobs of a kind differ, so a long one weighs on the next few guesses.
+        _last = Clock::now() - began;
+        Clock::duration& took = _took[*job.whole];
+        took = std::max(_last, took / 2);
+    }
     if (!finished) {
         _jobs.push_front(std::move(job));
         return false;
@@ -82,17 +89,62 @@ void Preparation::call_ahead() {
     }
 }
 
+namespace {
+
+Preparation::Clock::duration in_clock(double seconds) {
+    return std::chrono::duration_cast<Preparation::Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+void Preparation::on_input() {
+    _frame = time().frame;
+    _frame_began = Clock::now();
+}
+
+// What comes after a slice in its frame: the routines after the one that asked for it, the animations, the
+// late steps and the layout. Gathering the frame for the renderer comes later still, and is left to the
+// caller's figure, since the renderer's own time follows it at once.
+void Preparation::on_layout() {
+    if (_sliced_frame != time().frame) return;
+    constexpr int fading = 4;  // a long one is kept for a few frames
+    _after = std::max(Clock::now() - _slice_ended, _after - _after / fading);
+}
+
 void Preparation::run_for(double seconds) {
     // Unless work is spread, all of it is done now, so that how many frames a loading screen lasts never
     // hangs on the machine's pace: the same seed and touches must give the same game.
     if (!app().spreads_work()) return finish();
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    if (!done() && !run_next(end)) return;
-    // A job is taken to last as long as the one before it, which is mostly of its kind: the slice ends
-    // before a job that would not fit, rather than after it.
-    while (!done() && Clock::now() + _last < end && run_next(end)) {
+    run_until(Clock::now() + in_clock(seconds));
+}
+
+void Preparation::run_in_frame(double seconds) {
+    if (!app().spreads_work()) return finish();
+    // A system first used within this very frame has not seen it begin.
+    const Clock::time_point began = _frame == time().frame ? _frame_began : Clock::now();
+    run_until(began + in_clock(seconds) - _after);
+}
+
+void Preparation::run_until(Clock::time_point end) {
+    if (!done() && run_next(end)) {
+        while (!done() && fits(end) && run_next(end)) {
+        }
     }
+    _sliced_frame = time().frame;
+    _slice_ended = Clock::now();
+}
+
+// A job done whole is taken to last about as long as the last ones of its kind, or else as the last one
+// of any: the slice ends before a job that would not fit, rather than after it. A job in steps stops on
+// its own at the slice's end, so it begins in whatever is left.
+bool Preparation::fits(Clock::time_point end) const {
+    const Queued& next = _jobs.front();
+    Clock::duration guess{};
+    if (next.whole) {
+        const auto known = _took.find(*next.whole);
+        guess = known != _took.end() ? known->second : _last;
+    }
+    return Clock::now() + guess < end;
 }
 
 void Preparation::finish() {

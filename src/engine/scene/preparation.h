@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/application.h"
@@ -52,6 +55,11 @@ public:
     /// job that would overrun them; unless the application spreads work, every job left, whole. A job that
     /// throws is logged and the next one goes on.
     void run_for(double seconds);
+    /// As `run_for`, but the slice is what is left of `seconds` of the whole frame, counted from its start:
+    /// the frame's own work before the slice is taken from it, and so is what the frames before went on
+    /// doing after theirs, up to their layout. For a screen that lasts only as long as its preparing, whose
+    /// frames may each take that much of the game's time and no more.
+    void run_in_frame(double seconds);
     /// Runs every job that is left.
     void finish();
     bool done() const { return _jobs.empty(); }
@@ -65,15 +73,32 @@ private:
         Steps steps;
         Job ahead;  ///< null once called
         bool looks_ahead = false;
+        /// What a job done whole was made from, such as a lambda of the code that queued it, by which its
+        /// length is guessed; null for one in steps, which ends its own slice.
+        const std::type_info* whole = nullptr;
     };
 
+    void on_input() override;
+    void on_layout() override;
+
+    static Queued whole(Job job);
+    void run_until(Clock::time_point end);
+    /// Whether the job at the front may begin in what is left before `end`.
+    bool fits(Clock::time_point end) const;
     /// False when the job at the front wants another slice.
     bool run_next(Clock::time_point until);
     void call_ahead();
 
     std::deque<Queued> _jobs;
-    size_t _done = 0;         ///< since the queue was last empty
-    Clock::duration _last{};  ///< how long the last job or step took
+    size_t _done = 0;  ///< since the queue was last empty
+    /// How long the last job done whole of each kind took, and of any kind.
+    std::unordered_map<std::type_index, Clock::duration> _took;
+    Clock::duration _last{};
+    std::int64_t _frame = -1;  ///< the frame that began at `_frame_began`
+    Clock::time_point _frame_began;
+    std::int64_t _sliced_frame = -1;  ///< the last frame that ran a slice, which ended at `_slice_ended`
+    Clock::time_point _slice_ended;
+    Clock::duration _after{};  ///< what frames did after their slice up to their layout, at most, fading
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ Routine firstSceneLoader::co_load() {
     while (!load->done) {
         rt_bar->set_local_scale({load->progress, 1, 1});
         co_await engine::next_frame();
-        load->allow_activation = prepareSlice(*load, longSliceSeconds);
+        load->allow_activation = prepareInFrame(*load);
     }
 }
 

@@ -81,6 +81,18 @@ void prepareGlyphPagesLast() {
 
 using Depth = engine::Resources::Depth;
 
+/// The heroes' and creatures' moves: the first of them built reads its file, and the file it extends, in
+/// the middle of a step on this thread otherwise (up to 3 ms). A few small files, which every run uses.
+void readMovesAhead() {
+    engine::Resources& files = engine::resources();
+    files.worker().post([&files, paths = files.list("anim", ".anim.yaml")] {
+        try {
+            for (const std::string& path : paths) files.document(path + ".anim.yaml");
+        } catch (...) {  // a damaged file is reported when it is read for its use
+        }
+    });
+}
+
 /// The folders whose templates a scene's preparing lists: the templates of those read whole are built,
 /// and of the others (the gear whose icons a run shows) only their pictures are handed on.
 std::vector<std::pair<std::string, Depth>> foldersListed(const std::string& scene) {
@@ -189,6 +201,13 @@ void prepareRun() {
     for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
 }
 
+// The scene itself is read first, in frames of its own: when work is spread, the frame that ends its
+// reading has had its slice. (On a fixed clock both are whole in that frame, which keeps its count.)
+bool mayPrepare(const engine::SceneLoad& load) {
+    if (load.progress < engine::SceneLoad::held_progress) return false;
+    return !engine::app().spreads_work() || load.last_read_frame != engine::time().frame;
+}
+
 }  // namespace
 
 void prepareTemplate(const Template& pre) { prepare(pre); }
@@ -201,6 +220,7 @@ int actToPlay() {
 }
 
 void prepareScene(const std::string& scene) {
+    readMovesAhead();
     // Back from a run, before the lobby's own pictures, which fill what preparing may take with pages not
     // yet opened: the home page shows the chosen hero's portrait, whose template the run has built.
     if (scene == "lobby") {
@@ -220,11 +240,14 @@ void prepareScene(const std::string& scene) {
 }
 
 bool prepareSlice(const engine::SceneLoad& load, double seconds) {
-    // The scene itself is read first, in frames of its own: when work is spread, the frame that ends its
-    // reading has had its slice. (On a fixed clock both are whole in that frame, which keeps its count.)
-    if (load.progress < engine::SceneLoad::held_progress) return false;
-    if (engine::app().spreads_work() && load.last_read_frame == engine::time().frame) return false;
+    if (!mayPrepare(load)) return false;
     preparation().run_for(seconds);
+    return preparation().done();
+}
+
+bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds) {
+    if (!mayPrepare(load)) return false;
+    preparation().run_in_frame(frameSeconds);
     return preparation().done();
 }
 

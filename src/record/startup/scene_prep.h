@@ -17,14 +17,17 @@ void prepareScene(const std::string& scene);
 /// 3 ms of the game's; behind the doors, which open no sooner than a second, the preparing still ends in
 /// time.
 constexpr double shortSliceSeconds = 0.0025;
-/// The slice of a screen that lasts only as long as the preparing, such as the start screen: a shorter one
-/// would show it for more frames (with 3 ms the lobby answered about a tenth of a second later).
-constexpr double longSliceSeconds = 0.004;
+/// The game's share of a frame of a screen that lasts only as long as the preparing, such as the start
+/// screen, which its slices fill with what the frame does besides: the more each frame prepares, the sooner
+/// the lobby answers. Under 4 ms with room for a job's last step past the slice's end, and for gathering
+/// the frame.
+constexpr double longFrameSeconds = 0.0037;
 
 /// Called by a loader each frame while `load` is held: works on what `prepareScene` asked for, a slice at
-/// a time, and answers whether all is ready and the load may be let through. A screen that shows for as
-/// long as the preparing lasts takes a longer slice, so that it lasts no more frames than it did.
+/// a time, and answers whether all is ready and the load may be let through.
 bool prepareSlice(const engine::SceneLoad& load, double seconds = shortSliceSeconds);
+/// The same, with a slice that fills the frame up to `frameSeconds` of the game's time from its start.
+bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds = longFrameSeconds);
 
 /// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
 void prepareTemplate(const engine::Template& pre);

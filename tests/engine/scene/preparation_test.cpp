@@ -18,6 +18,16 @@ using ::testing::HasSubstr;
 /// Spreads its work by real time, as the game does on a phone.
 struct Prepare : test::EngineTest {
     Prepare() { application->set_spreads_work(true); }
+
+    /// Jobs of one kind, each counting itself in `done` and taking `ms` milliseconds at least.
+    void add_naps(int count, int ms, int& done) {
+        for (int i = 0; i < count; ++i) {
+            application->system<Preparation>().add([&done, ms] {
+                ++done;
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            });
+        }
+    }
 };
 
 TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
@@ -48,15 +58,40 @@ TEST_F(Prepare, JobsRunInOrderASliceAtATimeAndAtLeastOneEachTime) {
 TEST_F(Prepare, ASliceStopsBeforeAJobThatWouldOverrunIt) {
     Preparation& preparation = application->system<Preparation>();
     int done = 0;
-    for (int i = 0; i < 3; ++i) {
-        preparation.add([&] {
-            ++done;
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        });
-    }
+    add_naps(3, 30, done);
     // The second job would end at 60 ms at the soonest, past the slice.
     preparation.run_for(0.05);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(Prepare, AJobsLengthIsGuessedFromItsOwnKindAndOneInStepsBeginsInWhatIsLeft) {
+    Preparation& preparation = application->system<Preparation>();
+    std::vector<std::string> done;
+    const auto quick = [&](std::string name) { return [&, name] { done.push_back(name); }; };
+    preparation.add(quick("quick"));
+    preparation.add([&] {
+        done.push_back("slow");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    preparation.add(quick("quick again"));
+    preparation.add_steps([&](auto) { return done.push_back("step"), false; });
+    preparation.add(quick("after"));
+    // Past the slow job, 50 ms are left: enough for a quick one and a step, though not for another slow one.
+    preparation.run_for(0.15);
+    EXPECT_THAT(done, ElementsAre("quick", "slow", "quick again", "step"));
+}
+
+TEST_F(Prepare, AFramesSliceCountsFromTheFramesStart) {
+    Preparation& preparation = application->system<Preparation>();
+    int done = 0;
+    add_naps(6, 5, done);
+    frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    preparation.run_in_frame(0.03);  // spent by the frame already: one job
+    EXPECT_EQ(done, 1);
+    frames();
+    preparation.run_in_frame(1);
+    EXPECT_EQ(done, 6);
 }
 
 TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
