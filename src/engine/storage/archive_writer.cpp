@@ -42,21 +42,6 @@ bool has_stored_component(const Object& object) {
     return std::ranges::any_of(object.components(), [](const Component* c) { return is_stored(*c); });
 }
 
-/// The types of the template's components that the copy has lost.
-Value::List removed_components(const Object& object) {
-    std::vector<const TypeInfo*> missing;
-    for (const Component* original : object.source().prototype().components())
-        missing.push_back(&original->type_info());
-    for (const Component* component : object.components()) {
-        if (component->destroyed() || component->added_at_run_time()) continue;
-        const auto kept = std::ranges::find(missing, &component->type_info());
-        if (kept != missing.end()) missing.erase(kept);
-    }
-    Value::List names;
-    for (const TypeInfo* type : missing) names.emplace_back(type->name);
-    return names;
-}
-
 /// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
 /// that a search of the scene would store.
 std::unordered_set<const Object*> holders_of_saves() {
@@ -80,17 +65,15 @@ public:
 
     /// Looks for objects that carry an AutoSave.
     void search(const Object& object) {
-        if (object.destroyed() || (_holders && !_holders->contains(&object))) return;
-        if (const auto* save = find<AutoSave>(object)) {
-            add_tree(object, object.came_with_template() ? Kind::present : Kind::placed, save->children);
-        } else {
-            for (const Object* child : object.children_view()) search(*child);
-        }
+        Place above;
+        search(object, above);
     }
 
     /// The records as JSON, written straight from the objects: a save is the text of a list of maps.
     std::string write() {
-        std::string out = "[";
+        std::string out;
+        out.reserve(_records.size() * expected_record_length);
+        out += '[';
         for (const Record& record : _records) {
             if (&record != _records.data()) out += ',';
             write(record, out);
@@ -108,32 +91,77 @@ private:
         present,  ///< comes with a template or the scene, and takes its state back
         part,     ///< the same, but only its components' state
     };
+    /// A save of a floor is some hundreds of bytes a record, most of them a barrel's or a monster's.
+    static constexpr size_t expected_record_length = 512;
+
+    /// Where a record's address lies in `_places`, as JSON text.
+    struct Place {
+        size_t start = 0;
+        size_t length = 0;
+    };
     struct Record {
         const Object* object;
         Kind kind;
-        Value place;
+        Place place;
     };
 
-    void add(const Object& object, Kind kind) {
-        Value place;
-        if (kind == Kind::present || kind == Kind::part) place = reference_to(object);
-        if (kind == Kind::placed) place = object.parent() ? reference_to(*object.parent()) : Value();
-        _numbers.emplace(&object, static_cast<int>(_records.size()));
-        _records.push_back({&object, kind, std::move(place)});
+    std::string_view text_of(Place place) const {
+        return std::string_view(_places).substr(place.start, place.length);
     }
 
-    void add_tree(const Object& object, Kind kind, bool marked_children) {
-        if (kind != Kind::part || has_stored_component(object)) add(object, kind);
+    Place address(const Object* object) {
+        const size_t start = _places.size();
+        if (object) {
+            append_address(*object, _numbers, _places);
+        } else {
+            _places += "null";
+        }
+        return {start, _places.size() - start};
+    }
+
+    /// `above` is the parent's address for the records of its children, worked out for the first one
+    /// that needs it: the records that a child's tree adds lie below the parent, never above it, so the
+    /// way to the parent stays the same.
+    void add(const Object& object, Kind kind, Place& above) {
+        Place place;
+        if (kind == Kind::present || kind == Kind::part) place = address(&object);
+        if (kind == Kind::placed) {
+            if (above.length == 0) above = address(object.parent());
+            place = above;
+        }
+        _numbers.emplace(&object, static_cast<int>(_records.size()));
+        _records.push_back({&object, kind, place});
+    }
+
+    void search(const Object& object, Place& above) {
+        if (object.destroyed() || (_holders && !_holders->contains(&object))) return;
+        if (const auto* save = find<AutoSave>(object)) {
+            add_tree(object, object.came_with_template() ? Kind::present : Kind::placed, save->children,
+                     above);
+        } else {
+            Place here;
+            for (const Object* child : object.children_view()) search(*child, here);
+        }
+    }
+
+    void add_tree(const Object& object, Kind kind, bool marked_children, Place& above) {
+        if (kind != Kind::part || has_stored_component(object)) add(object, kind, above);
+        Place here;
         for (const Object* child : object.children_view()) {
             if (child->destroyed()) continue;
             if (find<AutoSave>(*child)) {
-                search(*child);
+                search(*child, here);
             } else if (child->came_with_template()) {
-                add_tree(*child, Kind::part, marked_children);
+                add_tree(*child, Kind::part, marked_children, here);
             } else if (marked_children && find<SaveMarker>(*child)) {
-                add_tree(*child, Kind::placed, true);
+                add_tree(*child, Kind::placed, true, here);
             }
         }
+    }
+
+    void add_tree(const Object& object, Kind kind, bool marked_children) {
+        Place above;
+        add_tree(object, kind, marked_children, above);
     }
 
     void write(const Record& record, std::string& out) {
@@ -141,12 +169,10 @@ private:
         if (record.kind == Kind::loose || record.kind == Kind::placed) {
             out += "{\"template\":";
             append_json_text(object.source().path(), out);
-            if (record.kind == Kind::placed) append_entry("parent", record.place, out);
-            Value::List removed = object.source() ? removed_components(object) : Value::List{};
-            if (!removed.empty()) append_entry("removed", removed, out);
+            if (record.kind == Kind::placed) out.append(",\"parent\":").append(text_of(record.place));
+            if (object.source()) write_removed(object, out);
         } else {
-            out += "{\"at\":";
-            append_json(record.place, out);
+            out.append("{\"at\":").append(text_of(record.place));
         }
         if (record.kind != Kind::part) write_state(object, out);
         out += ",\"components\":";
@@ -154,19 +180,34 @@ private:
         out += '}';
     }
 
-    /// `,"key":value`, for a key that needs no escaping.
-    static void append_entry(std::string_view key, const Value& value, std::string& out) {
-        out.append(",\"").append(key).append("\":");
-        append_json(value, out);
+    /// `,"removed":[...]`, the types of the template's components that the copy has lost, if any. Each
+    /// component of the copy takes the first of the template's of its type that no other has taken.
+    void write_removed(const Object& object, std::string& out) {
+        const auto originals = object.source().prototype().components();
+        _taken.assign(originals.size(), false);
+        for (const Component* component : object.components()) {
+            if (component->destroyed() || component->added_at_run_time()) continue;
+            for (size_t i = 0; i < originals.size(); ++i) {
+                if (!_taken[i] && &originals[i]->type_info() == &component->type_info()) {
+                    _taken[i] = true;
+                    break;
+                }
+            }
+        }
+        bool first = true;
+        for (size_t i = 0; i < originals.size(); ++i) {
+            if (_taken[i]) continue;
+            out += std::exchange(first, false) ? ",\"removed\":[" : ",";
+            append_json_text(originals[i]->type_info().name, out);
+        }
+        if (!first) out += ']';
     }
-    /// The same for the layer and the flags that every record has, without a Value in between.
+
+    /// `,"key":number`, for a key that needs no escaping, without a Value in between.
     static void append_entry(std::string_view key, int number, std::string& out) {
         out.append(",\"").append(key).append("\":");
         char digits[16];
         out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-    }
-    static void append_entry(std::string_view key, bool flag, std::string& out) {
-        out.append(",\"").append(key).append(flag ? "\":true" : "\":false");
     }
 
     static void write_state(const Object& object, std::string& out) {
@@ -176,10 +217,9 @@ private:
         out += ",\"tag\":";
         append_json_text(object.tag(), out);
         append_entry("layer", object.layer(), out);
-        append_entry("active", object.active_self(), out);
+        out += object.active_self() ? ",\"active\":true,\"position\":" : ",\"active\":false,\"position\":";
         const Vec3 position = object.local_position();
         const Vec3 scale = object.local_scale();
-        out += ",\"position\":";
         append_json_floats({position.x, position.y, position.z}, out);
         out += ",\"rotation\":";
         append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
@@ -191,6 +231,13 @@ private:
     static bool write_plain(const FieldInfo& field, const void* at, std::string& out) {
         if (field.ops == &detail::value_ops<float>) {
             append_json_float(*static_cast<const float*>(at), out);
+        } else if (field.ops == &detail::value_ops<int>) {
+            char digits[16];
+            out.append(digits, std::to_chars(digits, std::end(digits), *static_cast<const int*>(at)).ptr);
+        } else if (field.ops == &detail::value_ops<bool>) {
+            out += *static_cast<const bool*>(at) ? "true" : "false";
+        } else if (field.ops == &detail::value_ops<std::string>) {
+            append_json_text(*static_cast<const std::string*>(at), out);
         } else if (field.ops == &detail::value_ops<Vec2>) {
             const auto& vector = *static_cast<const Vec2*>(at);
             append_json_floats({vector.x, vector.y}, out);
@@ -211,8 +258,7 @@ private:
             if (!std::exchange(first, false)) out += ',';
             out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
             append_json_text(component->type_info().name, out);
-            append_entry("enabled", component->enabled(), out);
-            out += ",\"fields\":";
+            out += component->enabled() ? ",\"enabled\":true,\"fields\":" : ",\"enabled\":false,\"fields\":";
             write_fields(*component, out);
             out += '}';
         }
@@ -235,6 +281,8 @@ private:
     }
 
     std::vector<Record> _records;
+    std::string _places;       ///< the records' addresses, one after the other
+    std::vector<bool> _taken;  ///< write_removed's, kept from record to record
     RecordNumbers _numbers;
     std::optional<std::unordered_set<const Object*>> _holders;
 };

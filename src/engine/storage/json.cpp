@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -76,9 +78,28 @@ constexpr auto plain_bytes = [] {
     return plain;
 }();
 
-void write_text(std::string_view text, std::string& out) {
+/// Eight bytes at a time: a save's texts are mostly names, all of them plain.
+bool is_plain(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = ones * 0x80;
+    const auto has_below = [](std::uint64_t bytes, std::uint64_t least) {
+        return ((bytes - ones * least) & ~bytes & highs) != 0;
+    };
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        // From 0x7f up, or below a space, or a quote or a backslash (the only bytes equal to theirs).
+        if ((((bytes + ones) | bytes) & highs) != 0 || has_below(bytes, ' ') ||
+            has_below(bytes ^ (ones * '"'), 1) || has_below(bytes ^ (ones * '\\'), 1))
+            return false;
+    }
     const auto plain = [](char c) { return plain_bytes[static_cast<unsigned char>(c)]; };
-    if (std::all_of(text.begin(), text.end(), plain)) {
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), plain);
+}
+
+void write_text(std::string_view text, std::string& out) {
+    if (is_plain(text)) {
         out += '"';
         out += text;
         out += '"';
@@ -91,6 +112,15 @@ template <class Number>
 void write_number(Number number, std::string& out) {
     if (!std::isfinite(number)) {
         out += "null";
+        return;
+    }
+    // A save's commonest numbers by far: turns, sizes and places at rest.
+    if (number == 0 && !std::signbit(number)) {
+        out += "0.0";
+        return;
+    }
+    if (number == 1) {
+        out += "1.0";
         return;
     }
     char buffer[32];

@@ -1,9 +1,12 @@
 #include "engine/storage/object_address.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <span>
 
 #include "engine/scene/object.h"
+#include "engine/storage/json.h"
 
 namespace engine {
 
@@ -16,10 +19,10 @@ std::vector<Object*> namesakes(const Object* parent, const std::string& name) {
     return objects;
 }
 
-/// Its name, with how many namesakes come before it among its parent's children. A save asks this for
-/// every object that it stores below a parent, which may hold hundreds: counted in place.
-Value step_to(const Object& object) {
-    const auto earlier_namesakes = [&](std::span<Object* const> siblings) {
+/// How many namesakes come before it among its parent's children. A save asks this for every object
+/// that it stores below a parent, which may hold hundreds: counted in place.
+int earlier_namesakes(const Object& object) {
+    const auto count = [&](std::span<Object* const> siblings) {
         int earlier = 0;
         for (const Object* sibling : siblings) {
             if (sibling == &object && !object.destroyed()) break;
@@ -27,9 +30,40 @@ Value step_to(const Object& object) {
         }
         return earlier;
     };
-    const int earlier = object.parent() ? earlier_namesakes(object.parent()->children_view())
-                                        : earlier_namesakes(scene_roots());
+    return object.parent() ? count(object.parent()->children_view()) : count(scene_roots());
+}
+
+/// Its name, with how many namesakes come before it.
+Value step_to(const Object& object) {
+    const int earlier = earlier_namesakes(object);
     return earlier == 0 ? Value(object.name()) : Value(Value::List{object.name(), earlier});
+}
+
+void append_number(std::int64_t number, std::string& out) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+}
+
+/// The address without its closing bracket.
+void append_steps(const Object& object, const RecordNumbers& records, std::string& out) {
+    if (const auto record = records.find(&object); record != records.end()) {
+        out += '[';
+        append_number(record->second, out);
+        return;
+    }
+    if (object.parent()) {
+        append_steps(*object.parent(), records, out);
+    } else {
+        out += "[null";
+    }
+    out += ',';
+    const int earlier = earlier_namesakes(object);
+    if (earlier != 0) out += '[';
+    append_json_text(object.name(), out);
+    if (earlier == 0) return;
+    out += ',';
+    append_number(earlier, out);
+    out += ']';
 }
 
 Object* element(std::span<Object* const> objects, const Value& number) {
@@ -52,6 +86,11 @@ Value address_of(const Object& object, const RecordNumbers& records) {
     Value address = object.parent() ? address_of(*object.parent(), records) : Value(Value::List(1));
     address.as_list().push_back(step_to(object));
     return address;
+}
+
+void append_address(const Object& object, const RecordNumbers& records, std::string& out) {
+    append_steps(object, records, out);
+    out += ']';
 }
 
 Object* find_by_address(const Value& address, std::span<Object* const> records) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/value.h"
@@ -16,6 +17,8 @@ using RecordNumbers = std::unordered_map<const Object*, int>;
 
 /// From the nearest object that has a record, `object` included.
 Value address_of(const Object& object, const RecordNumbers& records);
+/// The same as the JSON text of `address_of`, written without a Value in between.
+void append_address(const Object& object, const RecordNumbers& records, std::string& out);
 /// Null if there is no such object. Throws ContentError for a malformed address.
 Object* find_by_address(const Value& address, std::span<Object* const> records);
 

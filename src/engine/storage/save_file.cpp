@@ -60,12 +60,21 @@ void SaveFile::put(std::string_view key, Value value) {
 
 void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {
     if (!writable()) return;
-    std::string json = "[";
+    std::string json;
+    // A floor's grid: a digit or two and a comma for each cell.
+    size_t cells = 0;
+    for (const std::vector<int>& row : rows) cells += row.size();
+    json.reserve(cells * 3 + rows.size() * 3 + 2);
+    json += '[';
     for (const std::vector<int>& row : rows) {
         if (&row != rows.data()) json += ',';
         json += '[';
         for (const int& number : row) {
             if (&number != row.data()) json += ',';
+            if (number >= 0 && number < 10) {
+                json += static_cast<char>('0' + number);
+                continue;
+            }
             char digits[16];
             json.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
         }

@@ -1,5 +1,9 @@
 // Sight spreads over open floor and stops at blocks. What it has revealed stays so until the next floor.
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "record/verse.h"
 #include "run/floor/map.h"
@@ -80,8 +84,20 @@ void map::unveilCell(Cell cell, bool check) {
         if (TileGbj* look = tile ? tile->get<TileGbj>() : nullptr) look->setVisible(true);
     }
     if (isEmpty(cell)) return;
-    // A copy, because a receiver may put something on the cell.
-    for (const Ref<Object>& placed : std::vector(state.placed)) {
+    // A copy, because a receiver may put something on the cell; the sight passes most cells several
+    // times, and most hold a thing or two, so a few are copied without allocating.
+    constexpr size_t few = 8;
+    std::array<Ref<Object>, few> inPlace;
+    std::vector<Ref<Object>> many;
+    std::span<const Ref<Object>> receivers;
+    if (state.placed.size() <= few) {
+        std::ranges::copy(state.placed, inPlace.begin());
+        receivers = std::span(inPlace).first(state.placed.size());
+    } else {
+        many = state.placed;
+        receivers = many;
+    }
+    for (const Ref<Object>& placed : receivers) {
         if (placed) placed->send("unveil");
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/memory_folder.h"
 #include "engine/storage/never_saved.h"
+#include "engine/storage/object_address.h"
 #include "engine/storage/storage.h"
 #include "support/engine_fixture.h"
 
@@ -63,6 +64,19 @@ struct Drift : Component {
     }
 };
 ENGINE_COMPONENT(Drift);
+
+struct Mood : Component {
+    bool calm = true;
+    std::string word;
+    int grudge = 0;
+
+    static void describe(Type<Mood>& type) {
+        type.saved("calm", &Mood::calm);
+        type.saved("word", &Mood::word);
+        type.saved("grudge", &Mood::grudge);
+    }
+};
+ENGINE_COMPONENT(Mood);
 
 class SavedObjects : public test::EngineTest {
 protected:
@@ -158,13 +172,20 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     drift.heading = {3, std::numeric_limits<float>::quiet_NaN()};
     drift.goal = {-2.25f, 1.0f / 3, 16777216};
     wisp.add<Charm>().power = 2;
+    Mood& mood = wisp.add<Mood>();
+    mood.calm = false;
+    mood.word = "s\xC3\xA9\\";
+    mood.grudge = -30;
     save_file("main.json").set_objects("bag", std::array{&wisp});
 
     const std::string bag =
         R"([{"template":"wisp","name":"w\"1","tag":"","layer":0,"active":true,"position":[0.1,-0.0,1e+07],)"
         R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
         R"("fields":{"speed":1.5e-05,"heading":[3.0,null],"goal":[-2.25,0.33333334,16777216.0]}},)"
-        R"({"add":"Charm","enabled":true,"fields":{"power":2}}]}])";
+        R"({"add":"Charm","enabled":true,"fields":{"power":2}},)"
+        R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":"s)"
+        "\xC3\xA9"
+        R"(\\","grudge":-30}}]}])";
     EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
     const Object& again = *save_file("main.json").restore_objects("bag", find_named("exit")).at(0);
     EXPECT_EQ(again.name(), "w\"1");
@@ -214,6 +235,60 @@ TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
         append_json_float(number, written);
         ASSERT_EQ(written, expected) << quarters;
     }
+}
+
+// Texts are checked eight bytes at a time: a byte to escape must be found wherever it falls.
+TEST(TextsInJson, AreEscapedWhereverTheByteToEscapeFalls) {
+    struct Case {
+        char byte;
+        const char* written;
+    };
+    for (const auto& [byte, written] : std::initializer_list<Case>{{' ', " "},
+                                                                   {'!', "!"},
+                                                                   {'#', "#"},
+                                                                   {'[', "["},
+                                                                   {']', "]"},
+                                                                   {'~', "~"},
+                                                                   {'\x7f', "\x7f"},
+                                                                   {'"', "\\\""},
+                                                                   {'\\', "\\\\"},
+                                                                   {'\n', "\\n"},
+                                                                   {'\x01', "\\u0001"},
+                                                                   {'\x1f', "\\u001f"},
+                                                                   {'\x80', "\xEF\xBF\xBD"},
+                                                                   {'\xff', "\xEF\xBF\xBD"}}) {
+        for (size_t length = 1; length <= 19; ++length) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                text[at] = byte;
+                const std::string expected =
+                    '"' + std::string(at, 'a') + written + std::string(length - at - 1, 'a') + '"';
+                std::string out = "x";
+                append_json_text(text, out);
+                ASSERT_EQ(out, 'x' + expected) << static_cast<int>(byte) << " at " << at << " of " << length;
+            }
+        }
+    }
+}
+
+// The save writes an address as text at once; it must be the text of the address as a value.
+TEST_F(SavedObjects, AnAddressIsWrittenAsItsValueWouldBe) {
+    for (int i = 0; i < 3; ++i) make("rat", "monsters");
+    make("spark", "monsters").set_name("rat");
+    make("rat", "map").set_name("monsters");
+    find_named("monsters")->child(1).destroy();
+    Object& kept = find_named("monsters")->child(2);
+    const RecordNumbers records{{&kept, 0}, {&kept.child(1), 12}, {find_named("slots"), 3}};
+    int checked = 0;
+    for (const Object* root : scene_roots()) {
+        for (const Object* object : root->tree(Search::all)) {
+            std::string written;
+            append_address(*object, records, written);
+            EXPECT_EQ(written, to_json(address_of(*object, records))) << object->name();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(SavedObjects, TheAutomaticSaveBringsBackWhatTakesPartWhereItWas) {

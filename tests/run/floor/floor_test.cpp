@@ -54,7 +54,14 @@ TEST_F(Floor, SightStopsAtADoorUntilItOpens) {
     codes[5][30] = map::BLOCKCODE_ROCK;
     build_bare_floor(codes);
     const Ref<enemy> monster = floor->spawnEnemy(map::cellToPos({3, 38}), 1)->get<enemy>();
-    const Object& barrel = floor->spawnItem(floor->pre_barrel, {15, 30});
+    // More on one cell than are copied in place as the sight passes, and fewer on the next.
+    std::vector<Object*> barrels;
+    for (int i = 0; i < 12; ++i)
+        barrels.push_back(&floor->spawnItem(floor->pre_barrel, {i < 10 ? 15 : 16, 30}));
+    const auto shown = [&] {
+        return std::ranges::count_if(barrels,
+                                     [](const Object* barrel) { return barrel->get_below<engine::Mesh>(); });
+    };
     player().step(2);
     EXPECT_FALSE(floor->cellIsVeil(Cell{11, 25}));
     EXPECT_TRUE(floor->cellIsVeil(Cell{11, 26}));
@@ -62,7 +69,7 @@ TEST_F(Floor, SightStopsAtADoorUntilItOpens) {
     EXPECT_TRUE(tileShows({3, 25}));
     EXPECT_FALSE(tileShows({5, 30}));
     EXPECT_TRUE(monster->bl_veil());
-    EXPECT_FALSE(barrel.get_below<engine::Mesh>());
+    EXPECT_EQ(shown(), 0);
 
     blockAt({11, 25}).getDmg({.amount = 99, .affectHardBlock = true});
     EXPECT_TRUE(solidAt({11, 25}));
@@ -71,7 +78,7 @@ TEST_F(Floor, SightStopsAtADoorUntilItOpens) {
     EXPECT_TRUE(floor->blockAt({11, 25}));
     EXPECT_TRUE(tileShows({5, 30}));
     EXPECT_FALSE(monster->bl_veil());
-    EXPECT_TRUE(barrel.get_below<engine::Mesh>());
+    EXPECT_EQ(shown(), 12);
 }
 
 TEST_F(Floor, SightTouchesACornerWithoutSpreadingThroughIt) {
