@@ -178,6 +178,9 @@ private:
     /// Calls `visit(cell)` for each cell whose code is one of `codes`, in the order of layout::eachCell.
     template <class Visit>
     void eachCellOf(const std::vector<int>& codes, Visit visit) const;
+    /// The same for the empty ones of those cells that lie farther than `range` from `origin`.
+    template <class Visit>
+    void eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float range, Visit visit);
 
     void on_create() override;
     void on_start() override;
@@ -228,6 +231,11 @@ private:
     std::vector<Cell> bossCells(int count);
 
     std::array<cell_state, cellCount> _cells;
+    /// While a floor is furnished, its open cells in the order of layout::eachCell: the furniture is drawn
+    /// from them some dozens of times, and the grid stays as it is meanwhile. A code set forgets them.
+    std::vector<Cell> _openCells;
+    bool _openCellsKept = false;
+    std::vector<Cell> _drawnCells;          ///< what drawEmptyCell picks from, kept for its room
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
     /// How many copies of each block, tile, piece of furniture and monster the last floor of each kind
     /// took: the next one of that kind takes about as many, and they are made ahead, a little each frame.

@@ -26,17 +26,17 @@ constexpr int triesPerIncident = 50;
 }  // namespace
 
 void map::furnish(en_type type) {
+    _openCells = layout::cellsOf(ar_mapData, BLOCKCODE_NONE);
+    _openCellsKept = true;
+    struct Forget {
+        bool& kept;
+        ~Forget() { kept = false; }
+    } forget{_openCellsKept};
     placeMonsters(type);
     if (type != en_type::camp && type != en_type::tut) placeTraps();
     placePickups(type);
     if (type != en_type::tut) placeIncidents(type);
     placeBarrels(type);
-}
-
-std::optional<Cell> map::drawEmptyCell(float fromStart) {
-    const std::vector<Cell> cells = getRandomCellsByCode({BLOCKCODE_NONE}, cell_start, fromStart, true);
-    if (cells.empty()) return std::nullopt;
-    return verse::getRandom(cells);
 }
 
 void map::placeMonsters(en_type type) {
