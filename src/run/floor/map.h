@@ -231,9 +231,14 @@ private:
     std::vector<Cell> bossCells(int count);
 
     std::array<cell_state, cellCount> _cells;
-    /// While a floor is furnished, its open cells in the order of layout::eachCell: the furniture is drawn
-    /// from them some dozens of times, and the grid stays as it is meanwhile. A code set forgets them.
-    std::vector<Cell> _openCells;
+    /// While a floor is furnished, its open cells in the order of layout::eachCell with how far each lies
+    /// from the entrance: the furniture is drawn from them some dozens of times, and the grid stays as it
+    /// is meanwhile. A code set forgets them.
+    struct open_cell {
+        Cell cell;
+        float fromStart;
+    };
+    std::vector<open_cell> _openCells;
     bool _openCellsKept = false;
     std::vector<Cell> _drawnCells;          ///< what drawEmptyCell picks from, kept for its room
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code

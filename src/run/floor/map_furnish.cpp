@@ -26,7 +26,9 @@ constexpr int triesPerIncident = 50;
 }  // namespace
 
 void map::furnish(en_type type) {
-    _openCells = layout::cellsOf(ar_mapData, BLOCKCODE_NONE);
+    _openCells.clear();
+    for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_NONE))
+        _openCells.push_back({cell, length(to_vec2(cell - cell_start))});
     _openCellsKept = true;
     struct Forget {
         bool& kept;

@@ -73,7 +73,7 @@ void map::eachCellOf(const std::vector<int>& codes, Visit visit) const {
     const bool single = codes.size() == 1;
     const int only = single ? codes.front() : 0;
     if (single && only == BLOCKCODE_NONE && _openCellsKept) {
-        for (const Cell cell : _openCells) visit(cell);
+        for (const open_cell& open : _openCells) visit(open.cell);
         return;
     }
     for (int x = 0; x <= maxCx; ++x) {
@@ -97,10 +97,20 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool 
 // is empty (which forgets what has gone from it), then how far it is. No cell is as near as a range below 0.
 template <class Visit>
 void map::eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float range, Visit visit) {
-    const bool anyDistance = range < 0;
-    eachCellOf(codes, [&](Cell cell) {
-        if (isEmpty(cell) && (anyDistance || !(length(to_vec2(cell - origin)) <= range))) visit(cell);
-    });
+    if (range < 0) {
+        eachCellOf(codes, [&](Cell cell) {
+            if (isEmpty(cell)) visit(cell);
+        });
+    } else if (_openCellsKept && origin == cell_start && codes.size() == 1 &&
+               codes.front() == BLOCKCODE_NONE) {
+        for (const open_cell& open : _openCells) {
+            if (isEmpty(open.cell) && !(open.fromStart <= range)) visit(open.cell);
+        }
+    } else {
+        eachCellOf(codes, [&](Cell cell) {
+            if (isEmpty(cell) && !(length(to_vec2(cell - origin)) <= range)) visit(cell);
+        });
+    }
 }
 
 std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, Cell exceptOrigin,
