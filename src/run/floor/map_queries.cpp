@@ -128,14 +128,18 @@ std::optional<Cell> map::drawEmptyCell(float fromStart) {
     return verse::getRandom(_drawnCells);
 }
 
+// In one pass: the empty open cells, in their order, and of those the ones beside a wall or a rock.
 std::vector<Cell> map::getNearWallEmptyCells() {
-    std::vector<Cell> cells = getRandomCellsByCode({BLOCKCODE_NONE}, true);
-    std::erase_if(cells, [this](Cell cell) {
+    static const std::vector<int> open{BLOCKCODE_NONE};
+    std::vector<Cell> cells;
+    eachCellOf(open, [&](Cell cell) {
+        if (!isEmpty(cell)) return;
         bool byWall = false;
         eachNeighbour(cell, near4Offsets, [&](Cell side) {
-            byWall = byWall || codeAt(side) == BLOCKCODE_HARD || codeAt(side) == BLOCKCODE_ROCK;
+            const int code = codeAt(side);
+            byWall = byWall || code == BLOCKCODE_HARD || code == BLOCKCODE_ROCK;
         });
-        return !byWall;
+        if (byWall) cells.push_back(cell);
     });
     return cells;
 }
