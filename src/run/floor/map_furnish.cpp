@@ -30,10 +30,15 @@ void map::furnish(en_type type) {
     for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_NONE))
         _openCells.push_back({cell, length(to_vec2(cell - cell_start))});
     _openCellsKept = true;
+    // Dropped once furnished, room and all: play sets codes as blocks break, and the lists are not wanted.
     struct Forget {
-        bool& kept;
-        ~Forget() { kept = false; }
-    } forget{_openCellsKept};
+        map& floor;
+        ~Forget() {
+            floor._openCellsKept = false;
+            floor._openCells = {};
+            floor._drawnCells = {};
+        }
+    } forget{*this};
     placeMonsters(type);
     if (type != en_type::camp && type != en_type::tut) placeTraps();
     placePickups(type);

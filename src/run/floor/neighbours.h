@@ -13,8 +13,7 @@ template <size_t N, class Visit>
 void eachNeighbour(Cell cell, const Cell (&offsets)[N], Visit visit) {
     for (const Cell offset : offsets) {
         const Cell side = cell + offset;
-        // As verse::isValidCell, here where the compiler sees it.
-        if (side.x >= 0 && side.x <= map::maxCx && side.y >= 0 && side.y <= map::maxCy) visit(side);
+        if (map::inGrid(side)) visit(side);
     }
 }
 

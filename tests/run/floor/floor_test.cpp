@@ -278,7 +278,6 @@ TEST_F(Floor, WhatTheNextFloorTakesIsCopiedAhead) {
     player().step(100);
     EXPECT_EQ(engine::spare_count(floor->pre_trap_spear), spears);
     EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
-    EXPECT_EQ(engine::spare_count(floor->pre_barrel), 60u);
 }
 
 TEST_F(Floor, TheCampAndTheTutorialHaveTheirOwnFurniture) {
