@@ -53,9 +53,7 @@ Cell ToCell(Vec3 position) { return map::posToCell({position.x, position.y}); }
 
 Cell3 ToTilePos(Cell cell, int z) { return {cell.x - map::cx, cell.y - map::cy, z}; }
 
-bool isValidCell(Cell cell) {
-    return cell.x >= 0 && cell.x <= map::maxCx && cell.y >= 0 && cell.y <= map::maxCy;
-}
+bool isValidCell(Cell cell) { return map::inGrid(cell); }
 
 bool isVeil(Cell cell) { return map::instance()->cellIsVeil(cell); }
 

@@ -120,7 +120,10 @@ Cell map::posToCell(Vec2 position) {
             engine::saturating_add(engine::round_to_int(position.y / sy), cy)};
 }
 
-void map::setCode(Cell cell, int code) { layout::at(ar_mapData, cell) = code; }
+void map::setCode(Cell cell, int code) {
+    layout::at(ar_mapData, cell) = code;
+    _openCellsKept = false;
+}
 
 void map::registObj(Object& placed, Cell cell) {
     if (verse::isValidCell(cell)) {

@@ -29,6 +29,9 @@ public:
     static constexpr float sx = 0.25f, sy = 0.25f;  ///< a cell's size in world units
     static constexpr int cx = 11, cy = 20;          ///< the cell at the world's origin
     static constexpr int maxCx = 22, maxCy = 40;
+    static constexpr bool inGrid(Cell cell) {
+        return cell.x >= 0 && cell.x <= maxCx && cell.y >= 0 && cell.y <= maxCy;
+    }
     static constexpr int monstersPerFloor = 8;  ///< on a normal floor, each of the act's kinds as likely
     static constexpr int BLOCKCODE_NONE = 0, BLOCKCODE_START = 1, BLOCKCODE_HARD = 2, BLOCKCODE_ROCK = 3,
                          BLOCKCODE_DOOR = 4, BLOCKCODE_END = 5, BLOCKCODE_BOSS = 6, BLOCKCODE_BOSSDOOR = 7,
@@ -182,6 +185,9 @@ private:
     /// Calls `visit(cell)` for each cell whose code is one of `codes`, in the order of layout::eachCell.
     template <class Visit>
     void eachCellOf(const std::vector<int>& codes, Visit visit) const;
+    /// The same for the empty ones of those cells that lie farther than `range` from `origin`.
+    template <class Visit>
+    void eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float range, Visit visit);
 
     void on_create() override;
     void on_start() override;
@@ -232,6 +238,16 @@ private:
     std::vector<Cell> bossCells(int count);
 
     std::array<cell_state, cellCount> _cells;
+    /// While a floor is furnished, its open cells in the order of layout::eachCell with how far each lies
+    /// from the entrance: the furniture is drawn from them some dozens of times, and the grid stays as it
+    /// is meanwhile. A code set, and the furnishing's end, forget them.
+    struct open_cell {
+        Cell cell;
+        float fromStart;
+    };
+    std::vector<open_cell> _openCells;
+    bool _openCellsKept = false;
+    std::vector<Cell> _drawnCells;  ///< what drawEmptyCell picks from, kept for its room while furnishing
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
     /// How many copies of each block, tile, piece of furniture and monster the last floor of each kind
     /// took: the next one of that kind takes about as many, and they are made ahead, a little each frame.

@@ -174,6 +174,8 @@ void map::generateMap() {
     loadResources();
     _countingSpares = bl_designMode ? nullptr : &_spareNeeds[core::data->type];
     if (_countingSpares) _countingSpares->clear();
+    // The next floor of the act takes the same, copied ahead like the rest.
+    if (_countingSpares && _ambience) needSpare(*_countingSpares, _ambience->source());
     generateBlock();
     if (bl_designMode) return;
 

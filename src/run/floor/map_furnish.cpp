@@ -26,17 +26,24 @@ constexpr int triesPerIncident = 50;
 }  // namespace
 
 void map::furnish(en_type type) {
+    _openCells.clear();
+    for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_NONE))
+        _openCells.push_back({cell, length(to_vec2(cell - cell_start))});
+    _openCellsKept = true;
+    // Dropped once furnished, room and all: play sets codes as blocks break, and the lists are not wanted.
+    struct Forget {
+        map& floor;
+        ~Forget() {
+            floor._openCellsKept = false;
+            floor._openCells = {};
+            floor._drawnCells = {};
+        }
+    } forget{*this};
     placeMonsters(type);
     if (type != en_type::camp && type != en_type::tut) placeTraps();
     placePickups(type);
     if (type != en_type::tut) placeIncidents(type);
     placeBarrels(type);
-}
-
-std::optional<Cell> map::drawEmptyCell(float fromStart) {
-    const std::vector<Cell> cells = getRandomCellsByCode({BLOCKCODE_NONE}, cell_start, fromStart, true);
-    if (cells.empty()) return std::nullopt;
-    return verse::getRandom(cells);
 }
 
 void map::placeMonsters(en_type type) {

@@ -72,6 +72,10 @@ template <class Visit>
 void map::eachCellOf(const std::vector<int>& codes, Visit visit) const {
     const bool single = codes.size() == 1;
     const int only = single ? codes.front() : 0;
+    if (single && only == BLOCKCODE_NONE && _openCellsKept) {
+        for (const open_cell& open : _openCells) visit(open.cell);
+        return;
+    }
     for (int x = 0; x <= maxCx; ++x) {
         const std::vector<int>& column = ar_mapData[static_cast<size_t>(x)];
         for (int y = 0; y <= maxCy; ++y) {
@@ -89,25 +93,53 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool 
     return cells;
 }
 
+// One pass, each cell asked in the order of the plain list: whether its code is one of those, then whether it
+// is empty (which forgets what has gone from it), then how far it is. No cell is as near as a range below 0.
+template <class Visit>
+void map::eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float range, Visit visit) {
+    if (range < 0) {
+        eachCellOf(codes, [&](Cell cell) {
+            if (isEmpty(cell)) visit(cell);
+        });
+    } else if (_openCellsKept && origin == cell_start && codes.size() == 1 &&
+               codes.front() == BLOCKCODE_NONE) {
+        for (const open_cell& open : _openCells) {
+            if (isEmpty(open.cell) && !(open.fromStart <= range)) visit(open.cell);
+        }
+    } else {
+        eachCellOf(codes, [&](Cell cell) {
+            if (isEmpty(cell) && !(length(to_vec2(cell - origin)) <= range)) visit(cell);
+        });
+    }
+}
+
 std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, Cell exceptOrigin,
                                             float exceptRange, bool /*onlyEmpty*/) {
-    // One pass, each cell asked in the order of the plain list: whether its code is one of those, then
-    // whether it is empty (which forgets what has gone from it), then how far it is.
     std::vector<Cell> cells;
-    eachCellOf(codes, [&](Cell cell) {
-        if (isEmpty(cell) && !(length(to_vec2(cell - exceptOrigin)) <= exceptRange)) cells.push_back(cell);
-    });
+    eachEmptyCellOf(codes, exceptOrigin, exceptRange, [&](Cell cell) { cells.push_back(cell); });
     return cells;
 }
 
+std::optional<Cell> map::drawEmptyCell(float fromStart) {
+    static const std::vector<int> open{BLOCKCODE_NONE};
+    _drawnCells.clear();
+    eachEmptyCellOf(open, cell_start, fromStart, [this](Cell cell) { _drawnCells.push_back(cell); });
+    if (_drawnCells.empty()) return std::nullopt;
+    return verse::getRandom(_drawnCells);
+}
+
+// In one pass: the empty open cells, in their order, and of those the ones beside a wall or a rock.
 std::vector<Cell> map::getNearWallEmptyCells() {
-    std::vector<Cell> cells = getRandomCellsByCode({BLOCKCODE_NONE}, true);
-    std::erase_if(cells, [this](Cell cell) {
+    static const std::vector<int> open{BLOCKCODE_NONE};
+    std::vector<Cell> cells;
+    eachCellOf(open, [&](Cell cell) {
+        if (!isEmpty(cell)) return;
         bool byWall = false;
         eachNeighbour(cell, near4Offsets, [&](Cell side) {
-            byWall = byWall || codeAt(side) == BLOCKCODE_HARD || codeAt(side) == BLOCKCODE_ROCK;
+            const int code = codeAt(side);
+            byWall = byWall || code == BLOCKCODE_HARD || code == BLOCKCODE_ROCK;
         });
-        return !byWall;
+        if (byWall) cells.push_back(cell);
     });
     return cells;
 }

@@ -104,6 +104,7 @@ bool map::spawnTrapToBlock(Cell wall, Cell dir) {
     cell_state& state = stateOf(wall);
     trap.get<trap_spear>()->setup(*state.block, to_vec2(dir), game::offsetCurrentFloor());
     state.attached.emplace_back(&trap);
+    if (_countingSpares) needSpare(*_countingSpares, pre_trap_spear);
     return true;
 }
 

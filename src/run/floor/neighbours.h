@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/verse.h"
+#include "run/floor/map.h"
 
 namespace murko {
 
@@ -12,7 +12,8 @@ inline constexpr Cell diagonal4Offsets[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 template <size_t N, class Visit>
 void eachNeighbour(Cell cell, const Cell (&offsets)[N], Visit visit) {
     for (const Cell offset : offsets) {
-        if (verse::isValidCell(cell + offset)) visit(cell + offset);
+        const Cell side = cell + offset;
+        if (map::inGrid(side)) visit(side);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/physics.h"
+#include "record/core.h"
 #include "run/floor/block.h"
 #include "run/floor/veil.h"
 #include "run/gameUtil.h"
@@ -272,6 +273,18 @@ TEST_F(Floor, TheBarrelsAwayFromTheWallsEachTakeACellOfTheirOwn) {
         }
         player().step();
     }
+}
+
+// Made a little each frame while the floor is played: all that a floor like it took, to its wall's spears and
+// the tile set's ambience.
+TEST_F(Floor, WhatTheNextFloorTakesIsCopiedAhead) {
+    floor->loadRandomNormalMap();
+    ASSERT_EQ(game::instance()->offsetCurrentFloor() % core::bossFloorGap, 1);  // and the next one normal too
+    const size_t spears = placed(floor->pre_trap_spear).size();
+    ASSERT_GE(spears, 1u);
+    player().step(100);
+    EXPECT_EQ(engine::spare_count(floor->pre_trap_spear), spears);
+    EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
 }
 
 TEST_F(Floor, TheCampAndTheTutorialHaveTheirOwnFurniture) {
