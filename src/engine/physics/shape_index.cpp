@@ -56,6 +56,7 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
 // A scene that goes takes thousands of bodies with it, a few to a cell. They leave their cells at the next
 // query or insert, one pass over each cell for all of them, where each went through its cells' lists alone.
 void ShapeIndex::erase(const Body& body) {
+    if (body.slot == Body::unlisted) return;  // never listed, or erased already
     _erased[body.slot] = 1;
     _erased_slots.push_back(body.slot);
     for_each_cell(body.shape.bounds(), [&](int cell) {
@@ -63,6 +64,7 @@ void ShapeIndex::erase(const Body& body) {
         if (leaving.count++ == 0) _unsettled_cells.push_back(cell);
         leaving.slot = body.slot;
     });
+    body.slot = Body::unlisted;
 }
 
 void ShapeIndex::take_out_erased() {

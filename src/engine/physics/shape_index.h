@@ -18,7 +18,9 @@ struct Body {
     std::uint64_t serial = 0;  ///< unique; settles the order of results
     Collider* collider = nullptr;
     mutable std::uint64_t last_visit = 0;
-    mutable std::uint32_t slot = 0;  ///< given by the index that lists it; a body is in one index at a time
+    /// Given by the index that lists it, `unlisted` while none does; a body is in one index at a time.
+    mutable std::uint32_t slot = unlisted;
+    static constexpr std::uint32_t unlisted = ~std::uint32_t{0};
 };
 
 /// The broad phase: a uniform grid that wraps around, so that it serves any position.

@@ -196,6 +196,10 @@ TEST(ShapeIndexErase, ManyAtOnceLeaveTheRestAsIfNeverThere) {
         index.erase(bodies[i]);
         bodies[i].shape = Shape::circle({}, 50);  // freed and used again
     }
+    // A cast may be the first query after the erasing.
+    const auto hit = index.sweep({-7, -5}, 0.1f, {0, 1}, 10, LayerMask::all());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->body->serial, 40u) << "the first of its column that stays";
     const auto seen = [](ShapeIndex& in, const Bounds& area) {
         std::vector<std::uint64_t> serials;
         in.visit(area, LayerMask::all(), [&](const Body& body) { serials.push_back(body.serial); });
@@ -206,13 +210,26 @@ TEST(ShapeIndexErase, ManyAtOnceLeaveTheRestAsIfNeverThere) {
         EXPECT_FALSE(found.empty());
         EXPECT_EQ(found, seen(kept_only, area)) << "in the same order";
     }
-    const auto hit = index.sweep({-7, -5}, 0.1f, {0, 1}, 10, LayerMask::all());
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->body->serial, 40u) << "the first of its column that stays";
 
     index.insert(bodies[0]);
     EXPECT_EQ(seen(index, Bounds::around({30, 30}, {30, 30}, 0)), std::vector<std::uint64_t>{0})
         << "back with its new shape";
+}
+
+TEST(ShapeIndexErase, ASecondEraseOfTheSameBodyIsHarmless) {
+    Body first{Shape::circle({}, 0.5f), 0, 1}, second{Shape::circle({}, 0.5f), 0, 2},
+        third{Shape::circle({}, 0.5f), 0, 3};
+    ShapeIndex index;
+    index.insert(first);
+    index.erase(first);
+    index.erase(first);  // as a pass cut short and run again would
+    index.insert(second);
+    index.insert(third);
+    index.erase(second);
+    std::vector<std::uint64_t> found;
+    index.visit(Bounds::around({}, {}, 1), LayerMask::all(),
+                [&](const Body& body) { found.push_back(body.serial); });
+    EXPECT_EQ(found, std::vector<std::uint64_t>{3});
 }
 
 }  // namespace
