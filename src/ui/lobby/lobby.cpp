@@ -1,9 +1,13 @@
 #include "ui/lobby/lobby.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/content/template.h"
 #include "engine/content/type.h"
+#include "engine/draw/prepare_drawing.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
@@ -111,12 +115,38 @@ void lobby::prepareSomeTexts() {
         for (ShownText& shown : gathering->take()) textsToPrepare.push_back(std::move(shown));
         gathering.reset();
     }
-    if (textsToPrepare.empty()) return;
+    if (framesShown < 2) return;
     auto& fonts = engine::app().system<engine::Fonts>();
     while (!textsToPrepare.empty() && (!spread || Clock::now() < end)) {
         fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
         textsToPrepare.pop_front();
     }
+    if (textsToPrepare.empty() && (!spread || Clock::now() < end))
+        prepareDoors(spread ? end : Clock::time_point::max());
+}
+
+void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
+    if (doorsPrepared) return;
+    const std::string doors = "sceneLoad";
+    try {
+        if (!doorsDrawing) {
+            if (!engine::app().prepare_scene(doors, until)) return;
+            const Template scene = Template::find("scene/" + doors);
+            if (!scene) {
+                doorsPrepared = true;
+                return;
+            }
+            // Its texts go the way of the lobby's, from the next frame on.
+            gathering.emplace(scene.prototype());
+            doorsDrawing.emplace(scene.prototype());
+            return;
+        }
+        if (!doorsDrawing->advance(until)) return;
+    } catch (const std::exception&) {
+        // A faulty scene is reported by the load that enters it.
+    }
+    doorsDrawing.reset();
+    doorsPrepared = true;
 }
 
 void lobby::on_pause(bool paused) {
