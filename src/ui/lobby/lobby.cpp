@@ -109,6 +109,7 @@ void lobby::prepareSomeTexts() {
     const bool spread = engine::app().spreads_work();
     // Not in the first frame, which enters the lobby and has enough to do. Gathering is part of the slice,
     // and looking through the whole tree takes longer than one.
+    if (framesShown == 0) shownFrom = engine::time().frame;
     if (framesShown < 2 && ++framesShown == 2) gathering.emplace(object());
     if (gathering) {
         if (!gathering->advance(spread ? end : Clock::time_point::max())) return;
@@ -126,7 +127,9 @@ void lobby::prepareSomeTexts() {
 }
 
 void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
-    if (doorsPrepared) return;
+    // Not in the lobby's first frames, whose drawing is long the first time.
+    constexpr int firstFrame = 30;
+    if (doorsPrepared || engine::time().frame < shownFrom + firstFrame) return;
     const std::string doors = "sceneLoad";
     try {
         if (!doorsDrawing) {

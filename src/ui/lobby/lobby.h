@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -70,6 +71,7 @@ private:
     void prepareDoors(std::chrono::steady_clock::time_point until);
     std::optional<engine::DrawingSteps> doorsDrawing;
     bool doorsPrepared = false;
+    std::int64_t shownFrom = 0;  ///< the lobby's first frame
 };
 
 /// Where the hero on display stands.
