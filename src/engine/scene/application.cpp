@@ -168,7 +168,9 @@ std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string nam
     // A prototype built for this load becomes the scene itself, which spares copying it in the frame that
     // enters the scene. One that was there already is kept for whoever made it, and copied.
     const Template scene = Template::find("scene/" + name);
-    const bool built_for_it = std::exchange(_prepared_scene, {}) == name;
+    // Another scene's load, such as the lobby entered again, leaves the claim to the load it was made for.
+    const bool built_for_it = _prepared_scene == name;
+    if (built_for_it) _prepared_scene.clear();
     _copies_scene = scene && scene.built() && !built_for_it;
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
 }

@@ -11,9 +11,12 @@
 #include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/label.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "record/startup/sceneLoad.h"
+#include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "ui/common/platform_widgets.h"
 #include "ui/common/pop_message.h"
@@ -139,8 +142,14 @@ void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
                 doorsPrepared = true;
                 return;
             }
-            // Its texts go the way of the lobby's, from the next frame on.
-            gathering.emplace(scene.prototype());
+            // Its one text is the tip that its first frame picks: all of them go the way of the lobby's
+            // texts, from the next frame on.
+            if (const auto* load = scene.prototype().get_below<sceneLoad>(engine::Search::all);
+                load && load->tx_tip) {
+                for (std::string& tip : sceneLoad::tips())
+                    textsToPrepare.push_back(
+                        {std::move(tip), fontShown(load->tx_tip->font()), load->tx_tip->rich});
+            }
             doorsDrawing.emplace(scene.prototype());
             return;
         }

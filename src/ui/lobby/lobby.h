@@ -67,7 +67,8 @@ private:
     std::deque<ShownText> textsToPrepare;
     int framesShown = 0;
     /// Then the loading doors that leaving the lobby shows, so that their first frame only enters them:
-    /// their scene built, its texts drawn as the lobby's are, its models baked and its pictures handed over.
+    /// their scene built, the glyphs of the tips they may show drawn as the lobby's are, its models baked and
+    /// its pictures handed over.
     void prepareDoors(std::chrono::steady_clock::time_point until);
     std::optional<engine::DrawingSteps> doorsDrawing;
     bool doorsPrepared = false;

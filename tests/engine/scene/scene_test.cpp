@@ -334,6 +334,16 @@ children:
              application->load_scene("two");
          },
          false},
+        {"from a prototype built ahead, another scene entered meanwhile",
+         [&] {
+             while (!application->prepare_scene("two", std::chrono::steady_clock::time_point::max())) {
+             }
+             application->load_scene("one");  // as a lobby entered again after a change of language
+             frames();
+             take_trace();
+             application->load_scene("two");
+         },
+         false},
         {"from a prototype that was built before",
          [&] {
              two.prototype();
