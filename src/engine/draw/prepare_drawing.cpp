@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/content/template.h"
@@ -46,10 +47,20 @@ void queue_baking(const Asset<Geometry>& shapes) {
 
 /// What drawing the tree needs ahead: its models not yet baked and, when drawn, the pictures it names.
 struct Needs {
-    std::vector<std::shared_ptr<const Texture>> pictures;
-    std::vector<Asset<Geometry>> models;
+    std::vector<std::shared_ptr<const Texture>>& pictures;
+    std::vector<Asset<Geometry>>& models;
 
     void look_at(const Object& object, bool drawn);
+};
+
+/// Needs that hold their own lists.
+struct OwnNeeds : Needs {
+    std::vector<std::shared_ptr<const Texture>> own_pictures;
+    std::vector<Asset<Geometry>> own_models;
+
+    OwnNeeds() : Needs{own_pictures, own_models} {}
+    OwnNeeds(const OwnNeeds&) = delete;
+    OwnNeeds& operator=(const OwnNeeds&) = delete;
 };
 
 void Needs::look_at(const Object& object, bool drawn) {
@@ -74,9 +85,9 @@ void Needs::look_at(const Object& object, bool drawn) {
     }
 }
 
-Needs needs_of(const Object& root, bool drawn) {
-    Needs needs;
-    for (const Object* object : root.tree(Search::all)) needs.look_at(*object, drawn);
+std::unique_ptr<OwnNeeds> needs_of(const Object& root, bool drawn) {
+    auto needs = std::make_unique<OwnNeeds>();
+    for (const Object* object : root.tree(Search::all)) needs->look_at(*object, drawn);
     return needs;
 }
 
@@ -90,9 +101,9 @@ void queue(const Needs& needs) {
 void prepare_drawing(const Object& root) {
     const bool drawn = app().find<Renderer>() != nullptr;
     Preparation* preparation = app().find<Preparation>();
-    if (!preparation) return queue(needs_of(root, drawn));
+    if (!preparation) return queue(*needs_of(root, drawn));
     // What it needs is queued once the whole tree has been seen, in the same order as at once.
-    auto needs = std::make_shared<Needs>();
+    auto needs = std::make_shared<OwnNeeds>();
     preparation->add_look_through_next(
         root, [needs, drawn](const Object& object) { needs->look_at(object, drawn); },
         [needs] { queue(*needs); });
@@ -109,7 +120,8 @@ void prepare_scene_pictures(const std::string& scene) {
     } catch (const std::exception&) {
         return;  // built again as the scene is entered, which reports it
     }
-    for (const std::shared_ptr<const Texture>& texture : needs_of(*prototype, true).pictures)
+    const auto needs = needs_of(*prototype, true);
+    for (const std::shared_ptr<const Texture>& texture : needs->pictures)
         prepare_texture_now(*renderer, *texture);
 }
 
@@ -125,8 +137,31 @@ void prepare_picture_soon(const Asset<Sprite>& sprite) {
 void prepare_pictures_soon(const Object& root) {
     Renderer* renderer = app().find<Renderer>();
     if (!renderer) return;
-    for (const std::shared_ptr<const Texture>& texture : needs_of(root, true).pictures)
-        renderer->prepare_soon(*texture);
+    const auto needs = needs_of(root, true);
+    for (const std::shared_ptr<const Texture>& texture : needs->pictures) renderer->prepare_soon(*texture);
+}
+
+DrawingSteps::DrawingSteps(const Object& root) : _walk(root) {}
+
+DrawingSteps::~DrawingSteps() = default;
+
+bool DrawingSteps::advance(Clock::time_point until) {
+    Renderer* renderer = app().find<Renderer>();
+    Needs needs{_pictures, _models};
+    bool first = true;
+    const auto goes_on = [&] { return std::exchange(first, false) || Clock::now() < until; };
+    while (!_walk.over()) {
+        if (!goes_on()) return false;
+        if (const Object* object = _walk.next()) needs.look_at(*object, renderer != nullptr);
+    }
+    for (; _baked < _models.size(); ++_baked) {
+        if (!goes_on()) return false;
+        _models[_baked]->faces();
+    }
+    for (; renderer && _handed < _pictures.size(); ++_handed) {
+        if (!goes_on() || !renderer->prepare(*_pictures[_handed], until)) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/scene/preparation.h"
 
 namespace engine {
 
+class Geometry;
 class Object;
 struct Sprite;
+class Texture;
 
 /// Does ahead what the first drawing of a tree would do, inactive parts too: bakes its models, and hands
 /// its pictures to the renderer, if there is one. With a preparation queue, the pictures are jobs of their
@@ -29,5 +36,24 @@ void prepare_picture_soon(const Asset<Sprite>& sprite);
 /// The same for every picture that a tree names, inactive parts too: for a pop-up about to open, whose
 /// pictures its loading screen prepared but the renderer's budget may have let go since.
 void prepare_pictures_soon(const Object& root);
+
+/// The same work as `prepare_drawing`, done by a screen itself a piece at a time over its own frames, where
+/// no preparation queue runs: for the scene that it leads to, built ahead. The tree must outlive it.
+class DrawingSteps {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit DrawingSteps(const Object& root);
+    ~DrawingSteps();
+    /// Looks through the tree, then bakes its models and hands its pictures to the renderer, until `until`
+    /// and at least one piece; true once all is done.
+    bool advance(Clock::time_point until);
+
+private:
+    TreeWalk _walk;
+    std::vector<Asset<Geometry>> _models;
+    std::vector<std::shared_ptr<const Texture>> _pictures;
+    std::size_t _baked = 0, _handed = 0;
+};
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/resources.h"
 #include "engine/scene/cloner.h"
@@ -167,8 +168,19 @@ std::shared_ptr<SceneLoad> Application::load_scene_in_background(std::string nam
     // A prototype built for this load becomes the scene itself, which spares copying it in the frame that
     // enters the scene. One that was there already is kept for whoever made it, and copied.
     const Template scene = Template::find("scene/" + name);
-    _copies_scene = scene && scene.built();
+    // Another scene's load, such as the lobby entered again, leaves the claim to the load it was made for.
+    const bool built_for_it = _prepared_scene == name;
+    if (built_for_it) _prepared_scene.clear();
+    _copies_scene = scene && scene.built() && !built_for_it;
     return _scene_load = std::make_shared<SceneLoad>(SceneLoad{std::move(name)});
+}
+
+bool Application::prepare_scene(const std::string& name, std::chrono::steady_clock::time_point until) {
+    const Template scene = Template::find("scene/" + name);
+    // Only a tree that this builds is the load's to take: one there already is kept for whoever made it.
+    if (!scene || (scene.built() && _prepared_scene != name)) return true;
+    _prepared_scene = name;
+    return scene.prepare(until);
 }
 
 // A background load reads the scene a slice a frame, and builds it between two frames once it may.

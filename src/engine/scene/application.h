@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,6 +99,11 @@ public:
     /// Replaces the scene by the resource "scene/" + name when the next frame begins.
     void load_scene(std::string name);
     std::shared_ptr<SceneLoad> load_scene_in_background(std::string name);
+    /// Builds the scene "scene/" + name ahead of its load, in steps that stop at `until`, for a screen that
+    /// knows where it leads: the next load of that scene takes the tree as the scene itself, as one built for
+    /// it, rather than copying it. True once it is built, or when there is no such scene, which its load
+    /// reports. Throws as the template's prepare does.
+    bool prepare_scene(const std::string& name, std::chrono::steady_clock::time_point until);
     const std::string& scene_name() const { return _scene_name; }
     /// The scene that a load has asked for and that no frame has entered yet; empty when there is none.
     const std::string& scene_to_enter() const {
@@ -186,6 +192,7 @@ private:
     std::string _scene_name;
     std::shared_ptr<SceneLoad> _scene_load;
     bool _copies_scene = false;      ///< rather than take over the prototype of the scene being loaded
+    std::string _prepared_scene;     ///< built ahead for its next load, by prepare_scene
     std::int64_t _freed_frame = -1;  ///< the last frame whose freeing was done as the scene was read
     bool _in_background = false;
     bool _covered = false;

@@ -28,13 +28,23 @@ int sceneLoad::tipCount() { return engine::prefs().get("loadingTipCount", 0); }
 
 void sceneLoad::set_tipCount(int value) { engine::prefs().set("loadingTipCount", value); }
 
+namespace {
+constexpr int lastTip = 10;
+std::string tipText(int tip) { return localStr::getStr(engine::format("loadingTip{0}", tip)); }
+}  // namespace
+
+std::vector<std::string> sceneLoad::tips() {
+    std::vector<std::string> all;
+    for (int tip = 0; tip <= lastTip; ++tip) all.push_back(tipText(tip));
+    return all;
+}
+
 void sceneLoad::on_start() {
     constexpr int firstTipShowings = 4;
-    constexpr int lastTip = 10;
     const bool beginner = tipCount() < firstTipShowings;
     if (beginner) set_tipCount(tipCount() + 1);
     const int tip = beginner ? 0 : engine::rng().integer(1, lastTip + 1);
-    tx_tip->set_text(localStr::getStr(engine::format("loadingTip{0}", tip)));
+    tx_tip->set_text(tipText(tip));
 }
 
 Routine sceneLoad::co_load() {

@@ -16,6 +16,8 @@ public:
     static void describe(Type<sceneLoad>& type);
 
     Ref<engine::Label> tx_tip;
+    /// Every tip that the doors may show, in the language chosen.
+    static std::vector<std::string> tips();
     Ref<engine::Image> bar;
     Ref<engine::Light> cLight;
     std::array<Ref<Object>, 2> tr_door;

@@ -1,15 +1,22 @@
 #include "ui/lobby/lobby.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/content/template.h"
 #include "engine/content/type.h"
+#include "engine/draw/prepare_drawing.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/label.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "record/startup/sceneLoad.h"
+#include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "ui/common/platform_widgets.h"
 #include "ui/common/pop_message.h"
@@ -105,18 +112,53 @@ void lobby::prepareSomeTexts() {
     const bool spread = engine::app().spreads_work();
     // Not in the first frame, which enters the lobby and has enough to do. Gathering is part of the slice,
     // and looking through the whole tree takes longer than one.
+    if (framesShown == 0) shownFrom = engine::time().frame;
     if (framesShown < 2 && ++framesShown == 2) gathering.emplace(object());
     if (gathering) {
         if (!gathering->advance(spread ? end : Clock::time_point::max())) return;
         for (ShownText& shown : gathering->take()) textsToPrepare.push_back(std::move(shown));
         gathering.reset();
     }
-    if (textsToPrepare.empty()) return;
+    if (framesShown < 2) return;
     auto& fonts = engine::app().system<engine::Fonts>();
     while (!textsToPrepare.empty() && (!spread || Clock::now() < end)) {
         fonts.prepare(textsToPrepare.front().text, textsToPrepare.front().font, textsToPrepare.front().rich);
         textsToPrepare.pop_front();
     }
+    if (textsToPrepare.empty() && (!spread || Clock::now() < end))
+        prepareDoors(spread ? end : Clock::time_point::max());
+}
+
+void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
+    // Not in the lobby's first frames, whose drawing is long the first time.
+    constexpr int firstFrame = 30;
+    if (doorsPrepared || engine::time().frame < shownFrom + firstFrame) return;
+    const std::string doors = "sceneLoad";
+    try {
+        if (!doorsDrawing) {
+            if (!engine::app().prepare_scene(doors, until)) return;
+            const Template scene = Template::find("scene/" + doors);
+            if (!scene) {
+                doorsPrepared = true;
+                return;
+            }
+            // Its one text is the tip that its first frame picks: all of them go the way of the lobby's
+            // texts, from the next frame on.
+            if (const auto* load = scene.prototype().get_below<sceneLoad>(engine::Search::all);
+                load && load->tx_tip) {
+                for (std::string& tip : sceneLoad::tips())
+                    textsToPrepare.push_back(
+                        {std::move(tip), fontShown(load->tx_tip->font()), load->tx_tip->rich});
+            }
+            doorsDrawing.emplace(scene.prototype());
+            return;
+        }
+        if (!doorsDrawing->advance(until)) return;
+    } catch (const std::exception&) {
+        // A faulty scene is reported by the load that enters it.
+    }
+    doorsDrawing.reset();
+    doorsPrepared = true;
 }
 
 void lobby::on_pause(bool paused) {

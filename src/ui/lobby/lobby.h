@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
+#include "engine/draw/prepare_drawing.h"
 #include "record/common.h"
 #include "record/strings/labels.h"
 
@@ -63,6 +66,13 @@ private:
     std::optional<TextGathering> gathering;
     std::deque<ShownText> textsToPrepare;
     int framesShown = 0;
+    /// Then the loading doors that leaving the lobby shows, so that their first frame only enters them:
+    /// their scene built, the glyphs of the tips they may show drawn as the lobby's are, its models baked and
+    /// its pictures handed over.
+    void prepareDoors(std::chrono::steady_clock::time_point until);
+    std::optional<engine::DrawingSteps> doorsDrawing;
+    bool doorsPrepared = false;
+    std::int64_t shownFrom = 0;  ///< the lobby's first frame
 };
 
 /// Where the hero on display stands.

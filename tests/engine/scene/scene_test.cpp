@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <chrono>
 
 #include "engine/content/type.h"
 #include "engine/engine.h"
@@ -325,6 +326,24 @@ children:
         {"behind a loading screen", read_ahead, false},
         {"so a second time", read_ahead, false},
         {"at once", [&] { application->load_scene("two"); }, false},
+        {"from a prototype built ahead for its load",
+         [&] {
+             while (!application->prepare_scene("two", std::chrono::steady_clock::time_point::max())) {
+             }
+             EXPECT_TRUE(two.built());
+             application->load_scene("two");
+         },
+         false},
+        {"from a prototype built ahead, another scene entered meanwhile",
+         [&] {
+             while (!application->prepare_scene("two", std::chrono::steady_clock::time_point::max())) {
+             }
+             application->load_scene("one");  // as a lobby entered again after a change of language
+             frames();
+             take_trace();
+             application->load_scene("two");
+         },
+         false},
         {"from a prototype that was built before",
          [&] {
              two.prototype();

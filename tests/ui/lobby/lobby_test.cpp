@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/content/template.h"
+#include "engine/draw/geometry.h"
+#include "engine/draw/mesh.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/label.h"
+#include "record/startup/sceneLoad.h"
 #include "support/lobby_fixture.h"
 #include "support/run_start.h"
 #include "ui/lobby/hero_choice.h"
@@ -238,6 +243,32 @@ TEST_F(Lobby, AfterAChangeOfLanguageItsSecondFrameHasDrawnTheGlyphsOfEveryPage) 
     EXPECT_GT(drawn, entered + 100);
     for (const ShownText& shown : texts) fonts.prepare(shown.text, shown.font, shown.rich);
     EXPECT_EQ(fonts.glyph_count(), drawn);
+}
+
+TEST_F(Lobby, TheDoorsOutAreReadyInItsOwnFramesAndLeavingItEntersThatVeryTree) {
+    player().step(25);
+    const Template doors = Template::find("scene/sceneLoad");
+    EXPECT_FALSE(doors.built()) << "the lobby's first frames are left to its own drawing";
+    player().step(15);
+    ASSERT_TRUE(doors.built());
+    const engine::Object& prepared = doors.prototype();
+    const auto meshes = prepared.get_all_below<engine::Mesh>(engine::Search::all);
+    ASSERT_FALSE(meshes.empty());
+    for (const engine::Mesh* mesh : meshes) EXPECT_TRUE(!mesh->shapes || mesh->shapes->is_baked());
+    auto& fonts = engine::app().system<engine::Fonts>();
+    const std::size_t drawn = fonts.glyph_count();
+
+    const Ref<const engine::Object> gate = meshes.front()->object();
+    lobby::instance()->startGame();
+    player().step(1);
+    ASSERT_EQ(engine::app().scene_name(), "sceneLoad");
+    const auto* load = engine::find_component<sceneLoad>();
+    ASSERT_TRUE(load && load->tx_tip);
+    ASSERT_FALSE(load->tx_tip->text().empty());
+    EXPECT_EQ(fonts.glyph_count(), drawn) << "its tip's glyphs were drawn";
+    // Taken as the scene, not copied: nothing of it is left over.
+    EXPECT_FALSE(doors.built());
+    EXPECT_TRUE(gate && gate->active());
 }
 
 TEST_F(Lobby, TheOptionsChangeTheLanguageAndTestToolsAreForTestersOnly) {
