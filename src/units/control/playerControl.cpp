@@ -55,8 +55,8 @@ bool walkedOnto(const Object& thing) {
     return thing.tag() == "item" || thing.get<hole>() || thing.get<incident>();
 }
 
-/// What the hero already touches. A walk to it would go nowhere and enter it again where the hero stands, so
-/// a tap on its picture is meant for whatever lies beyond.
+/// What the hero already touches. Its picture may be drawn over the floor or a thing beyond it, and a walk to
+/// the thing itself would go nowhere and enter it again, so only a tap on its place on the floor means it.
 std::vector<const Object*> underHero() {
     std::vector<const Object*> under;
     if (const Ref<hero> walker = hero::instance()) {
@@ -154,15 +154,13 @@ Vec2 playerControl::tapTarget(Vec2 pixels) const {
     const engine::View view = rig.cam->view();
     const engine::Ray ray = view.ray_through(pixels);
     const std::vector<const Object*> touched = underHero();
-    const auto aimable = [&](const Object& thing) {
-        return walkedOnto(thing) && !std::ranges::count(touched, &thing);
-    };
     const Object* aimed = nullptr;
     float nearest = INFINITY;
     for (const engine::Collider* near :
          engine::physics().overlap_circle(floor, tallestModel, gameUtil::layer_item)) {
         const Object& thing = near->object();
-        const float along = aimable(thing) ? drawnAlong(thing, ray, view) : INFINITY;
+        const bool aimable = walkedOnto(thing) && !std::ranges::count(touched, &thing);
+        const float along = aimable ? drawnAlong(thing, ray, view) : INFINITY;
         if (along < nearest) {
             nearest = along;
             aimed = &thing;
@@ -172,7 +170,7 @@ Vec2 playerControl::tapTarget(Vec2 pixels) const {
     // A tap on its shadow: the walk stops short of the point tapped, which might leave the thing untouched.
     for (const engine::Collider* under :
          engine::physics().overlap_circle(floor, 0.001f, gameUtil::layer_item)) {
-        if (aimable(under->object())) return under->object().position().xy();
+        if (walkedOnto(under->object())) return under->object().position().xy();
     }
     return floor;
 }
