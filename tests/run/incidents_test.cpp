@@ -7,6 +7,7 @@
 #include "run/events/incident_shop.h"
 #include "support/floor_touches.h"
 #include "support/hero_fixture.h"
+#include "ui/common/ui_manager.h"
 #include "ui/run/ui_incident.h"
 
 namespace test {
@@ -258,6 +259,30 @@ TEST_F(Incidents, ASkullInACornerRaisesItsOwnerInsideTheFloor) {
         }
     }
     EXPECT_GT(risen, 3);
+}
+
+TEST_F(Incidents, AHeroLeftOnAShutBoxWalksOffItToTheStairsBesideIt) {
+    place("sealBox");
+    walk_in();
+    ASSERT_TRUE(dialog_is_open());
+    choose(1);
+    wait_for_my_turn();
+    // Where a tap on the box itself takes the hero.
+    me().object().set_position(Vec3(spot));
+
+    Object* stairs = nullptr;
+    for (Object* placed : map::instance()->box_item->children()) {
+        if (placed->source() == map::instance()->pre_exit) stairs = placed;
+    }
+    ASSERT_TRUE(stairs);
+    const Vec2 below = spot + Vec2{-0.25f, 0.5f};
+    stairs->set_position(Vec3(below));
+    player().step(2);
+
+    tap_floor(player(), below);
+    player().wait_until([] { return ui_manager::isOpen("nextFloor"); }, "the question", 5);
+    EXPECT_LT(distance(me().position().xy(), below), 0.25f);
+    EXPECT_FALSE(dialog_is_open());
 }
 
 }  // namespace

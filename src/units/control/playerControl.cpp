@@ -33,6 +33,8 @@ constexpr float markHeight = -0.05f;
 constexpr float guideLengths[] = {7, 0.8f};
 // World units. No model stands taller than this, so none is drawn farther from its place on the floor.
 constexpr float tallestModel = 1;
+// As wide as the hero's own trigger, which enters what it touches.
+constexpr float heroFootprint = 0.09f;
 
 engine::Input& input() { return engine::app().system<engine::Input>(); }
 
@@ -51,6 +53,18 @@ bool shotOpens(const Object& object, const hero& shooter) {
 /// What a walk is for: the map events, the way down and whatever lies about to be picked up.
 bool walkedOnto(const Object& thing) {
     return thing.tag() == "item" || thing.get<hole>() || thing.get<incident>();
+}
+
+/// What the hero already touches. Its picture may be drawn over the floor or a thing beyond it, and a walk to
+/// the thing itself would go nowhere and enter it again, so only a tap on its place on the floor means it.
+std::vector<const Object*> underHero() {
+    std::vector<const Object*> under;
+    if (const Ref<hero> walker = hero::instance()) {
+        for (const engine::Collider* near :
+             engine::physics().overlap_circle(walker->position().xy(), heroFootprint, gameUtil::layer_item))
+            under.push_back(&near->object());
+    }
+    return under;
 }
 
 /// How far along the ray it first meets the thing's models or upright pictures; infinity when it misses
@@ -139,12 +153,14 @@ Vec2 playerControl::tapTarget(Vec2 pixels) const {
     const Vec2 floor = rig.floorAt(pixels);
     const engine::View view = rig.cam->view();
     const engine::Ray ray = view.ray_through(pixels);
+    const std::vector<const Object*> touched = underHero();
     const Object* aimed = nullptr;
     float nearest = INFINITY;
     for (const engine::Collider* near :
          engine::physics().overlap_circle(floor, tallestModel, gameUtil::layer_item)) {
         const Object& thing = near->object();
-        const float along = walkedOnto(thing) ? drawnAlong(thing, ray, view) : INFINITY;
+        const bool aimable = walkedOnto(thing) && !std::ranges::count(touched, &thing);
+        const float along = aimable ? drawnAlong(thing, ray, view) : INFINITY;
         if (along < nearest) {
             nearest = along;
             aimed = &thing;

@@ -138,17 +138,8 @@ void Bot::take_turn() {
                     .whim = std::min(0.5f + 0.1f * overdue, 12.0f)};
     const Shot shot = best_shot(survey, Distances(*map::instance(), goal.at), _chance, mood);
     const hero& player = *hero::instance();
-    // A walk that began on a map event and left the hero there, which entered the event again and stopped it,
-    // is not tried again from there: a shot takes the hero off first.
-    const bool on_event = std::ranges::any_of(survey.events, [&](const Object* event) {
-        return distance(event->position().xy(), survey.hero) < map::sx / 2;
-    });
-    const bool in_vain =
-        on_event && _memory.walked_from && distance(*_memory.walked_from, survey.hero) < 0.01f;
-    _memory.walked_from.reset();
-    if (!in_vain && walks(survey, goal, shot)) {
+    if (walks(survey, goal, shot)) {
         tap_floor(_driver, goal.at);
-        _memory.walked_from = survey.hero;
     } else if (mood.zeal > 0 && use_a_skill(survey, shot)) {
         return;
     } else if (const auto target = player.bl_aimMode ? clear_target(survey) : std::nullopt) {

@@ -59,7 +59,6 @@ private:
         std::vector<Ref<Object>> done_with;
         Ref<Object> pursued;
         int turns_pursued = 0;
-        std::optional<Vec2> walked_from;  ///< where the last turn's walk began
     };
 
     bool hero_is_free();
