@@ -10,6 +10,7 @@
 #include "engine/text/fonts.h"
 #include "engine/widgets/label.h"
 #include "record/startup/sceneLoad.h"
+#include "record/strings/labels.h"
 #include "support/lobby_fixture.h"
 #include "support/run_start.h"
 #include "ui/lobby/hero_choice.h"
@@ -246,6 +247,11 @@ TEST_F(Lobby, AfterAChangeOfLanguageItsSecondFrameHasDrawnTheGlyphsOfEveryPage) 
 }
 
 TEST_F(Lobby, TheDoorsOutAreReadyInItsOwnFramesAndLeavingItEntersThatVeryTree) {
+    // In Japanese, whose tips hold characters that the lobby itself never shows.
+    tap({"bt_option", "bt_language"});
+    player().tap("content/lang5");
+    for (int frame = 0; frame < 10 && localStr::languageNum() != 5; ++frame) player().step(1);
+    ASSERT_EQ(localStr::languageNum(), 5);
     player().step(25);
     const Template doors = Template::find("scene/sceneLoad");
     EXPECT_FALSE(doors.built()) << "the lobby's first frames are left to its own drawing";
@@ -257,6 +263,9 @@ TEST_F(Lobby, TheDoorsOutAreReadyInItsOwnFramesAndLeavingItEntersThatVeryTree) {
     for (const engine::Mesh* mesh : meshes) EXPECT_TRUE(!mesh->shapes || mesh->shapes->is_baked());
     auto& fonts = engine::app().system<engine::Fonts>();
     const std::size_t drawn = fonts.glyph_count();
+    const auto* tip = prepared.get_below<sceneLoad>(engine::Search::all)->tx_tip.get();
+    for (const std::string& text : sceneLoad::tips()) fonts.prepare(text, fontShown(tip->font()), tip->rich);
+    EXPECT_EQ(fonts.glyph_count(), drawn) << "the tips' glyphs were drawn";
 
     const Ref<const engine::Object> gate = meshes.front()->object();
     lobby::instance()->startGame();
@@ -265,7 +274,6 @@ TEST_F(Lobby, TheDoorsOutAreReadyInItsOwnFramesAndLeavingItEntersThatVeryTree) {
     const auto* load = engine::find_component<sceneLoad>();
     ASSERT_TRUE(load && load->tx_tip);
     ASSERT_FALSE(load->tx_tip->text().empty());
-    EXPECT_EQ(fonts.glyph_count(), drawn) << "its tip's glyphs were drawn";
     // Taken as the scene, not copied: nothing of it is left over.
     EXPECT_FALSE(doors.built());
     EXPECT_TRUE(gate && gate->active());
