@@ -84,8 +84,8 @@ TEST_F(RunLife, AContinuedRunHasItsFloorItsMonstersAndItsGold) {
     EXPECT_EQ(record().coin(), 0);
 }
 
-// Continuing takes copies made behind the loading screen, and reads the save without copying it: the
-// objects have to come back in the same order with the same fields all the same, and save the same again.
+// However a continued run's objects are made (from copies made behind the loading screen, restored from the
+// save's own parsed value), they come back in the same order with the same fields, and save the same again.
 TEST_F(RunLife, AContinuedRunSavesWhatItWasContinuedFrom) {
     const auto savedObjects = [] { return engine::to_json(*core::playFile().find("autoSave")); };
     startRunAndEarn(300, 100);

@@ -1,6 +1,7 @@
 #include "record/startup/play_prep.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/prepare_sounds.h"
+#include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
@@ -166,9 +168,15 @@ void prepareFirstFloorCopies() {
     for (const auto& [from, count] : copies) {
         if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {
-            do {
-                engine::make_spare_for_next_scene(from);
-            } while (--left > 0 && std::chrono::steady_clock::now() < until);
+            try {
+                do {
+                    engine::make_spare_for_next_scene(from);
+                } while (--left > 0 && std::chrono::steady_clock::now() < until);
+            } catch (const std::exception& error) {
+                // A saved name whose template no longer builds: the restore passes over it with a warning.
+                engine::log_warning("no copy made ahead of " + from.path() + ": " + error.what());
+                return true;
+            }
             return left == 0;
         });
     }
