@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/preparation.h"
+#include "engine/storage/json.h"
 #include "engine/storage/storage.h"
 #include "engine/widgets/label.h"
 #include "record/strings/localStr.h"
@@ -81,6 +82,20 @@ TEST_F(RunLife, AContinuedRunHasItsFloorItsMonstersAndItsGold) {
     EXPECT_EQ(engine::find_all_with_tag("hero").size(), 1u);
     EXPECT_EQ(game::instance()->ar_turnUnit.size(), monsters + 1);
     EXPECT_EQ(record().coin(), 0);
+}
+
+// However a continued run's objects are made (from copies made behind the loading screen, restored from the
+// save's own parsed value), they come back in the same order with the same fields, and save the same again.
+TEST_F(RunLife, AContinuedRunSavesWhatItWasContinuedFrom) {
+    const auto savedObjects = [] { return engine::to_json(*core::playFile().find("autoSave")); };
+    startRunAndEarn(300, 100);
+    record().save_play();
+    const std::string before = savedObjects();
+    ASSERT_THAT(before, testing::HasSubstr("object/item/barrel"));
+    test::restart_and_continue(player());
+    record().save_play();
+    EXPECT_EQ(savedObjects(), before);
+    EXPECT_EQ(engine::find_all_with_tag("hero").size(), 1u);
 }
 
 TEST_F(RunLife, ARunDeclinedAfterARestartIsPaidAtItsOwnStage) {

@@ -171,8 +171,7 @@ private:
 
 std::vector<Object*> restore_objects(const Value& archive, Object* parent) {
     if (!archive.is_list()) return {};
-    // A copy, because a component that wakes up may save over the key that is being read.
-    return ArchiveReader(parent).restore(Value::List(archive.as_list()));
+    return ArchiveReader(parent).restore(archive.as_list());
 }
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void AutoSaveManager::load() const { save_file(file).restore_objects(scene_key);
 
 std::vector<std::string> AutoSaveManager::stored_templates(std::string_view file_name) {
     std::vector<std::string> paths;
-    for (const Value& record : save_file(file_name).get<Value::List>(scene_key)) {
+    const Value* records = save_file(file_name).find(scene_key);
+    if (!records || !records->is_list()) return paths;
+    for (const Value& record : records->as_list()) {
         const Value* path = record.find("template");
         if (path && path->is_text()) paths.push_back(path->as_text());
     }

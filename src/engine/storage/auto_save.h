@@ -42,7 +42,8 @@ public:
     void save() const;
     /// Objects of the scene file take their stored state; the others are made anew where they were.
     void load() const;
-    /// The templates of the objects that such a file holds, without making them.
+    /// The templates of the objects that such a file holds, without making them: one for each object that a
+    /// load makes anew, in its order.
     static std::vector<std::string> stored_templates(std::string_view file_name);
 };
 

@@ -18,7 +18,8 @@ std::string archive_objects(std::span<Object* const> objects);
 std::string archive_scene();
 
 /// Safe on any value: what cannot be restored is skipped with a warning. Objects that were archived
-/// without a place go below `parent`, and are returned.
+/// without a place go below `parent`, and are returned. The archive must outlive the restore unchanged: it
+/// must not be a value that a save file still holds, since a component that wakes up may save over its key.
 std::vector<Object*> restore_objects(const Value& archive, Object* parent);
 
 }  // namespace engine

@@ -90,10 +90,14 @@ void SaveFile::put_json(std::string_view key, std::string json, std::optional<Va
     if (entry.json == json) return;
     entry = {std::move(value), std::move(json)};
     _exists = _changed = true;
+    ++_writes;
 }
 
 void SaveFile::erase(std::string_view key) {
-    if (writable() && _entries.erase(std::string(key)) > 0) _changed = true;
+    if (writable() && _entries.erase(std::string(key)) > 0) {
+        _changed = true;
+        ++_writes;
+    }
 }
 
 void SaveFile::set_objects(std::string_view key, std::span<Object* const> objects) {
@@ -105,8 +109,15 @@ void SaveFile::set_scene_objects(std::string_view key) {
 }
 
 std::vector<Object*> SaveFile::restore_objects(std::string_view key, Object* parent) const {
-    const Value* archive = find(key);
-    return archive ? engine::restore_objects(*archive, parent) : std::vector<Object*>{};
+    if (!find(key)) return {};
+    // Lent to the restore rather than copied, and put back unless the file changed meanwhile: a component
+    // that wakes up may save over the key.
+    const std::uint64_t writes = _writes;
+    Value archive = *std::exchange(_entries.find(key)->second.value, std::nullopt);
+    std::vector<Object*> restored = engine::restore_objects(archive, parent);
+    if (const auto found = _entries.find(key); found != _entries.end() && writes == _writes)
+        found->second.value = std::move(archive);
+    return restored;
 }
 
 void SaveFile::remove() {
@@ -114,6 +125,7 @@ void SaveFile::remove() {
     _entries.clear();
     _exists = _changed = false;
     _removed = true;
+    ++_writes;
 }
 
 std::string SaveFile::bytes() {
@@ -137,6 +149,7 @@ bool SaveFile::replace(std::string_view bytes) {
         return false;
     }
     _entries = std::move(entries);
+    ++_writes;
     _exists = true;
     _changed = _removed = _failing = false;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -93,6 +94,7 @@ private:
     bool _changed = false;
     bool _removed = false;  ///< what the folder holds is to be deleted, even if keys were set since
     bool _failing = false;
+    std::uint64_t _writes = 0;  ///< changes of the keys, counted
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "record/startup/play_prep.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -8,10 +9,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/prepare_sounds.h"
+#include "engine/base/log.h"
 #include "engine/content/resources.h"
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/scene/preparation.h"
+#include "engine/storage/auto_save.h"
 #include "engine/storage/save_file.h"
 #include "engine/text/fonts.h"
 #include "engine/text/utf8.h"
@@ -149,30 +152,45 @@ std::pair<std::vector<map::grid>, std::string> firstFloor() {
     return {std::move(layouts), std::to_string(core::currentRealAct())};
 }
 
-/// The hero that a new run's first frame makes; a continued run's comes back from its save.
-std::vector<std::pair<Template, size_t>> heroCopies() {
+/// The hero that a new run's first frame makes; when the run goes on, what its save makes anew in that
+/// frame instead: the hero, its skills and what lies on the floor.
+std::vector<std::pair<Template, size_t>> runCopies() {
     const core& record = *core::instance();
-    if (record.bl_continueGame) return {};
-    return {{record.start_hero ? record.start_hero : record.selectedHeroPre(), 1}};
+    if (!record.bl_continueGame)
+        return {{record.start_hero ? record.start_hero : record.selectedHeroPre(), 1}};
+    std::vector<std::pair<Template, size_t>> copies;
+    for (const std::string& path : engine::AutoSaveManager::stored_templates(core::path_saveFileName_play)) {
+        const Template pre = path.empty() ? Template() : Template::find(path);
+        if (!pre) continue;
+        const auto found = std::ranges::find(copies, pre, &std::pair<Template, size_t>::first);
+        ++(found != copies.end() ? *found : copies.emplace_back(pre, 0)).second;
+    }
+    return copies;
 }
 
-/// The run's first frame makes the hero, covers the floor with fog, builds it and, unless it is restored,
-/// furnishes it: the hero, veils, blocks, tiles, barrels and monsters are copied here instead, for it to
-/// take. What it does not take is let go as the floor is built.
+/// The run's first frame makes the hero, covers the floor with fog, builds it and furnishes it, or restores
+/// what the save holds: the hero, veils, blocks, tiles, barrels and monsters are copied here instead, for it
+/// to take. What it does not take is let go as the floor is built.
 void prepareFirstFloorCopies() {
     const Object& scene = Template::load("scene/game").prototype();
     const auto maps = scene.get_all_below<map>(engine::Search::all);
     if (maps.empty()) return;
     const auto [layouts, conceptCode] = firstFloor();
-    auto copies = heroCopies();
+    auto copies = runCopies();
     std::ranges::move(maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame),
                       std::back_inserter(copies));
     for (const auto& [from, count] : copies) {
         if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {
-            do {
-                engine::make_spare_for_next_scene(from);
-            } while (--left > 0 && std::chrono::steady_clock::now() < until);
+            try {
+                do {
+                    engine::make_spare_for_next_scene(from);
+                } while (--left > 0 && std::chrono::steady_clock::now() < until);
+            } catch (const std::exception& error) {
+                // A saved name whose template no longer builds: the restore passes over it with a warning.
+                engine::log_warning("no copy made ahead of " + from.path() + ": " + error.what());
+                return true;
+            }
             return left == 0;
         });
     }

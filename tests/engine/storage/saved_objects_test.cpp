@@ -78,6 +78,12 @@ struct Mood : Component {
 };
 ENGINE_COMPONENT(Mood);
 
+/// As it wakes, saves over the key that it is restored from.
+struct Hoarder : Component {
+    void on_create() override { save_file("main.json").set("bag", "emptied"); }
+};
+ENGINE_COMPONENT(Hoarder);
+
 class SavedObjects : public test::EngineTest {
 protected:
     SavedObjects() { enter(); }
@@ -191,6 +197,21 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     EXPECT_EQ(again.name(), "w\"1");
     EXPECT_EQ(again.get<Drift>()->goal, drift.goal);
     EXPECT_EQ(again.get<Charm>()->power, 2);
+}
+
+// A restore reads the key's value without a copy of its own: it must still read every record, keep what
+// was saved over the key meanwhile, and leave a key that nothing changed to be restored again.
+TEST_F(SavedObjects, ARestoreKeepsWhatIsSavedOverItsKeyAndLeavesTheRestAsItWas) {
+    define("hoarder", "{Hoarder: {}}");
+    const auto restored = restore(R"([{"template":"hoarder"},{"template":"rat","name":"late"}])");
+    ASSERT_EQ(restored.size(), 2u);
+    EXPECT_EQ(restored[1]->name(), "late");
+    EXPECT_EQ(save_file("main.json").get("bag", ""), "emptied");
+
+    restore(R"([{"template":"rat","name":"twice"}])");
+    const auto again = save_file("main.json").restore_objects("bag");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->name(), "twice");
 }
 
 TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
