@@ -9,19 +9,6 @@ void Component::set_enabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) refresh();
 }
 
-void Component::refresh() {
-    const bool live = _created && _enabled && !_destroyed && _object->active();
-    if (live == _live) return;
-    _live = live;
-    if (live) {
-        app().world().enlist(*this);
-        guarded(this, [this] { on_enable(); });
-    } else {
-        app().world().delist(*this);
-        guarded(this, [this] { on_disable(); });
-    }
-}
-
 void Component::remove() { app().world().destroy(*this); }
 
 RoutineHandle Component::start(Routine routine) {

@@ -14,6 +14,21 @@ static void each_component(const std::vector<Object*>& objects, Call call) {
     }
 }
 
+// Defined here, where the walks that wake or put to sleep a whole floor's objects can take it in, so that
+// they make no call for each component unless its own on_enable or on_disable is called.
+[[gnu::always_inline]] void Component::refresh() {
+    const bool live = _created && _enabled && !_destroyed && _object->active();
+    if (live == _live) return;
+    _live = live;
+    if (live) {
+        app().world().enlist(*this);
+        guarded(this, [this] { on_enable(); });
+    } else {
+        app().world().delist(*this);
+        guarded(this, [this] { on_disable(); });
+    }
+}
+
 World::~World() {
     discard_spares();
     _spares = std::exchange(_next_scene_spares, {});
@@ -34,7 +49,7 @@ void World::refresh_activity(std::span<Object* const> trees) {
     for (Object* tree : trees) update_flags(*tree, change);
     each_component(change.deactivated, [](Component& component) {
         component.refresh();
-        if (!component.object().active()) component.stop_routines();
+        if (!component.object().active() && !component._routines.empty()) component.stop_routines();
     });
     if (!change.activated.empty()) wake(change.activated);
     change.activated.clear();
