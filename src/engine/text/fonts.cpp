@@ -55,6 +55,8 @@ Fonts::Steps Fonts::prepare_in_steps(std::string utf8, Font font, bool rich) {
     return [this, utf8 = std::move(utf8), font, rich, left = std::make_shared<Left>()](auto until) {
         if (utf8.empty()) return true;
         const std::size_t key = prepared_key(utf8, font, rich);
+        // Shaped for another language: its faces may be other ones now, so it is shaped again.
+        if (left->shaped && left->language_changes != _language_changes) *left = {};
         if (!left->shaped) {
             if (_prepared.contains(key)) return true;
             left->pieces = text::shape(parse_rich_text(utf8, rich), *_faces, font == Font::heading);
@@ -68,7 +70,7 @@ Fonts::Steps Fonts::prepare_in_steps(std::string utf8, Font font, bool rich) {
             _atlas->entry(*_faces, piece.face, piece.glyph);
             if (left->next < left->pieces.size() && std::chrono::steady_clock::now() >= until) return false;
         }
-        if (left->language_changes == _language_changes) _prepared.insert(key);
+        _prepared.insert(key);
         return true;
     };
 }

@@ -41,10 +41,11 @@ public:
     void prepare(std::string_view utf8, Font font, bool rich = true);
     /// Called with the end of its slice until it answers that it is done.
     using Steps = std::function<bool(std::chrono::steady_clock::time_point until)>;
-    /// As `prepare`, for a queue of work that runs in slices: the text is shaped in the first call, and
-    /// each call draws glyphs until `until` has passed, one at least, so that a text of many new glyphs
-    /// runs past its slice by one glyph's time at most. The atlas ends the same as with `prepare`. The
-    /// steps must not outlive the fonts.
+    /// As `prepare`, for a queue of work that runs in slices: the text is shaped in the first call, which
+    /// draws nothing if the shaping ends the slice, and each call after it draws glyphs until `until` has
+    /// passed, one at least, so that a text of many new glyphs runs past its slice by one glyph's time at
+    /// most. A change of language between two calls shapes it again. The atlas ends the same as with
+    /// `prepare`. The steps must not outlive the fonts.
     Steps prepare_in_steps(std::string utf8, Font font, bool rich = true);
 
     /// How many texts have been shaped. It stands still while no text changes.

@@ -50,5 +50,22 @@ TEST_F(FontsTest, TextsPreparedInStepsDrawTheSameGlyphsIntoTheSamePlacesAsWhole)
     EXPECT_EQ(pageBytes(stepped), pageBytes(whole));
 }
 
+// Shaped, then the language changes before its glyphs are drawn: they are drawn in the new language's faces,
+// as a text prepared whole after the change would be.
+TEST_F(FontsTest, ATextBegunBeforeAChangeOfLanguageIsDrawnForTheNewOne) {
+    const char* text = "直骨";
+    Fonts whole, stepped;
+    for (Fonts* fonts : {&whole, &stepped}) fonts->set_language("zh-Hans");
+    const Fonts::Steps prepare = stepped.prepare_in_steps(text, Font::body);
+    EXPECT_FALSE(prepare(std::chrono::steady_clock::time_point::min())) << "shaped, nothing drawn yet";
+    for (Fonts* fonts : {&whole, &stepped}) fonts->set_language("ja");
+    whole.prepare(text, Font::body);
+    while (!prepare(std::chrono::steady_clock::time_point::min())) {
+    }
+    EXPECT_TRUE(stepped.prepare_in_steps(text, Font::body)({})) << "done for the new language";
+    EXPECT_EQ(stepped.glyph_count(), whole.glyph_count());
+    EXPECT_EQ(pageBytes(stepped), pageBytes(whole));
+}
+
 }  // namespace
 }  // namespace engine
