@@ -21,6 +21,7 @@ void Fonts::set_language(std::string_view code) {
     if (code == language()) return;
     _faces->set_language(code);
     _prepared.clear();  // the regional forms differ
+    ++_language_changes;
     ++_rules_changes;
 }
 
@@ -31,18 +32,47 @@ void Fonts::set_unbroken_words(const std::vector<std::string>& words) {
 
 const std::string& Fonts::language() const { return _faces->language(); }
 
+// Glyphs stay in the atlas once drawn, so a text prepared once needs nothing more in this language. Two
+// texts of one hash would only leave the second's glyphs to be drawn as it first shows.
+std::size_t Fonts::prepared_key(std::string_view utf8, Font font, bool rich) const {
+    const std::size_t variant = static_cast<std::size_t>(font) * 2 + (rich ? 1 : 0) + 1;
+    return std::hash<std::string_view>{}(utf8) ^ (variant * 0x9e3779b97f4a7c15u);
+}
+
 void Fonts::prepare(std::string_view utf8, Font font, bool rich) {
     if (utf8.empty()) return;
-    // Glyphs stay in the atlas once drawn, so a text prepared once needs nothing more in this language. Two
-    // texts of one hash would only leave the second's glyphs to be drawn as it first shows.
-    const std::size_t variant = static_cast<std::size_t>(font) * 2 + (rich ? 1 : 0) + 1;
-    const std::size_t key = std::hash<std::string_view>{}(utf8) ^ (variant * 0x9e3779b97f4a7c15u);
-    if (_prepared.contains(key)) return;
-    for (const text::Piece& piece :
-         text::shape(parse_rich_text(utf8, rich), *_faces, font == Font::heading)) {
-        if (piece.kind == text::Piece::Kind::glyph) _atlas->entry(*_faces, piece.face, piece.glyph);
-    }
-    _prepared.insert(key);
+    if (_prepared.contains(prepared_key(utf8, font, rich))) return;
+    prepare_in_steps(std::string(utf8), font, rich)(std::chrono::steady_clock::time_point::max());
+}
+
+Fonts::Steps Fonts::prepare_in_steps(std::string utf8, Font font, bool rich) {
+    struct Left {
+        std::vector<text::Piece> pieces;
+        std::size_t next = 0;
+        bool shaped = false;
+        int language_changes = 0;  ///< when shaped: a text shaped for another language is not marked done
+    };
+    return [this, utf8 = std::move(utf8), font, rich, left = std::make_shared<Left>()](auto until) {
+        if (utf8.empty()) return true;
+        const std::size_t key = prepared_key(utf8, font, rich);
+        // Shaped for another language: its faces may be other ones now, so it is shaped again.
+        if (left->shaped && left->language_changes != _language_changes) *left = {};
+        if (!left->shaped) {
+            if (_prepared.contains(key)) return true;
+            left->pieces = text::shape(parse_rich_text(utf8, rich), *_faces, font == Font::heading);
+            left->shaped = true;
+            left->language_changes = _language_changes;
+            if (std::chrono::steady_clock::now() >= until) return false;
+        }
+        while (left->next < left->pieces.size()) {
+            const text::Piece& piece = left->pieces[left->next++];
+            if (piece.kind != text::Piece::Kind::glyph) continue;
+            _atlas->entry(*_faces, piece.face, piece.glyph);
+            if (left->next < left->pieces.size() && std::chrono::steady_clock::now() >= until) return false;
+        }
+        _prepared.insert(key);
+        return true;
+    };
 }
 
 void Fonts::prepare_line_breaks() { _breaker->load(language()); }

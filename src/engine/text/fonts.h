@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,14 @@ public:
     /// first frame on the screen does not. Remembers only which texts it has prepared in the language, so
     /// that preparing one again costs a lookup.
     void prepare(std::string_view utf8, Font font, bool rich = true);
+    /// Called with the end of its slice until it answers that it is done.
+    using Steps = std::function<bool(std::chrono::steady_clock::time_point until)>;
+    /// As `prepare`, for a queue of work that runs in slices: the text is shaped in the first call, which
+    /// draws nothing if the shaping ends the slice, and each call after it draws glyphs until `until` has
+    /// passed, one at least, so that a text of many new glyphs runs past its slice by one glyph's time at
+    /// most. A change of language between two calls shapes it again. The atlas ends the same as with
+    /// `prepare`. The steps must not outlive the fonts.
+    Steps prepare_in_steps(std::string utf8, Font font, bool rich = true);
 
     /// Loads the language's rules for breaking lines, which the first text to wrap would load otherwise.
     void prepare_line_breaks();
@@ -52,12 +62,15 @@ public:
 private:
     friend class TextBlock;
 
+    std::size_t prepared_key(std::string_view utf8, Font font, bool rich) const;
+
     std::unique_ptr<text::Typefaces> _faces;
     std::unique_ptr<text::LineBreaker> _breaker;
     std::unique_ptr<text::GlyphAtlas> _atlas;
     std::unordered_set<std::size_t> _prepared;  ///< of the texts prepared in the language, by their hash
     int _shaped_count = 0;
     int _rules_changes = 0;  ///< of the language or its words: lines must break anew
+    int _language_changes = 0;
 };
 
 }  // namespace engine

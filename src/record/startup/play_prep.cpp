@@ -81,7 +81,7 @@ std::set<engine::Font> fontsInPlay() {
 
 void prepareText(const std::string& text) {
     for (const engine::Font font : fontsInPlay()) {
-        preparation().add([text, font] { engine::app().system<engine::Fonts>().prepare(text, font, false); });
+        preparation().add_steps(engine::app().system<engine::Fonts>().prepare_in_steps(text, font, false));
     }
 }
 

@@ -27,18 +27,21 @@ namespace {
 
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
-/// Each text a job of its own, since a whole scene's glyphs take longer than a slice.
+/// Each text a job of its own, in steps, since a whole scene's glyphs take longer than a slice, and a long
+/// text's new glyphs alone may.
 void prepareTexts(std::vector<ShownText> texts) {
-    for (ShownText& shown : texts) {
-        preparation().add([shown = std::move(shown)] {
-            engine::app().system<engine::Fonts>().prepare(shown.text, shown.font, shown.rich);
-        });
-    }
+    engine::Fonts& fonts = engine::app().system<engine::Fonts>();
+    for (ShownText& shown : texts)
+        preparation().add_steps(fonts.prepare_in_steps(std::move(shown.text), shown.font, shown.rich));
+}
+
+/// Its prototype built in steps, its files composed on the worker while the jobs before it run.
+void buildInSteps(const Template& pre) {
+    preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
 }
 
 void prepare(const Template& pre) {
-    // Built in steps, its files composed on the worker while the jobs before it run.
-    preparation().add_steps([pre](auto until) { return pre.prepare(until); }, [pre] { pre.prepare_ahead(); });
+    buildInSteps(pre);
     preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
         listTextsToShow(preparation(), pre.prototype(), prepareTexts);  // a slice at a time
@@ -173,8 +176,7 @@ void prepareRun() {
         [act] { engine::prepare_picture(Asset<engine::Sprite>::find("tileset/" + act + "/bottom")); });
     // The hero's template is built in steps before its portrait is looked up in it.
     const Template chosen = core::instance()->selectedHeroPre();
-    preparation().add_steps([chosen](auto until) { return chosen.prepare(until); },
-                            [chosen] { chosen.prepare_ahead(); });
+    buildInSteps(chosen);
     preparation().add([chosen] { preparePortraitOf(chosen); });
     // The act's story, which a new run shows first until the hero has seen it: a picture, or a clip. Before
     // the gear's icons, since preparing stops at the renderer's budget and the passives' page is not shown
