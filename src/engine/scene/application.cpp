@@ -89,6 +89,8 @@ void Application::each_system(Call call) {
 }
 
 void Application::frame() {
+    using Steady = std::chrono::steady_clock;
+    _time.began = Steady::now();
     ++_time.frame;
     if (!_covered) advance_scene_load();
     advance_time();
@@ -108,7 +110,9 @@ void Application::frame() {
     _world->remove_destroyed();
 
     each_system(&System::on_layout);
+    const Steady::time_point drawing = Steady::now();
     each_system(&System::on_draw);
+    _time.drawing = Steady::now() - drawing;
     if (playing) {
         _world->run(Step::gui);
         _world->scheduler.resume_at_end_of_frame();
@@ -116,6 +120,7 @@ void Application::frame() {
     _world->remove_destroyed();
     each_system(&System::on_commit);
     free_cleared_scene();
+    _time.ended = Steady::now();
 }
 
 void Application::advance_time() {

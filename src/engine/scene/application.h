@@ -28,6 +28,14 @@ struct Time {
     double elapsed = 0;  ///< the sum of the deltas
     double real_elapsed = 0;
     std::int64_t frame = 0;
+
+    /// The real clock, for work that fills what is left of a frame: when this frame began, before its scene
+    /// load, its time and its input.
+    std::chrono::steady_clock::time_point began;
+    /// Of the last frame to end: when it did, and how long its drawing took, with the gathering and the
+    /// renderer.
+    std::chrono::steady_clock::time_point ended;
+    std::chrono::steady_clock::duration drawing{};
 };
 
 /// One module's share of an application: its state, and what it does in the phases of a frame.

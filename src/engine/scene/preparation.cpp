@@ -97,18 +97,17 @@ Preparation::Clock::duration in_clock(double seconds) {
 
 }  // namespace
 
-void Preparation::on_input() {
-    _frame = time().frame;
-    _frame_began = Clock::now();
-}
-
 // What comes after a slice in its frame: the routines after the one that asked for it, the animations, the
-// late steps and the layout. Gathering the frame for the renderer comes later still, and is left to the
-// caller's figure, since the renderer's own time follows it at once.
-void Preparation::on_layout() {
-    if (_sliced_frame != time().frame) return;
+// late steps, removing what was destroyed, the layout, the gui step, the routines waiting for the frame's
+// end, committing saves and freeing a scene left behind. All of that is the game's and is taken from the
+// next slices. Drawing is left out, as the renderer's own time is no part of the budget: the gathering for
+// it is left to the caller's figure, which keeps room for it.
+void Preparation::note_after_slice() {
+    const Time& now = time();
+    // Only the frame just before has its end known; a frame that ran no slice leaves the figure as it was.
+    if (_sliced_frame != now.frame - 1) return;
     constexpr int fading = 4;  // a long one is kept for a few frames
-    _after = std::max(Clock::now() - _slice_ended, _after - _after / fading);
+    _after = std::max(now.ended - _slice_ended - now.drawing, _after - _after / fading);
 }
 
 void Preparation::run_for(double seconds) {
@@ -120,9 +119,8 @@ void Preparation::run_for(double seconds) {
 
 void Preparation::run_in_frame(double seconds) {
     if (!app().spreads_work()) return finish();
-    // A system first used within this very frame has not seen it begin.
-    const Clock::time_point began = _frame == time().frame ? _frame_began : Clock::now();
-    run_until(began + in_clock(seconds) - _after);
+    note_after_slice();
+    run_until(std::max(time().began + in_clock(seconds) - _after, Clock::now() + least_in_frame));
 }
 
 void Preparation::run_until(Clock::time_point end) {
@@ -130,7 +128,9 @@ void Preparation::run_until(Clock::time_point end) {
         while (!done() && fits(end) && run_next(end)) {
         }
     }
-    _sliced_frame = time().frame;
+    // Outside a frame, as in a tool's own loop, nothing follows the slice in it.
+    const bool in_frame = time().ended < time().began;
+    _sliced_frame = in_frame ? time().frame : -1;
     _slice_ended = Clock::now();
 }
 

@@ -57,9 +57,11 @@ public:
     void run_for(double seconds);
     /// As `run_for`, but the slice is what is left of `seconds` of the whole frame, counted from its start:
     /// the frame's own work before the slice is taken from it, and so is what the frames before went on
-    /// doing after theirs, up to their layout. For a screen that lasts only as long as its preparing, whose
-    /// frames may each take that much of the game's time and no more.
+    /// doing after theirs, but for their drawing. For a screen that lasts only as long as its preparing,
+    /// whose frames may each take that much of the game's time and no more. However little that leaves,
+    /// the slice lasts `least_in_frame`, so that a slow phone still gets through its preparing.
     void run_in_frame(double seconds);
+    static constexpr Clock::duration least_in_frame = std::chrono::milliseconds(1);
     /// Runs every job that is left.
     void finish();
     bool done() const { return _jobs.empty(); }
@@ -78,11 +80,10 @@ private:
         const std::type_info* whole = nullptr;
     };
 
-    void on_input() override;
-    void on_layout() override;
-
     static Queued whole(Job job);
     void run_until(Clock::time_point end);
+    /// Adds what the frame before did after its slice to `_after`.
+    void note_after_slice();
     /// Whether the job at the front may begin in what is left before `end`.
     bool fits(Clock::time_point end) const;
     /// False when the job at the front wants another slice.
@@ -94,11 +95,9 @@ private:
     /// How long the last job done whole of each kind took, and of any kind.
     std::unordered_map<std::type_index, Clock::duration> _took;
     Clock::duration _last{};
-    std::int64_t _frame = -1;  ///< the frame that began at `_frame_began`
-    Clock::time_point _frame_began;
     std::int64_t _sliced_frame = -1;  ///< the last frame that ran a slice, which ended at `_slice_ended`
     Clock::time_point _slice_ended;
-    Clock::duration _after{};  ///< what frames did after their slice up to their layout, at most, fading
+    Clock::duration _after{};  ///< what frames did after their slice but drawing, at most, fading
 };
 
 }  // namespace engine

@@ -232,8 +232,9 @@ void prepareToPlay(const std::string& scene) {
                         engine::service<engine::Advertisements>().look(engine::AdKind::interstitial))
                     prepareTemplate(look);
             }
-            preparation().add(prepareFirstFloorCopies);
-            preparation().add(prepareIntroStory);
+            // Each in a lambda of its own, so that each one's length is guessed from its own kind.
+            preparation().add([] { prepareFirstFloorCopies(); });
+            preparation().add([] { prepareIntroStory(); });
             preparation().add([queued] { prepareWornNames(*queued); });
         }
         // Looking through a large tree takes a slice, so its sounds and its names are looked for apart.

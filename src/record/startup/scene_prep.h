@@ -19,8 +19,9 @@ void prepareScene(const std::string& scene);
 constexpr double shortSliceSeconds = 0.0025;
 /// The game's share of a frame of a screen that lasts only as long as the preparing, such as the start
 /// screen, which its slices fill with what the frame does besides: the more each frame prepares, the sooner
-/// the lobby answers. Under 4 ms with room for a job's last step past the slice's end, and for gathering
-/// the frame.
+/// the lobby answers. What the frames go on doing after their slice, all but drawing, is taken from the
+/// next slices; the figure stays under 4 ms with room for a job's last step past the slice's end, and for
+/// gathering the frame for the renderer.
 constexpr double longFrameSeconds = 0.0037;
 
 /// Called by a loader each frame while `load` is held: works on what `prepareScene` asked for, a slice at

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/scene/preparation.h"
@@ -67,18 +69,45 @@ TEST_F(Prepare, ASliceStopsBeforeAJobThatWouldOverrunIt) {
 TEST_F(Prepare, AJobsLengthIsGuessedFromItsOwnKindAndOneInStepsBeginsInWhatIsLeft) {
     Preparation& preparation = application->system<Preparation>();
     std::vector<std::string> done;
+    const auto slow = [&] {
+        done.push_back("slow");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    };
     const auto quick = [&](std::string name) { return [&, name] { done.push_back(name); }; };
     preparation.add(quick("quick"));
-    preparation.add([&] {
-        done.push_back("slow");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    });
+    preparation.add(slow);
+    preparation.add_steps([&](auto) { return done.push_back("step"), true; });
     preparation.add(quick("quick again"));
-    preparation.add_steps([&](auto) { return done.push_back("step"), false; });
-    preparation.add(quick("after"));
-    // Past the slow job, 50 ms are left: enough for a quick one and a step, though not for another slow one.
-    preparation.run_for(0.15);
-    EXPECT_THAT(done, ElementsAre("quick", "slow", "quick again", "step"));
+    preparation.add(slow);
+    // Past the slow job, half a second is left: the step begins in it, and so does a job of the quick kind,
+    // though the last job took a second; another of the slow kind would not fit.
+    preparation.run_for(1.5);
+    EXPECT_THAT(done, ElementsAre("quick", "slow", "step", "quick again"));
+}
+
+/// Runs a slice in each frame, with work of the frame's own before it and after it.
+struct SlicingFrames : System {
+    void on_input() override {
+        std::this_thread::sleep_for(before);
+        called = Preparation::Clock::now();
+        app().system<Preparation>().run_in_frame(seconds);
+    }
+    void on_commit() override { std::this_thread::sleep_for(after); }
+
+    double seconds = 0;
+    std::chrono::milliseconds before{};
+    std::chrono::milliseconds after{};
+    Preparation::Clock::time_point called;  ///< as the slice was asked for
+};
+
+/// A job that never ends, noting how far each of its slices reaches from its frame's start.
+std::vector<Preparation::Clock::duration>& addEndlessSteps(Preparation& preparation) {
+    auto reached = std::make_shared<std::vector<Preparation::Clock::duration>>();
+    preparation.add_steps([reached](Preparation::Clock::time_point until) {
+        reached->push_back(until - time().began);
+        return false;
+    });
+    return *reached;
 }
 
 TEST_F(Prepare, AFramesSliceCountsFromTheFramesStart) {
@@ -92,6 +121,42 @@ TEST_F(Prepare, AFramesSliceCountsFromTheFramesStart) {
     frames();
     preparation.run_in_frame(1);
     EXPECT_EQ(done, 6);
+}
+
+TEST_F(Prepare, AFramesWorkBeforeItsSliceIsTakenFromItButTheSliceNeverFallsUnderItsFloor) {
+    using namespace std::chrono_literals;
+    SlicingFrames& frame = application->system<SlicingFrames>();
+    Preparation& preparation = application->system<Preparation>();
+    const auto& reached = addEndlessSteps(preparation);
+    frame.seconds = 0.1;
+    frame.before = 30ms;
+    frames();
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_EQ(reached[0], 100ms);
+    // A budget that the frame has spent before its slice.
+    frame.seconds = 0.002;
+    frame.before = 5ms;
+    frames();
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_GE(reached[1] + application->time().began - frame.called, Preparation::least_in_frame);
+}
+
+TEST_F(Prepare, WhatAFrameDoesAfterItsSliceIsTakenFromTheNextSlicesForAFewFrames) {
+    using namespace std::chrono_literals;
+    SlicingFrames& frame = application->system<SlicingFrames>();
+    const auto& reached = addEndlessSteps(application->system<Preparation>());
+    frame.seconds = 0.1;
+    frames();
+    frame.after = 40ms;
+    frames();
+    frame.after = 0ms;
+    frames(10);
+    ASSERT_EQ(reached.size(), 12u);
+    EXPECT_GT(reached[1], 99ms);
+    EXPECT_LE(reached[2], 60ms);
+    EXPECT_GT(reached[3], reached[2]);
+    // Each frame keeps three quarters of it: 3 ms are left by the last.
+    EXPECT_GT(reached[11], 85ms);
 }
 
 TEST_F(Prepare, AJobThatGoesOnInSlicesFinishesBeforeTheNextBegins) {
