@@ -146,20 +146,17 @@ DrawingSteps::DrawingSteps(const Object& root) : _walk(root) {}
 DrawingSteps::~DrawingSteps() = default;
 
 bool DrawingSteps::advance(Clock::time_point until) {
-    Renderer* renderer = app().find<Renderer>();
-    Needs needs{_pictures, _models};
+    std::vector<std::shared_ptr<const Texture>> pictures;  // left to the frame that draws them
+    Needs needs{pictures, _models};
     bool first = true;
     const auto goes_on = [&] { return std::exchange(first, false) || Clock::now() < until; };
     while (!_walk.over()) {
         if (!goes_on()) return false;
-        if (const Object* object = _walk.next()) needs.look_at(*object, renderer != nullptr);
+        if (const Object* object = _walk.next()) needs.look_at(*object, false);
     }
     for (; _baked < _models.size(); ++_baked) {
         if (!goes_on()) return false;
         _models[_baked]->faces();
-    }
-    for (; renderer && _handed < _pictures.size(); ++_handed) {
-        if (!goes_on() || !renderer->prepare(*_pictures[_handed], until)) return false;
     }
     return true;
 }

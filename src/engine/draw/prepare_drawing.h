@@ -45,15 +45,15 @@ public:
 
     explicit DrawingSteps(const Object& root);
     ~DrawingSteps();
-    /// Looks through the tree, then bakes its models and hands its pictures to the renderer, until `until`
-    /// and at least one piece; true once all is done.
+    /// Looks through the tree, then bakes its models, until `until` and at least one piece; true once all is
+    /// done. Its pictures are left to the frame that first draws them: handed to the renderer ahead, they
+    /// could take the room of pictures that the screen still showing is about to draw.
     bool advance(Clock::time_point until);
 
 private:
     TreeWalk _walk;
     std::vector<Asset<Geometry>> _models;
-    std::vector<std::shared_ptr<const Texture>> _pictures;
-    std::size_t _baked = 0, _handed = 0;
+    std::size_t _baked = 0;
 };
 
 }  // namespace engine

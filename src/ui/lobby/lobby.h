@@ -67,8 +67,9 @@ private:
     std::deque<ShownText> textsToPrepare;
     int framesShown = 0;
     /// Then the loading doors that leaving the lobby shows, so that their first frame only enters them:
-    /// their scene built, the glyphs of the tips they may show drawn as the lobby's are, its models baked and
-    /// its pictures handed over.
+    /// their scene built, the glyphs of the tips they may show drawn as the lobby's are and its models baked.
+    /// Their pictures are not handed to the renderer here: they took the room of the lobby's pages not yet
+    /// opened, whose first frame then read theirs again.
     void prepareDoors(std::chrono::steady_clock::time_point until);
     std::optional<engine::DrawingSteps> doorsDrawing;
     bool doorsPrepared = false;
