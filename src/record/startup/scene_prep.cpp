@@ -13,6 +13,7 @@
 #include "engine/storage/save_file.h"
 #include "engine/storage/settings.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/widget.h"
 #include "equipment/equip.h"
 #include "record/core.h"
 #include "record/startup/play_prep.h"
@@ -231,6 +232,11 @@ void prepareScene(const std::string& scene) {
         });
     }
     prepare(Template::load("scene/" + scene));
+    // Its load takes the tree whole, so its widgets are placed here rather than in the frame that enters it.
+    preparation().add([scene] {
+        if (const Template built = Template::find("scene/" + scene); built && built.built())
+            engine::Widget::place_ahead(built.prototype());
+    });
     // As jobs of their own, so that a damaged save costs only the preparing.
     preparation().add([scene] { readFoldersOf(scene); });
     preparation().add([scene] {
