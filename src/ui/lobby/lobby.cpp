@@ -93,7 +93,8 @@ void lobby::on_start() {
     makeLobbyHero();
     lobbyHero->set_active(false);
     start(co_heroIdle());
-    hero_lobbyHero->checkStats(false, false);
+    // Connecting the bag sums the stats of the hero just made, as every check of the bag does: summing them
+    // before it as well only did the same work twice.
     inventory::instance()->connectToUi();
     if (std::exchange(record.bl_firstDeathReward, false)) ui_unboxing::instance()->openFirstDeathReward();
 }
