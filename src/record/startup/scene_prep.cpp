@@ -29,11 +29,14 @@ namespace {
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
 /// Each text a job of its own, in steps, since a whole scene's glyphs take longer than a slice, and a long
-/// text's new glyphs alone may.
-void prepareTexts(std::vector<ShownText> texts) {
+/// text's new glyphs alone may. With `forFirstFrame` their shaping is kept for the scene's first frame.
+void prepareTexts(std::vector<ShownText> texts, bool forFirstFrame = false) {
     engine::Fonts& fonts = engine::app().system<engine::Fonts>();
-    for (ShownText& shown : texts)
-        preparation().add_steps(fonts.prepare_in_steps(std::move(shown.text), shown.font, shown.rich));
+    for (ShownText& shown : texts) {
+        preparation().add_steps(
+            forFirstFrame ? fonts.prepare_for_first_frame(std::move(shown.text), shown.font, shown.rich)
+                          : fonts.prepare_in_steps(std::move(shown.text), shown.font, shown.rich));
+    }
 }
 
 /// Its prototype built in steps, its files composed on the worker while the jobs before it run.
@@ -45,7 +48,9 @@ void prepare(const Template& pre) {
     buildInSteps(pre);
     preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
-        listTextsToShow(preparation(), pre.prototype(), prepareTexts);  // a slice at a time
+        // A slice at a time.
+        listTextsToShow(preparation(), pre.prototype(),
+                        [](std::vector<ShownText> texts) { prepareTexts(std::move(texts)); });
     });
 }
 
@@ -152,10 +157,11 @@ void prepareLobby() {
          {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));
     // The heroes' cards, which a first start shows with the lobby's first frame: their texts are set as the
-    // choice opens, and their descriptions are the lobby's first texts to wrap.
+    // choice opens, and their descriptions are the lobby's first texts to wrap. That frame takes their
+    // shaping too, which a lobby without the choice lets go.
     preparation().add([] {
         engine::app().system<engine::Fonts>().prepare_line_breaks();
-        prepareTexts(heroChoiceTexts(Template::load("scene/lobby").prototype()));
+        prepareTexts(heroChoiceTexts(Template::load("scene/lobby").prototype()), true);
     });
     // The record and the installation's settings, which the lobby's first frame reads otherwise.
     preparation().add([] {
