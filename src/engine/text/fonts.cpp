@@ -113,7 +113,7 @@ std::optional<text::Paragraphs> Fonts::take_shaped(std::string_view utf8, Font f
     return shaped;
 }
 
-// Kept only for the first frame of the scene that comes next, which a slice of preparing precedes.
+// What was shaped for a scene's first frame is let go as that frame ends, whether it showed it or not.
 void Fonts::on_commit() {
     if (!std::exchange(_entering_scene, false)) return;
     _shaped_ahead.clear();
