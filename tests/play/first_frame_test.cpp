@@ -22,6 +22,7 @@
 #include "run/tutorial/storyCut.h"
 #include "support/play_fixture.h"
 #include "support/run_start.h"
+#include "ui/lobby/lobby.h"
 
 namespace murko {
 namespace {
@@ -133,6 +134,23 @@ TEST_F(FirstFrames, TheTutorialsFirstFrameFindsItsMonstersAndHintsBuilt) {
     std::set<std::string> monsters;
     for (const engine::Object* found : engine::find_all_with_tag("enemy")) monsters.insert(found->name());
     EXPECT_EQ(monsters, (std::set<std::string>{map::tutorialMonsters.begin(), map::tutorialMonsters.end()}));
+}
+
+// The hero whom the lobby's first frame stands on its stage was copied behind the start screen: the frame
+// takes that copy rather than copying the hero then, and leaves no other behind.
+TEST_F(FirstFrames, TheLobbyTakesTheHeroCopiedBehindTheStartScreen) {
+    size_t copiesAsLoaded = 0;
+    playtest::Driver& player = start({.prepare = [&](engine::Application& app) {
+        app.scene_loaded.add(app, [&](const std::string& scene) {
+            if (scene == "lobby") copiesAsLoaded = engine::spare_count(core::instance()->selectedHeroPre());
+        });
+    }});
+    player.wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+    const engine::Template chosen = core::instance()->selectedHeroPre();
+    EXPECT_EQ(copiesAsLoaded, 1u);
+    EXPECT_EQ(engine::spare_count(chosen), 0u);
+    ASSERT_TRUE(lobby::instance()->lobbyHero);
+    EXPECT_EQ(lobby::instance()->lobbyHero->source(), chosen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -17,6 +18,7 @@ namespace text {
 class GlyphAtlas;
 class LineBreaker;
 class Typefaces;
+struct Paragraphs;
 }  // namespace text
 
 /// The application's fonts, and the language that all text is set in.
@@ -47,6 +49,10 @@ public:
     /// most. A change of language between two calls shapes it again. The atlas ends the same as with
     /// `prepare`. The steps must not outlive the fonts.
     Steps prepare_in_steps(std::string utf8, Font font, bool rich = true);
+    /// As `prepare_in_steps`, for a text that the next scene's first frame shows, a frame that has much to
+    /// do: the first text block to show the text then takes its shaping from here and only breaks it into
+    /// lines. What that frame leaves unshown is let go as it ends.
+    Steps prepare_for_first_frame(std::string utf8, Font font, bool rich = true);
 
     /// Loads the language's rules for breaking lines, which the first text to wrap would load otherwise.
     void prepare_line_breaks();
@@ -59,10 +65,17 @@ public:
     /// first draws text. They live as long as the fonts.
     std::vector<const Texture*> glyph_pages() const;
 
+    void on_scene_change() override { _entering_scene = true; }
+    void on_commit() override;
+
 private:
     friend class TextBlock;
+    struct ShapedAhead;
 
     std::size_t prepared_key(std::string_view utf8, Font font, bool rich) const;
+    Steps steps_for(std::string utf8, Font font, bool rich, bool keep_shaped);
+    /// The shaping of the text made ahead for the block that first shows it, in this language; else none.
+    std::optional<text::Paragraphs> take_shaped(std::string_view utf8, Font font, bool rich);
 
     std::unique_ptr<text::Typefaces> _faces;
     std::unique_ptr<text::LineBreaker> _breaker;
@@ -71,6 +84,8 @@ private:
     int _shaped_count = 0;
     int _rules_changes = 0;  ///< of the language or its words: lines must break anew
     int _language_changes = 0;
+    std::vector<ShapedAhead> _shaped_ahead;  ///< for the next scene's first frame
+    bool _entering_scene = false;            ///< in the frame that enters a scene, until its end
 };
 
 }  // namespace engine

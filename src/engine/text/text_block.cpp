@@ -1,6 +1,8 @@
 #include "engine/text/text_block.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/content/asset.h"
 #include "engine/draw/draw_list.h"
@@ -123,9 +125,14 @@ TextBlock& TextBlock::set(Fonts& fonts, std::string_view text, const TextStyle& 
         state.fonts = &fonts;
         state.text = text;
         state.rules = fonts._rules_changes;
-        state.shaped = {.source = parse_rich_text(text, style.rich)};
-        state.shaped.pieces = text::shape(state.shaped.source, *fonts._faces, style.font == Font::heading);
-        ++fonts._shaped_count;
+        if (std::optional<text::Paragraphs> ahead = fonts.take_shaped(text, style.font, style.rich)) {
+            state.shaped = std::move(*ahead);
+        } else {
+            state.shaped = {.source = parse_rich_text(text, style.rich)};
+            state.shaped.pieces =
+                text::shape(state.shaped.source, *fonts._faces, style.font == Font::heading);
+            ++fonts._shaped_count;
+        }
     }
     state.style = style;
     state.box = box;

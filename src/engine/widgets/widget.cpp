@@ -1,6 +1,7 @@
 #include "engine/widgets/widget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/type.h"
 
@@ -88,10 +89,25 @@ ENGINE_COMPONENT(Widget);
 
 void Widget::on_create() {
     // Inactive widgets are placed too, so that code may move them before they are first shown.
-    if (_placed_in) return;
+    if (_placed_in || std::exchange(_placed_ahead, false)) return;
     const Rect parent = parent_rect();
     follow(parent);
     place_below(object(), rect_within(parent));
+}
+
+// A top object's widget follows an empty rectangle, as it will once the holder has handed the object to the
+// scene; what its children hold on to is the holder-free tree's own.
+void Widget::place_ahead(const Object& holder) {
+    for (Object* top : holder.children_view()) {
+        if (auto* widget = top->get<Widget>(); widget && !widget->_placed_ahead) {
+            widget->follow(Rect{});
+            widget->_placed_in = {};
+            widget->_placed_ahead = true;
+            place_below(*top, widget->rect_within(Rect{}));
+        } else if (!widget) {
+            place_below(*top, Rect{});
+        }
+    }
 }
 
 Rect Widget::parent_rect() const {

@@ -89,6 +89,11 @@ public:
     /// Catches up with its parent's rectangle. The engine calls this.
     void follow_parent();
 
+    /// Places the widgets of a tree built ahead of its scene, such as a scene's prototype that its load
+    /// will take whole, as their creation would: it then finds them placed and has nothing to work out. The
+    /// top objects of the tree are to be the scene's. A copy of it is placed as it is created, as any is.
+    static void place_ahead(const Object& holder);
+
 private:
     void on_create() override;
     Rect parent_rect() const;
@@ -107,6 +112,9 @@ private:
     std::optional<Insets> _fill;  ///< turned into the anchor, size and offset when first placed
     Vec2 _anchor_point;           ///< in the parent's space, as last included in the local position
     Ref<Object> _placed_in;
+    /// Placed with no parent widget before its tree entered the scene, for want of whom `_placed_in` is
+    /// empty.
+    bool _placed_ahead = false;
 };
 
 }  // namespace engine

@@ -187,7 +187,8 @@ void quest_manager::setDailyQuest() {
 void quest_manager::setNormalQuest() {
     ar_normalQuest = shared(standingQuests());
     changedSinceStored = true;
-    save();
+    // Only the list made here: the daily one is stored as it is made or read as it was stored.
+    if (!core::instance() || !core::instance()->nowResetAll) writeQuests("ar_normalQuest", ar_normalQuest);
 }
 
 void quest_manager::sortQuestList() {

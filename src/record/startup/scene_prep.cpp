@@ -13,6 +13,7 @@
 #include "engine/storage/save_file.h"
 #include "engine/storage/settings.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/widget.h"
 #include "equipment/equip.h"
 #include "record/core.h"
 #include "record/startup/play_prep.h"
@@ -28,11 +29,14 @@ namespace {
 engine::Preparation& preparation() { return engine::app().system<engine::Preparation>(); }
 
 /// Each text a job of its own, in steps, since a whole scene's glyphs take longer than a slice, and a long
-/// text's new glyphs alone may.
-void prepareTexts(std::vector<ShownText> texts) {
+/// text's new glyphs alone may. With `forFirstFrame` their shaping is kept for the scene's first frame.
+void prepareTexts(std::vector<ShownText> texts, bool forFirstFrame = false) {
     engine::Fonts& fonts = engine::app().system<engine::Fonts>();
-    for (ShownText& shown : texts)
-        preparation().add_steps(fonts.prepare_in_steps(std::move(shown.text), shown.font, shown.rich));
+    for (ShownText& shown : texts) {
+        preparation().add_steps(
+            forFirstFrame ? fonts.prepare_for_first_frame(std::move(shown.text), shown.font, shown.rich)
+                          : fonts.prepare_in_steps(std::move(shown.text), shown.font, shown.rich));
+    }
 }
 
 /// Its prototype built in steps, its files composed on the worker while the jobs before it run.
@@ -44,7 +48,9 @@ void prepare(const Template& pre) {
     buildInSteps(pre);
     preparation().add([pre] { engine::prepare_drawing(pre.prototype()); });
     preparation().add([pre] {
-        listTextsToShow(preparation(), pre.prototype(), prepareTexts);  // a slice at a time
+        // A slice at a time.
+        listTextsToShow(preparation(), pre.prototype(),
+                        [](std::vector<ShownText> texts) { prepareTexts(std::move(texts)); });
     });
 }
 
@@ -151,15 +157,25 @@ void prepareLobby() {
          {"ui/items/page_button", "ui/items/reinforce_page_button", "ui/lobby/quest_row", "equip/base/wear"})
         prepare(Template::load(path));
     // The heroes' cards, which a first start shows with the lobby's first frame: their texts are set as the
-    // choice opens, and their descriptions are the lobby's first texts to wrap.
+    // choice opens, and their descriptions are the lobby's first texts to wrap. That frame takes their
+    // shaping too, which a lobby without the choice lets go.
     preparation().add([] {
         engine::app().system<engine::Fonts>().prepare_line_breaks();
-        prepareTexts(heroChoiceTexts(Template::load("scene/lobby").prototype()));
+        prepareTexts(heroChoiceTexts(Template::load("scene/lobby").prototype()), true);
     });
     // The record and the installation's settings, which the lobby's first frame reads otherwise.
     preparation().add([] {
         core::mainFile();
         engine::app().system<engine::Settings>();
+    });
+    // The chosen hero, whom the lobby's first frame stands on its stage: the copy made here is the one it
+    // takes. A hero chosen meanwhile is copied then, and this one goes with the scene it was made for.
+    preparation().add([] {
+        const Template scene = Template::find("scene/lobby");
+        const core* record = core::instance()         ? &*core::instance()
+                             : scene && scene.built() ? scene.prototype().get_below<core>(engine::Search::all)
+                                                      : nullptr;
+        if (record) engine::make_spare_for_next_scene(record->selectedHeroPre());
     });
 }
 
@@ -231,6 +247,11 @@ void prepareScene(const std::string& scene) {
         });
     }
     prepare(Template::load("scene/" + scene));
+    // Its load takes the tree whole, so its widgets are placed here rather than in the frame that enters it.
+    preparation().add([scene] {
+        if (const Template built = Template::find("scene/" + scene); built && built.built())
+            engine::Widget::place_ahead(built.prototype());
+    });
     // As jobs of their own, so that a damaged save costs only the preparing.
     preparation().add([scene] { readFoldersOf(scene); });
     preparation().add([scene] {

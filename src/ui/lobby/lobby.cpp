@@ -12,6 +12,7 @@
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
@@ -93,7 +94,8 @@ void lobby::on_start() {
     makeLobbyHero();
     lobbyHero->set_active(false);
     start(co_heroIdle());
-    hero_lobbyHero->checkStats(false, false);
+    // Connecting the bag sums the stats of the hero just made, as every check of the bag does: summing them
+    // before it as well only did the same work twice.
     inventory::instance()->connectToUi();
     if (std::exchange(record.bl_firstDeathReward, false)) ui_unboxing::instance()->openFirstDeathReward();
 }
@@ -142,6 +144,7 @@ void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
                 doorsPrepared = true;
                 return;
             }
+            engine::Widget::place_ahead(scene.prototype());  // their load takes the tree whole
             // Its one text is the tip that its first frame picks: all of them go the way of the lobby's
             // texts, from the next frame on.
             if (const auto* load = scene.prototype().get_below<sceneLoad>(engine::Search::all);

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+
 #include "engine/base/random.h"
 #include "engine/text/fonts.h"
 #include "support/engine_fixture.h"
@@ -130,6 +134,48 @@ TEST_F(TextBlockTest, ShapesAgainOnlyForANewTextFontOrLanguage) {
     EXPECT_NE(set("Gold", {.font = Font::heading}).size().x, body);
     fonts().set_language("de");
     EXPECT_EQ(set("Gold", {.font = Font::heading}).size().x, body);
+}
+
+// A text shaped ahead for the next scene's first frame is taken by the first block that shows it, which lays
+// it out as one shaped there would. What that frame leaves unshown is let go as it ends, and the shaping of
+// another language is not taken.
+TEST_F(TextBlockTest, TakesOnceATextShapedAheadForTheFirstFrame) {
+    const std::string text = "A <color=#ff0000>quick</color> fox <sprite name=dia> leaps the gate";
+    const TextStyle style{.size = 40, .wrap = true};
+    const Rect box = Rect::between({}, {200, 400});
+    const auto shownIn = [&](TextBlock& block) {
+        block.set(fonts(), text, style, box);
+        return std::pair(block.lines(), block.size());
+    };
+    const auto shapeAhead = [&] {
+        const Fonts::Steps steps = fonts().prepare_for_first_frame(text, style.font);
+        while (!steps(std::chrono::steady_clock::time_point::max())) {
+        }
+    };
+    TextBlock here;
+    const auto shapedHere = shownIn(here);
+    ASSERT_EQ(fonts().shaped_count(), 1);
+
+    shapeAhead();
+    TextBlock first, second;
+    EXPECT_EQ(shownIn(first), shapedHere);
+    EXPECT_EQ(fonts().shaped_count(), 1);
+    EXPECT_EQ(shownIn(second), shapedHere);
+    EXPECT_EQ(fonts().shaped_count(), 2) << "taken once";
+
+    define("scene/next", "children: {}");
+    shapeAhead();
+    application->load_scene("next");
+    frames();
+    TextBlock afterTheFirstFrame;
+    shownIn(afterTheFirstFrame);
+    EXPECT_EQ(fonts().shaped_count(), 3);
+
+    shapeAhead();
+    fonts().set_language("de");
+    TextBlock inAnotherLanguage;
+    shownIn(inAnotherLanguage);
+    EXPECT_EQ(fonts().shaped_count(), 4);
 }
 
 TEST_F(TextBlockTest, PreparesATextOnceInEachLanguage) {

@@ -1,6 +1,10 @@
 #include "engine/widgets/layout.h"
 
+#include <chrono>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/enum_names.h"
 #include "engine/draw/sprite.h"
@@ -219,6 +223,80 @@ TEST_F(Widgets, ImagesKeepTheirCornersAndFillByArea) {
         }
         EXPECT_NEAR(area, c.area, 1) << enum_name(c.towards);
         EXPECT_LT(distance(last, c.last_corner), 0.1f) << enum_name(c.towards);
+    }
+}
+
+// A scene's tree placed before its load, whether the load takes it whole or copies it, is where one placed as
+// it enters is, to the last bit: as the scene is loaded, before any layout, and on a taller screen after.
+TEST_F(Widgets, AScenePlacedAheadIsWhereOnePlacedAsItEntersIs) {
+    define("scene/screen", R"(
+children:
+  ui:
+    Widget: {}
+    Canvas: {camera: camera}
+    children:
+      camera: {Camera: {}, position: [0, 0, -1280]}
+      box:
+        Widget: {anchor: top_edge, size: [-40, 600], pivot: [0.5, 1]}
+        position: [0, -20]
+        children:
+          plain:
+            children:
+              inner:
+                Widget: {fill: [10, 20, 30, 40]}
+                children:
+                  cell: {Widget: {anchor: [0, 0, 0.5, 1], size: [-4, -8], pivot: 0}, position: [2, 4]}
+                  hidden: {Widget: {anchor: right_edge, size: [50, -10]}, active: false}
+          side: {Widget: {anchor: bottom_right, size: 30, pivot: 1}}
+  bare:
+    children:
+      corner: {Widget: {anchor: top_right, size: 10}, position: [-5, -5]})");
+    const char* const paths[] = {
+        "ui/box",      "ui/box/plain/inner", "ui/box/plain/inner/cell", "ui/box/plain/inner/hidden",
+        "ui/box/side", "bare/corner"};
+    std::vector<Vec3> seen;
+    const auto look = [&] {
+        for (const char* path : paths) {
+            const std::string_view whole(path);
+            const size_t slash = whole.find('/');
+            seen.push_back(
+                find_named(whole.substr(0, slash))->find(whole.substr(slash + 1))->local_position());
+        }
+    };
+    application->scene_loaded.add(*application, [&](const std::string&) { look(); });
+    const auto shown = [&] {
+        frames();
+        find_named("ui")->find("box/plain/inner/hidden")->set_active(true);
+        application->device().screen_size = {720, 1680};
+        frames();
+        look();
+        application->device().screen_size = {720, 1280};
+        return std::exchange(seen, {});
+    };
+    const auto placeAhead = [] { Widget::place_ahead(Template::load("scene/screen").prototype()); };
+    application->load_scene("screen");
+    const std::vector<Vec3> asEntered = shown();
+    const struct {
+        const char* how;
+        std::function<void()> load;
+    } cases[] = {
+        {"taken",
+         [&] {
+             while (!application->prepare_scene("screen", std::chrono::steady_clock::time_point::max())) {
+             }
+             placeAhead();
+             application->load_scene("screen");
+         }},
+        {"copied",
+         [&] {
+             placeAhead();
+             application->load_scene("screen");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.load();
+        EXPECT_EQ(shown(), asEntered);
     }
 }
 
