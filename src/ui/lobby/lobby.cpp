@@ -144,7 +144,7 @@ void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
                 doorsPrepared = true;
                 return;
             }
-            engine::Widget::place_ahead(scene.prototype());  // their load takes the tree whole
+            engine::Widget::place_ahead(scene.prototype());  // for their load, when it takes the tree whole
             // Its one text is the tip that its first frame picks: all of them go the way of the lobby's
             // texts, from the next frame on.
             if (const auto* load = scene.prototype().get_below<sceneLoad>(engine::Search::all);
