@@ -158,23 +158,15 @@ void countCopy(std::vector<std::pair<Template, size_t>>& copies, const Template&
     ++(found != copies.end() ? *found : copies.emplace_back(pre, 0)).second;
 }
 
-/// The hero that a new run's first frame makes, with the skills and passives that it starts with; when the
-/// run goes on, what its save makes anew in that frame instead: the hero, its skills and what lies on the
-/// floor.
-std::vector<std::pair<Template, size_t>> runCopies() {
+Template newRunHero() {
     const core& record = *core::instance();
-    if (!record.bl_continueGame) {
-        const Template pre = record.start_hero ? record.start_hero : record.selectedHeroPre();
-        std::vector<std::pair<Template, size_t>> copies{{pre, 1}};
-        if (const hero* starting = pre.prototype().get_below<hero>(engine::Search::all)) {
-            for (const auto* kinds : {&starting->ar_baseSkill, &starting->ar_passive}) {
-                for (const Template& gear : *kinds) {
-                    if (gear) countCopy(copies, gear);
-                }
-            }
-        }
-        return copies;
-    }
+    return record.start_hero ? record.start_hero : record.selectedHeroPre();
+}
+
+/// The hero that a new run's first frame makes; when the run goes on, what its save makes anew in that
+/// frame instead: the hero, its skills and what lies on the floor.
+std::vector<std::pair<Template, size_t>> runCopies() {
+    if (!core::instance()->bl_continueGame) return {{newRunHero(), 1}};
     std::vector<std::pair<Template, size_t>> copies;
     for (const std::string& path : engine::AutoSaveManager::stored_templates(core::path_saveFileName_play)) {
         const Template pre = path.empty() ? Template() : Template::find(path);
@@ -200,6 +192,19 @@ std::vector<std::pair<Template, size_t>> furnishingCopies(const map& floor, cons
     return copies;
 }
 
+/// The skills and passives that a new run's hero starts with.
+std::vector<std::pair<Template, size_t>> startingGearCopies() {
+    std::vector<std::pair<Template, size_t>> copies;
+    if (const hero* starting = newRunHero().prototype().get_below<hero>(engine::Search::all)) {
+        for (const auto* kinds : {&starting->ar_baseSkill, &starting->ar_passive}) {
+            for (const Template& gear : *kinds) {
+                if (gear) countCopy(copies, gear);
+            }
+        }
+    }
+    return copies;
+}
+
 /// The run's first frame makes the hero, covers the floor with fog, builds it and furnishes it, or restores
 /// what the save holds: the hero, veils, blocks, tiles, barrels and monsters are copied here instead, for it
 /// to take. What it does not take is let go as the floor is built.
@@ -211,8 +216,12 @@ void prepareFirstFloorCopies() {
     auto copies = runCopies();
     const bool furnished = !core::instance()->bl_continueGame;
     std::ranges::move(maps.front()->firstCopies(layouts, conceptCode, furnished), std::back_inserter(copies));
-    if (furnished)
+    if (furnished) {
         std::ranges::move(furnishingCopies(*maps.front(), conceptCode), std::back_inserter(copies));
+        // Last, as each kind is looked for in the order in which it was first copied, and the floor takes
+        // over a thousand veils, blocks and tiles after the gear's few.
+        std::ranges::move(startingGearCopies(), std::back_inserter(copies));
+    }
     for (const auto& [from, count] : copies) {
         if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {
