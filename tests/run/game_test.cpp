@@ -169,7 +169,8 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
 }
 
 // The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks,
-// tiles, veils, stairs and, for the act's three first kinds of monster, three of each.
+// tiles, veils, stairs, traps, pickups and ambience, for the act's three first kinds of monster three of
+// each, and the hero's starting skills.
 TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedAtOnce) {
     const auto enterFirstFloor = [&](bool madeAhead) {
         size_t walls = 0;
@@ -179,6 +180,11 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
                              engine::spare_count(wallTile()));
             EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_entrance), 1u);
+            EXPECT_EQ(engine::spare_count(map::instance()->pre_trap_spear), size_t{map::trapsPerFloor});
+            EXPECT_EQ(engine::spare_count(map::instance()->pre_chest), 1u);
+            EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
+            for (const Template& skill : hero::instance()->ar_baseSkill)
+                EXPECT_GE(engine::spare_count(skill), 1u) << skill.path();
             for (const char* monster :
                  {"object/enemy/1/mon/mon0", "object/enemy/1/mon/mon1", "object/enemy/1/mon/mon2"})
                 EXPECT_EQ(engine::spare_count(Template::load(monster)), 3u) << monster;

@@ -27,6 +27,7 @@
 #include "run/floor/map.h"
 #include "run/game.h"
 #include "run/tutorial/storyCut.h"
+#include "units/hero/hero.h"
 #include "units/monsters/enemy.h"
 #include "units/obj.h"
 
@@ -152,18 +153,54 @@ std::pair<std::vector<map::grid>, std::string> firstFloor() {
     return {std::move(layouts), std::to_string(core::currentRealAct())};
 }
 
+void countCopy(std::vector<std::pair<Template, size_t>>& copies, const Template& pre) {
+    const auto found = std::ranges::find(copies, pre, &std::pair<Template, size_t>::first);
+    ++(found != copies.end() ? *found : copies.emplace_back(pre, 0)).second;
+}
+
+Template newRunHero() {
+    const core& record = *core::instance();
+    return record.start_hero ? record.start_hero : record.selectedHeroPre();
+}
+
 /// The hero that a new run's first frame makes; when the run goes on, what its save makes anew in that
 /// frame instead: the hero, its skills and what lies on the floor.
 std::vector<std::pair<Template, size_t>> runCopies() {
-    const core& record = *core::instance();
-    if (!record.bl_continueGame)
-        return {{record.start_hero ? record.start_hero : record.selectedHeroPre(), 1}};
+    if (!core::instance()->bl_continueGame) return {{newRunHero(), 1}};
     std::vector<std::pair<Template, size_t>> copies;
     for (const std::string& path : engine::AutoSaveManager::stored_templates(core::path_saveFileName_play)) {
         const Template pre = path.empty() ? Template() : Template::find(path);
         if (!pre) continue;
-        const auto found = std::ranges::find(copies, pre, &std::pair<Template, size_t>::first);
-        ++(found != copies.end() ? *found : copies.emplace_back(pre, 0)).second;
+        countCopy(copies, pre);
+    }
+    return copies;
+}
+
+/// What a new first floor is furnished with besides its monsters and barrels: at most so many traps of each
+/// kind, a pickup of each kind, and the tileset's ambience when it has one.
+std::vector<std::pair<Template, size_t>> furnishingCopies(const map& floor, const std::string& conceptCode) {
+    std::vector<std::pair<Template, size_t>> copies;
+    if (!game::bl_tut0()) {
+        copies.emplace_back(floor.pre_trap_spear, map::trapsPerFloor);
+        copies.emplace_back(floor.pre_trap_bomb, map::trapsPerFloor);
+    }
+    for (const Template* pickup : {&floor.pre_heart, &floor.pre_energy, &floor.pre_chest})
+        copies.emplace_back(*pickup, 1);
+    if (const Template ambience = Template::find("tileset/" + conceptCode + "/ambience"))
+        copies.emplace_back(ambience, 1);
+    std::erase_if(copies, [](const auto& copy) { return !copy.first; });
+    return copies;
+}
+
+/// The skills and passives that a new run's hero starts with.
+std::vector<std::pair<Template, size_t>> startingGearCopies() {
+    std::vector<std::pair<Template, size_t>> copies;
+    if (const hero* starting = newRunHero().prototype().get_below<hero>(engine::Search::all)) {
+        for (const auto* kinds : {&starting->ar_baseSkill, &starting->ar_passive}) {
+            for (const Template& gear : *kinds) {
+                if (gear) countCopy(copies, gear);
+            }
+        }
     }
     return copies;
 }
@@ -177,8 +214,14 @@ void prepareFirstFloorCopies() {
     if (maps.empty()) return;
     const auto [layouts, conceptCode] = firstFloor();
     auto copies = runCopies();
-    std::ranges::move(maps.front()->firstCopies(layouts, conceptCode, !core::instance()->bl_continueGame),
-                      std::back_inserter(copies));
+    const bool furnished = !core::instance()->bl_continueGame;
+    std::ranges::move(maps.front()->firstCopies(layouts, conceptCode, furnished), std::back_inserter(copies));
+    if (furnished) {
+        std::ranges::move(furnishingCopies(*maps.front(), conceptCode), std::back_inserter(copies));
+        // Last, as each kind is looked for in the order in which it was first copied, and the floor takes
+        // over a thousand veils, blocks and tiles after the gear's few.
+        std::ranges::move(startingGearCopies(), std::back_inserter(copies));
+    }
     for (const auto& [from, count] : copies) {
         if (count == 0) continue;
         preparation().add_steps([from, left = count](auto until) mutable {

@@ -33,6 +33,7 @@ public:
         return cell.x >= 0 && cell.x <= maxCx && cell.y >= 0 && cell.y <= maxCy;
     }
     static constexpr int monstersPerFloor = 8;  ///< on a normal floor, each of the act's kinds as likely
+    static constexpr int trapsPerFloor = 3;     ///< bombs and spears together
     static constexpr int BLOCKCODE_NONE = 0, BLOCKCODE_START = 1, BLOCKCODE_HARD = 2, BLOCKCODE_ROCK = 3,
                          BLOCKCODE_DOOR = 4, BLOCKCODE_END = 5, BLOCKCODE_BOSS = 6, BLOCKCODE_BOSSDOOR = 7,
                          BLOCKCODE_A = 8, BLOCKCODE_B = 9, BLOCKCODE_C = 10, BLOCKCODE_D = 11;

@@ -15,7 +15,6 @@
 namespace murko {
 namespace {
 
-constexpr int trapsPerFloor = 3;
 constexpr float campVisitorChance = 0.1f;
 constexpr float sewerBossChance = 0.3f;
 constexpr float sewerBarrelMonsterChance = 0.2f;

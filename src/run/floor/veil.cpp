@@ -22,9 +22,12 @@ void veil::describe(Type<veil>& type) {
 }
 ENGINE_COMPONENT(veil);
 
-void veil::on_create() { sr = object().get_below<engine::SpriteRenderer>(); }
-void veil::on() { sr->set_enabled(true); }
-void veil::off() { sr->set_enabled(false); }
+engine::SpriteRenderer& veil::look() {
+    if (!sr) sr = object().get_below<engine::SpriteRenderer>();
+    return *sr;
+}
+void veil::on() { look().set_enabled(true); }
+void veil::off() { look().set_enabled(false); }
 
 void objVeil::describe(Type<objVeil>& type) {
     type.field("skin", &objVeil::skin);

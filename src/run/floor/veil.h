@@ -14,7 +14,9 @@ public:
     void off();
 
 private:
-    void on_create() override;
+    /// Found when first switched: a floor wakes a thousand veils at once, and switches only those that it
+    /// reveals.
+    engine::SpriteRenderer& look();
 
     Ref<engine::SpriteRenderer> sr;
 };
