@@ -1,11 +1,23 @@
 #include "engine/base/value.h"
 
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace engine {
 
 static std::string located(const Origin& origin, const std::string& problem) {
     return origin.file ? *origin.file + ":" + std::to_string(origin.line) + ": " + problem : problem;
+}
+
+// The worker reads files too.
+const std::string* Origin::file_named(std::string_view name) {
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> names;
+    const std::lock_guard hold(lock);
+    auto found = names.find(name);
+    if (found == names.end()) found = names.emplace(name).first;
+    return &*found;
 }
 
 ContentError::ContentError(const Origin& origin, const std::string& problem)

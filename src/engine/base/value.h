@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,7 +12,12 @@ namespace engine {
 
 /// Where a value was written. Empty for values made by code or read from a save.
 struct Origin {
-    std::shared_ptr<const std::string> file;
+    /// The one copy of a file's name, kept until the program ends, which every value read from the file
+    /// points to. A plain pointer rather than a shared one: each of the many values that content files
+    /// make is eight bytes smaller for it, and copying a tree no longer counts up and down for each value.
+    static const std::string* file_named(std::string_view name);
+
+    const std::string* file = nullptr;
     int line = 0;
 };
 

@@ -115,6 +115,13 @@ void Resources::stop_building() {
     for (auto& [path, handle] : _templates) handle.stop_building();
 }
 
+void Resources::compose_for_reload(const Template& scene) {
+    if (_composed_for_reload != scene) _composed_for_reload.drop_composed_for_reload();
+    _composed_for_reload = scene;
+    scene.prepare_ahead();
+    scene._entry->composed_for_reload = scene._entry->building != nullptr;
+}
+
 std::shared_ptr<const detail::AssetEntry> Resources::find_asset(const std::type_info& type,
                                                                 std::string_view path,
                                                                 detail::AssetLoader load) {

@@ -55,6 +55,12 @@ public:
     /// Drops the prototypes still being built a slice at a time, while the world that holds their objects
     /// is still there.
     void stop_building();
+    /// Has the worker compose the files of a scene whose prototype has just become the scene, so that a
+    /// load of it that cannot wait, such as the lobby's after a change of language, only has the objects
+    /// to make. Those composed so for the scene before go, unless something has asked for them since: a
+    /// loading screen that leads back to that scene composes them anyway, and the lobby's files, held
+    /// through a run, took 1.5 to 3.5 MiB.
+    void compose_for_reload(const Template& scene);
     std::shared_ptr<const detail::AssetEntry> find_asset(const std::type_info& type, std::string_view path,
                                                          detail::AssetLoader load);
     std::shared_ptr<const detail::AssetEntry> inline_asset(const std::type_info& type, const Value& source,
@@ -73,7 +79,8 @@ private:
     ByName<ByName<std::shared_ptr<const detail::AssetEntry>>> _assets;  ///< by type, then path
     /// By type, then the hash of their source.
     ByName<std::multimap<std::size_t, std::shared_ptr<const detail::AssetEntry>>> _inline_assets;
-    Worker _worker;  ///< last, so that it stops before what its jobs read goes
+    Template _composed_for_reload;  ///< the scene whose files compose_for_reload() last composed
+    Worker _worker;                 ///< last, so that it stops before what its jobs read goes
 };
 
 /// Plain scalars become null, booleans or numbers where they read as such; quoted ones stay text.

@@ -57,6 +57,8 @@ private:
     friend class Resources;
 
     void stop_building() const;
+    /// Drops the files that take_prototype() had composed again, unless they have been asked for since.
+    void drop_composed_for_reload() const;
 
     std::shared_ptr<Entry> _entry;
 };

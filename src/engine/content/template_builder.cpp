@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/content/blueprint.h"
@@ -211,6 +212,7 @@ const std::string& Template::name() const { return _entry ? prototype().name() :
 
 Object& Template::prototype() const {
     if (!_entry) throw std::logic_error("use of an empty template");
+    _entry->composed_for_reload = false;
     if (!_entry->prototype) {
         // Taken out first, in case the building asks for this prototype itself.
         if (const auto building = std::move(_entry->building)) {
@@ -224,6 +226,7 @@ Object& Template::prototype() const {
 
 bool Template::prepare(std::chrono::steady_clock::time_point until) const {
     if (!_entry) throw std::logic_error("use of an empty template");
+    _entry->composed_for_reload = false;
     if (_entry->prototype) {
         _entry->building = nullptr;
         return true;
@@ -240,7 +243,9 @@ bool Template::prepare(std::chrono::steady_clock::time_point until) const {
 }
 
 void Template::prepare_ahead() const {
-    if (_entry && !_entry->prototype && !_entry->building)
+    if (!_entry) return;
+    _entry->composed_for_reload = false;
+    if (!_entry->prototype && !_entry->building)
         _entry->building = std::make_unique<TemplateBuilder>(_entry->path);
 }
 
@@ -250,14 +255,19 @@ Object& Template::take_prototype() const {
     Object& root = prototype();
     _entry->prototype = nullptr;
     app().world().release_prototype(root);
-    // The files are composed again on the worker, so that a load that cannot wait, such as the lobby's
-    // after a change of language, only has the objects to make.
-    prepare_ahead();
+    resources().compose_for_reload(*this);
     return root;
 }
 
 void Template::stop_building() const {
     if (_entry) _entry->building = nullptr;
+}
+
+// Nothing has built from the files, so only the worker's side is left to free, and the worker frees it: a
+// large blueprint takes milliseconds.
+void Template::drop_composed_for_reload() const {
+    if (!_entry || !std::exchange(_entry->composed_for_reload, false)) return;
+    resources().worker().post([spent = std::shared_ptr<TemplateBuilder>(std::move(_entry->building))] {});
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ struct Template::Entry {
     std::string path;
     Ref<Object> prototype;
     std::unique_ptr<TemplateBuilder> building;  ///< while prepare() works on it
+    /// The files in `building` were composed again by take_prototype(), and nothing has asked for them since.
+    bool composed_for_reload = false;
 };
 
 }  // namespace engine

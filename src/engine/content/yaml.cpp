@@ -20,7 +20,7 @@ Value plain_scalar(std::string text) {
 
 class YamlParser {
 public:
-    YamlParser(std::string_view text, const std::string& file) : _file(std::make_shared<std::string>(file)) {
+    YamlParser(std::string_view text, const std::string& file) : _file(Origin::file_named(file)) {
         yaml_parser_initialize(&_parser);
         yaml_parser_set_input_string(
             &_parser, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()), text.size());
@@ -111,7 +111,7 @@ private:
         return entries;
     }
 
-    std::shared_ptr<const std::string> _file;
+    const std::string* _file;
     yaml_parser_t _parser{};
     yaml_event_t _event{};
     Value _anchors;

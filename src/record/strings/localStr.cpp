@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/content/resources.h"
@@ -150,6 +152,13 @@ void localStr::readTable(const localStr& settings) {
     *state = {readRows(settings.filePath), number,
               number == english ? settings.font_eng : settings.font_global, settings.font_global,
               settings.filePath};
+    // Only the chosen language is looked up, and choosing another reads the table again: the other
+    // languages' texts held 1.1 of the table's 1.2 MiB. The worker frees their ten thousand pieces.
+    auto others = std::make_shared<Rows>();
+    for (size_t other = 0; other < state->ar_str.size(); ++other) {
+        if (std::cmp_not_equal(other, number)) others->push_back(std::exchange(state->ar_str[other], {}));
+    }
+    engine::resources().worker().post([others = std::move(others)] {});
     auto& fonts = engine::app().system<engine::Fonts>();
     fonts.set_language(all_languages[number].code);
     fonts.set_unbroken_words(unbroken_words(number));

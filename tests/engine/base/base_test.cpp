@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,6 +6,8 @@
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/base/value.h"
+#include "engine/content/resources.h"
 
 namespace engine {
 namespace {
@@ -75,6 +78,20 @@ TEST(Random, IntegersLeaveOutTheUpperBound) {
     for (int i = 0; i < 200; ++i) seen.insert(random.integer(-1, 3));
     EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
     EXPECT_EQ(random.integer(5, 5), 5);
+}
+
+// Values point to one kept copy of their file's name: a value taken out of a file that is gone must still
+// name it in its faults.
+TEST(Values, NameTheirFileAndLineAfterTheFileIsGone) {
+    Value hp;
+    {
+        const Value file = parse_yaml("monster:\n  hp: high\n", "monster.yaml");
+        hp = file.at("monster").at("hp");
+    }
+    EXPECT_THAT([&] { hp.as_integer(); }, testing::ThrowsMessage<ContentError>(
+                                              testing::HasSubstr("monster.yaml:2: expected a whole number")));
+    EXPECT_EQ(parse_yaml("hp: 1", "monster.yaml").origin.file, hp.origin.file);
+    EXPECT_NE(parse_yaml("hp: 1", "hero.yaml").origin.file, hp.origin.file);
 }
 
 }  // namespace
