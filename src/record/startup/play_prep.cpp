@@ -259,9 +259,10 @@ void prepareToPlay(const std::string& scene) {
     preparation().add([scene] {
         if (localStr::tableRead()) prepareText(numberCharacters());
         const auto queued = std::make_shared<Queued>();
-        // The loading doors, which leaving the lobby shows first: composed on the worker meanwhile, which
-        // leaves the frame that shows them only their making. Built here, they would hold up the start.
-        if (scene == "lobby") {
+        // The loading doors, which leaving the lobby or a run shows first: composed on the worker meanwhile,
+        // which leaves the frame that shows them only their making. Built here, they would hold up the start.
+        // Asked for again behind the run's doors, so that the files they were composed from stay through it.
+        if (scene == "lobby" || scene == "game") {
             preparation().add([] { Template::find("scene/sceneLoad").prepare_ahead(); });
         }
         if (scene == "game") {
