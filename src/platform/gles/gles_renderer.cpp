@@ -27,12 +27,13 @@ constexpr int smooth_samples = 4;
 /// A driver that draws on the processor keeps its textures on the heap. Left to itself the allocator soon
 /// stops mapping such blocks apart, and the room of a dropped picture then never goes back to the system.
 /// Fixing that threshold fixes the one for handing the heap's free top back at its default of 128 KiB,
-/// and the room that the driver makes for each frame and frees after it went back every frame, to be
-/// faulted in again a page at a time in the next: 400 faults, 1.2 to 2.5 ms a frame in the lobby.
+/// and the room that the driver makes for each frame and frees after it (1.5 MiB a lobby frame, 0.7 a
+/// floor's) went back after every frame, to be faulted in again a page at a time in the next: 400 faults
+/// and 1.2 to 2.5 ms a lobby frame. Kept up to 8 MiB, 2 MiB more stayed to the end of ten runs than at 4.
 void keep_large_blocks_apart() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
