@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -25,11 +26,38 @@ constexpr int smooth_samples = 4;
 
 /// A driver that draws on the processor keeps its textures on the heap. Left to itself the allocator soon
 /// stops mapping such blocks apart, and the room of a dropped picture then never goes back to the system.
+/// Fixing that threshold fixes the one for handing the heap's free top back at its default of 128 KiB,
+/// and the room that the driver makes for each frame and frees after it (1.5 MiB a lobby frame, 0.7 a
+/// floor's) went back after every frame, to be faulted in again a page at a time in the next: 400 faults
+/// and 1.2 to 2.5 ms a lobby frame. Kept up to 8 MiB, 2 MiB more stayed to the end of ten runs than at 4.
 void keep_large_blocks_apart() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
+
+/// Room on the heap that is touched before the first frame, for the driver's first large one. A driver
+/// that draws on the processor makes its room for a frame on the heap, and the first frame to draw a whole
+/// screen, such as the lobby's first after the start screen, made 3 MiB of it at once, which the system
+/// handed over a page at a time: 700 faults, 2 ms more of the frame. Freed just before that frame, the
+/// room set aside is what the driver takes.
+class TouchedRoom {
+public:
+    TouchedRoom() {
+        constexpr std::size_t page = 4096;
+        for (auto& block : _blocks) {
+            block = std::make_unique_for_overwrite<std::byte[]>(block_bytes);
+            for (std::size_t at = 0; at < block_bytes; at += page)
+                static_cast<volatile std::byte&>(block[at]) = {};
+        }
+    }
+
+private:
+    /// Under the threshold above, so that the blocks lie on the heap and join up again as they are freed.
+    static constexpr std::size_t block_bytes = 60 << 10;
+    std::unique_ptr<std::byte[]> _blocks[64];
+};
 
 bool draws_on_processor() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -192,6 +220,8 @@ struct GlesRenderer::Device {
     std::vector<TextureCache::Look> warm_looks;  ///< of the pictures that states have been drawn with
     /// The look whose states are being drawn, and how many are done.
     std::optional<std::pair<TextureCache::Look, int>> warming;
+    /// On the processor's renderer, from the warm-up until a frame draws more than a start screen.
+    std::optional<TouchedRoom> room;
 };
 
 GlesRenderer::Device::Device(bool smooth) : smooth(smooth) {
@@ -237,9 +267,11 @@ void GlesRenderer::Device::fill_with_corner() {
 void GlesRenderer::Device::warm_up(Vec2i size) {
     warm = true;
     // The room kept for the buffers is made and written to once here, rather than by the first full frame.
-    if (kept_room[0])
+    if (kept_room[0]) {
+        room.emplace();
         fill_buffers(std::vector<Vertex>(engine::frame_vertices_ahead),
                      std::vector<std::uint32_t>(engine::frame_indices_ahead));
+    }
     fill_with_corner();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
@@ -304,6 +336,9 @@ void GlesRenderer::Device::draw_states(GLuint framebuffer) {
 
 void GlesRenderer::Device::render(const Frame& frame) {
     if (!warm) warm_up(frame.size);
+    // A start screen draws a few dozen.
+    constexpr std::size_t screen_vertices = 1024;
+    if (frame.vertices.size() > screen_vertices) room.reset();
     fill_buffers(frame.vertices, frame.indices);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
