@@ -247,8 +247,8 @@ void prepareScene(const std::string& scene) {
         });
     }
     prepare(Template::load("scene/" + scene));
-    // When its load takes the tree whole, its widgets are placed here rather than in the frame that enters it;
-    // a copy is placed again as it is made.
+    // When its load takes the tree whole, its widgets are placed here rather than in the frame that enters
+    // it; a copy is placed again as it is made.
     preparation().add([scene] {
         if (const Template built = Template::find("scene/" + scene); built && built.built())
             engine::Widget::place_ahead(built.prototype());
