@@ -4,6 +4,8 @@
 
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
+#include "engine/scene/application.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -107,18 +109,17 @@ void TileMap::clear_tile(Vec2i cell) {
 }
 
 void TileMap::clear() {
-    // The map is empty before the first of its objects hears that it is destroyed.
-    std::vector<Ref<Object>> created;
+    // The map is empty before the first of its objects hears that it is destroyed, and they go as one, as
+    // the children of one object would.
+    std::vector<Object*> created;
     for (std::int32_t& held : _grid) {
         if (held < 0) continue;
         if (const Ref<Object>& made = _held[static_cast<size_t>(std::exchange(held, -1))].object)
-            created.push_back(made);
+            created.push_back(&*made);
     }
     _held.clear();
     _unused.clear();
-    for (const Ref<Object>& each : created) {
-        if (each) each->destroy();
-    }
+    app().world().destroy(created);
 }
 
 Object* TileMap::object_at(Vec2i cell) const {

@@ -191,6 +191,20 @@ void World::destroy(Object& object) {
     refresh_activity(tree);
 }
 
+void World::destroy(std::span<Object* const> objects) {
+    // Borrowed, so that an on_disable that destroys many in turn takes a list of its own.
+    std::vector<Object*> trees = std::exchange(_destroying, {});
+    for (Object* object : objects) {
+        if (object->_destroyed) continue;
+        _destroyed_objects.emplace_back(*object);
+        mark_destroyed(*object);
+        trees.push_back(object);
+    }
+    refresh_activity(trees);
+    trees.clear();
+    if (_destroying.capacity() < trees.capacity()) _destroying = std::move(trees);
+}
+
 void World::mark_destroyed(Object& object) {
     object._destroyed = true;
     for (Component* component : object._components) component->_destroyed = true;

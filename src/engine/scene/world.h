@@ -52,6 +52,9 @@ public:
     std::span<Object* const> tagged(std::string_view tag) const;
 
     void destroy(Object& object);
+    /// Destroys them as one: every tree is marked and leaves the searches before the first of them hears
+    /// on_disable, in their order, as the objects of one tree do.
+    void destroy(std::span<Object* const> objects);
     void destroy(Component& component);
     void destroy_at(Object& object, double time);
     void remove_destroyed();
@@ -130,7 +133,8 @@ private:
     /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
     /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
     std::vector<std::unique_ptr<Change>> _spare_changes;
-    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
+    std::vector<Object*> _destroying;  ///< kept for the next destroy of many, so that it does not allocate
+    std::vector<Object*> _cleared;     ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
     std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
     size_t _removed_next = 0;
