@@ -4,6 +4,8 @@
 
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
+#include "engine/scene/application.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -74,11 +76,7 @@ void TileMap::set_tile(Vec2i cell, const Tile& tile) {
     clear_tile(cell);
     if (!tile) return;
     Ref<Object> created;
-    if (tile.object) {
-        const Quat rotation = object().rotation() * tile.object.prototype().local_rotation();
-        created =
-            &instantiate(tile.object, object().to_world(to_vec2(cell) * cell_size), rotation, &object());
-    }
+    if (tile.object) created = &place(tile.object, cell);
     // Reached only now: what the new object did as it woke may have grown the grid.
     std::int32_t& held = reach(cell);
     if (held < 0) {
@@ -91,6 +89,29 @@ void TileMap::set_tile(Vec2i cell, const Tile& tile) {
         }
     }
     _held[static_cast<size_t>(held)] = {tile, created};
+}
+
+const TileMap::Frame& TileMap::frame() {
+    if (!_frame_known) {
+        _frame.world = object().world_matrix();
+        _frame.inverse = _frame.world.affine_inverse();
+        _frame.rotation = object().rotation();
+        _frame_known = _watching;
+    }
+    return _frame;
+}
+
+// The steps of instantiating it at `to_world(cell)` with the map's rotation, in their order, so that the tile
+// gets the place, the rotation and the calls that instantiating it would give.
+Object& TileMap::place(const Template& from, Vec2i cell) {
+    const Frame& map = frame();
+    const Quat rotation = map.rotation * from.prototype().local_rotation();
+    Object& made = instantiate_dormant(from, &object());
+    made.set_local_position(map.inverse.point(map.world.point(to_vec2(cell) * cell_size)));
+    made.set_local_rotation(normalized(map.rotation.inverse() * rotation));
+    Object* const tree[] = {&made};
+    awaken(tree);
+    return made;
 }
 
 void TileMap::clear_tile(Vec2i cell) {
@@ -107,18 +128,17 @@ void TileMap::clear_tile(Vec2i cell) {
 }
 
 void TileMap::clear() {
-    // The map is empty before the first of its objects hears that it is destroyed.
-    std::vector<Ref<Object>> created;
+    // The map is empty before the first of its objects hears that it is destroyed, and they go as one, as
+    // the children of one object would.
+    std::vector<Object*> created;
     for (std::int32_t& held : _grid) {
         if (held < 0) continue;
         if (const Ref<Object>& made = _held[static_cast<size_t>(std::exchange(held, -1))].object)
-            created.push_back(made);
+            created.push_back(&*made);
     }
     _held.clear();
     _unused.clear();
-    for (const Ref<Object>& each : created) {
-        if (each) each->destroy();
-    }
+    app().world().destroy(created);
 }
 
 Object* TileMap::object_at(Vec2i cell) const {

@@ -45,6 +45,22 @@ private:
         Tile tile;
         Ref<Object> object;
     };
+    /// The map's place in the world, as placing a tile's object reads it.
+    struct Frame {
+        Mat4 world, inverse;
+        Quat rotation;
+    };
+
+    void on_create() override {
+        watch_transform();
+        _watching = true;
+    }
+    void on_moved() override { _frame_known = false; }
+    /// Worked out once while the map stays where it is, where each of a floor's hundreds of tiles worked it
+    /// out again, twice over for its rotation.
+    const Frame& frame();
+    /// Where instantiating the tile's object at the cell's place in the world would put it, to the bit.
+    Object& place(const Template& from, Vec2i cell);
 
     // Each cell of a grid over the box that the cells held have reached so far, column by column (x, then y),
     // holds the index of its tile among `_held`, or -1; the grid's order is the order in which the map draws
@@ -59,6 +75,9 @@ private:
     Vec2i _size{0, 0};
     std::vector<Cell> _held;
     std::vector<std::int32_t> _unused;  ///< of `_held`, by cells cleared one at a time
+    Frame _frame;
+    bool _frame_known = false;
+    bool _watching = false;  ///< from its creation on: before, nothing says when the map moves
 };
 
 }  // namespace engine

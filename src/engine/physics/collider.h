@@ -23,6 +23,10 @@ public:
     std::vector<Collider*> overlaps(LayerMask layers) const;
 
 protected:
+    /// With room for a shape of so many corners: a copy made ahead of a floor then allocates nothing as
+    /// it is placed.
+    explicit Collider(size_t corners = 0) { _body.shape.reserve(corners); }
+
     void reshape();
 
 private:
@@ -60,6 +64,7 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() : Collider(4) {}
     static void describe(Type<BoxCollider>& type);
 
     Vec2 size() const { return _size; }

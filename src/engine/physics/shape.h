@@ -44,6 +44,8 @@ public:
     /// In either winding. Repeated corners do not count as convex.
     static bool is_convex(std::span<const Vec2> corners);
 
+    /// Room for a polygon of so many corners, so that setting one later allocates nothing.
+    void reserve(size_t corners) { _sides.reserve(corners); }
     void set_circle(Vec2 center, float radius);
     /// Convex, in either winding. One squashed flat becomes a point.
     void set_polygon(std::span<const Vec2> corners, const Mat4& transform = {});

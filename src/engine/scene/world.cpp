@@ -38,23 +38,23 @@ World::~World() {
 }
 
 void World::refresh_activity(std::span<Object* const> trees) {
-    std::unique_ptr<Change> borrowed;
-    if (_spare_changes.empty()) {
-        borrowed = std::make_unique<Change>();
-    } else {
-        borrowed = std::move(_spare_changes.back());
-        _spare_changes.pop_back();
-    }
-    Change& change = *borrowed;
+    if (_refreshing == _changes.size()) _changes.push_back(std::make_unique<Change>());
+    Change& change = *_changes[_refreshing];
+    ++_refreshing;
+    const struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{_refreshing};
+    // Cleared first, in case a throw left the last lists of this depth as they were.
+    change.activated.clear();
+    change.deactivated.clear();
+    change.creating = false;
     for (Object* tree : trees) update_flags(*tree, change);
     each_component(change.deactivated, [](Component& component) {
         component.refresh();
         if (!component.object().active() && !component._routines.empty()) component.stop_routines();
     });
-    if (!change.activated.empty()) wake(change.activated);
-    change.activated.clear();
-    change.deactivated.clear();
-    _spare_changes.push_back(std::move(borrowed));
+    if (!change.activated.empty()) wake(change.activated, change.creating);
 }
 
 void World::update_flags(Object& object, Change& change) {
@@ -62,16 +62,19 @@ void World::update_flags(Object& object, Change& change) {
                         (!object._parent || object._parent->_active);
     if (active == object._active) return;
     object._active = active;
-    (active ? change.activated : change.deactivated).push_back(&object);
-    if (active) list_tag(object);
+    if (active) {
+        change.activated.push_back(&object);
+        list_tag(object);
+        change.creating = change.creating || std::ranges::any_of(object._components, [](const Component* c) {
+                              return !c->_created;
+                          });
+    } else {
+        change.deactivated.push_back(&object);
+    }
     for (Object* child : object._children) update_flags(*child, change);
 }
 
-void World::wake(const std::vector<Object*>& objects) {
-    const bool creating = std::ranges::any_of(objects, [](const Object* object) {
-        return std::ranges::any_of(object->_components,
-                                   [](const Component* component) { return !component->_created; });
-    });
+void World::wake(const std::vector<Object*>& objects, bool creating) {
     if (creating) {
         for (Object* object : objects) object->_creating = true;
         each_component(objects, [this](Component& component) { create(component); });
@@ -189,6 +192,20 @@ void World::destroy(Object& object) {
     mark_destroyed(object);
     Object* const tree[] = {&object};
     refresh_activity(tree);
+}
+
+void World::destroy(std::span<Object* const> objects) {
+    // Borrowed, so that an on_disable that destroys many in turn takes a list of its own.
+    std::vector<Object*> trees = std::exchange(_destroying, {});
+    for (Object* object : objects) {
+        if (object->_destroyed) continue;
+        _destroyed_objects.emplace_back(*object);
+        mark_destroyed(*object);
+        trees.push_back(object);
+    }
+    refresh_activity(trees);
+    trees.clear();
+    if (_destroying.capacity() < trees.capacity()) _destroying = std::move(trees);
 }
 
 void World::mark_destroyed(Object& object) {

@@ -52,6 +52,9 @@ public:
     std::span<Object* const> tagged(std::string_view tag) const;
 
     void destroy(Object& object);
+    /// Destroys them as one: every tree is marked and leaves the searches before the first of them hears
+    /// on_disable, in their order, as the objects of one tree do.
+    void destroy(std::span<Object* const> objects);
     void destroy(Component& component);
     void destroy_at(Object& object, double time);
     void remove_destroyed();
@@ -95,6 +98,7 @@ private:
     struct Change {
         std::vector<Object*> activated;
         std::vector<Object*> deactivated;
+        bool creating = false;  ///< some component of what is activated has not been created yet
     };
     struct Timer {
         Ref<Object> object;
@@ -104,7 +108,7 @@ private:
     void update_flags(Object& object, Change& change);
     /// Marks the tree and all that it holds, except what was destroyed before.
     static void mark_destroyed(Object& object);
-    void wake(const std::vector<Object*>& objects);
+    void wake(const std::vector<Object*>& objects, bool creating);
     void notify_destroy(Component& component);
     void free_destroyed_trees();
     template <class Call>
@@ -127,10 +131,13 @@ private:
     };
     std::vector<Spares> _spares;
     std::vector<Spares> _next_scene_spares;
-    /// Lists that a refresh borrows and gives back, so that destroying or making hundreds of objects in one
-    /// frame does not allocate them anew each time. A refresh within a refresh takes lists of its own.
-    std::vector<std::unique_ptr<Change>> _spare_changes;
-    std::vector<Object*> _cleared;  ///< removed trees not yet freed, the next last
+    /// The lists of each depth of refreshing (a refresh within a refresh takes the next), kept so that
+    /// destroying or making hundreds of objects in one frame does not allocate them anew each time. Each
+    /// stays where it is when a deeper refresh adds a depth.
+    std::vector<std::unique_ptr<Change>> _changes;
+    size_t _refreshing = 0;            ///< how deep
+    std::vector<Object*> _destroying;  ///< kept for the next destroy of many, so that it does not allocate
+    std::vector<Object*> _cleared;     ///< removed trees not yet freed, the next last
     bool _clearing_scene = false;
     std::vector<Object*> _removed;  ///< trees of a large removal not yet freed, from `_removed_next` on
     size_t _removed_next = 0;
