@@ -45,7 +45,8 @@ void World::refresh_activity(std::span<Object* const> trees) {
         size_t& depth;
         ~Leave() { --depth; }
     } leave{_refreshing};
-    // Cleared first, in case a throw left the last lists of this depth as they were.
+    // A depth's lists still hold what its last refresh changed, some of it perhaps freed since: emptied
+    // before each use, never read before.
     change.activated.clear();
     change.deactivated.clear();
     change.creating = false;
