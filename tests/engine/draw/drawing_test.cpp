@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/draw/drawing.h"
 
 #include "engine/content/type.h"
@@ -19,9 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Notes each tile object's cell as it is switched off by its destruction, and whether its map still held the
-// cell then.
+// Notes each tile object's cell as it is switched off by its destruction, whether its map still held the
+// cell then, and how many other tiles were still active.
 PerApp<std::vector<std::string>> tiles_gone;
+PerApp<std::vector<int>> tiles_still_active;
 
 class TileGone : public Component {
 public:
@@ -33,6 +36,9 @@ private:
         const Vec2i cell{static_cast<int>(at.x), static_cast<int>(at.y)};
         const bool held = object().parent()->get<TileMap>()->has_tile({40, 60});
         tiles_gone->push_back(std::to_string(cell.x) + "," + std::to_string(cell.y) + (held ? " held" : ""));
+        const auto siblings = object().parent()->children_view();
+        tiles_still_active->push_back(static_cast<int>(std::ranges::count_if(
+            siblings, [&](const Object* tile) { return tile != &object() && tile->active(); })));
     }
 };
 ENGINE_COMPONENT(TileGone);
@@ -183,6 +189,9 @@ TEST_F(DrawingTest, TileMapsKeepTheirCellsAsTheyGrowAndClearThemColumnByColumn) 
     map.clear();
     EXPECT_THAT(*tiles_gone,
                 ElementsAre("2,-4 held", "-20,-30", "-20,3", "0,0", "0,1", "1,1", "15,-30", "15,3", "40,60"));
+    // A cleared map's tiles go as one, as the children of one object do: none is still active as the first
+    // hears it.
+    EXPECT_THAT(*tiles_still_active, ElementsAre(7, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_FALSE(map.has_tile({0, 0}) || map.object_at({40, 60}));
     map.set_tile({-20, 3}, watched);
     EXPECT_TRUE(map.object_at({-20, 3}));
