@@ -200,7 +200,10 @@ void prepareRun() {
             });
         }
     }
-    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
+    // Read on the worker meanwhile, so that each of these jobs only takes what it read.
+    const std::vector<std::string> layouts = layout::every();
+    layout::readAhead(layouts);
+    for (const std::string& path : layouts) preparation().add([path] { layout::kept(path); });
 }
 
 // The scene itself is read first, in frames of its own: when work is spread, the frame that ends its
