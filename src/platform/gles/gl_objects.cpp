@@ -112,18 +112,21 @@ PageUpload::PageUpload(PageFile page) : _page(std::move(page)) {
 
 std::size_t PageUpload::bytes() const { return _page.bytes(); }
 
-bool PageUpload::send(Clock::time_point until) {
+bool PageUpload::send(Clock::time_point until, Clock::duration& band) {
     constexpr int band_rows = 32;
+    constexpr int fading = 16;  // a few bands in a page take a block each to unpack, the others far less
     const bool opaque = _page.format() == PageFile::Format::rgb565;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    while (_level < _page.levels()) {
+    for (bool first = true; _level < _page.levels(); first = false) {
+        const Clock::time_point began = Clock::now();
+        if (!first && began + band > until) break;
         const int width = _page.size().x >> _level, height = _page.size().y >> _level;
         const int rows = std::min(band_rows, height - _top);
         glTexSubImage2D(GL_TEXTURE_2D, _level, 0, _top, width, rows, opaque ? GL_RGB : GL_RGBA,
                         opaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, _page.next_pixels(width * rows));
+        band = std::max(Clock::now() - began, band - band / fading);
         _top += rows;
         if (_top == height) ++_level, _top = 0;
-        if (Clock::now() >= until) break;
     }
     return _level == _page.levels();
 }
@@ -207,7 +210,7 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
         PageUpload page(std::move(*file));
         entry.bytes = page.bytes();
         try {
-            page.send(Clock::time_point::max());
+            page.send(Clock::time_point::max(), _band);
         } catch (const std::runtime_error& error) {
             log_unreadable(texture.file(), error);  // and counted, since its storage is taken
         }
@@ -262,7 +265,7 @@ void TextureCache::unpack_ahead(const Texture& texture) {
 bool TextureCache::send_loading(Clock::time_point until) {
     glBindTexture(GL_TEXTURE_2D, _entries.at(_loading->id).name);
     try {
-        if (!_loading->page.send(until)) return false;
+        if (!_loading->page.send(until, _band)) return false;
     } catch (const std::runtime_error& error) {
         log_unreadable(_loading->file, error);
     }
@@ -274,6 +277,7 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
     const Clock::time_point called = Clock::now();
     if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
+    if (_loading && band_waits(called, until)) return false;
     if (!_loading) {
         // Preparing after half a second without is for another screen than what was prepared before.
         constexpr std::uint64_t frames_between_screens = 30;
@@ -286,6 +290,8 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         if (_waiting && _waiting->id != texture.id()) _waiting.reset();
+        // Making room, opening the page and sending its first band each take about as long as a band.
+        if (!_waiting && !texture.file().empty() && page_waits(called, until)) return false;
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
@@ -321,8 +327,9 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
         const Clock::time_point storing = Clock::now();
         PageUpload page(std::move(*file));
         const double stored = std::chrono::duration<double>(Clock::now() - storing).count();
+        // Pages of a size differ in what their storage takes, so a long one weighs on the next few guesses.
         _storage_seconds_per_byte =
-            (3 * _storage_seconds_per_byte + stored / static_cast<double>(page.bytes())) / 4;
+            std::max(stored / static_cast<double>(page.bytes()), _storage_seconds_per_byte * 3 / 4);
         entry.bytes = page.bytes();
         _bytes += entry.bytes;
         _loading.emplace(Loading{texture.id(), texture.file(), std::move(page)});
@@ -342,8 +349,19 @@ TextureCache::Entry& TextureCache::new_entry(const Texture& texture) {
 bool TextureCache::storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const {
     if (until == Clock::time_point::max()) return false;
     const auto takes = std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes));
-    // A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
-    return takes > until - Clock::now() && until - called < _longest_left * 9 / 10;
+    return takes + _band > until - Clock::now() && late_in_slice(called, until);
+}
+
+bool TextureCache::band_waits(Clock::time_point called, Clock::time_point until, int bands) {
+    const bool waits = !_band_waited && until != Clock::time_point::max() &&
+                       Clock::now() + _band * bands > until && late_in_slice(called, until);
+    _band_waited = waits;
+    return waits;
+}
+
+// A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
+bool TextureCache::late_in_slice(Clock::time_point called, Clock::time_point until) const {
+    return until - called < _longest_left * 9 / 10;
 }
 
 std::optional<TextureCache::Look> TextureCache::bind_prepared(const Texture& texture) {

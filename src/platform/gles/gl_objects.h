@@ -65,9 +65,10 @@ public:
 
     /// What the driver holds for it.
     std::size_t bytes() const;
-    /// Sends bands to the bound texture until `until` has passed, and always one. Answers whether the
-    /// whole page has been sent.
-    bool send(Clock::time_point until);
+    /// Sends bands to the bound texture until `until`, and always one: a band that `band`, the longest that
+    /// one took lately, says would end past it waits for the next call. Keeps `band` up to date. Answers
+    /// whether the whole page has been sent.
+    bool send(Clock::time_point until, Clock::duration& band);
 
 private:
     PageFile _page;
@@ -146,9 +147,17 @@ private:
     bool send_loading(PageUpload::Clock::time_point until);
     /// Opens a missing copy, and binds it.
     Entry& new_entry(const engine::Texture& texture);
-    /// Whether a page's storage, of `bytes`, should wait for a call with more time left than the one
-    /// made at `called`.
+    /// Whether a page's storage, of `bytes`, and its first band should wait for a call with more time left
+    /// than the one made at `called`.
     bool storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const;
+    /// Whether the next band of the page being loaded should wait so; never twice in a row.
+    bool band_waits(Clock::time_point called, Clock::time_point until, int bands = 1);
+    /// The same for beginning a page, which takes about as long as two bands before its storage.
+    bool page_waits(Clock::time_point called, Clock::time_point until) {
+        return band_waits(called, until, 2);
+    }
+    /// Whether a call made at `called` was given less time than calls are at the start of a slice.
+    bool late_in_slice(Clock::time_point called, Clock::time_point until) const;
     /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
     template <class Can>
     bool drop_oldest(Can can_drop);
@@ -166,6 +175,9 @@ private:
     std::optional<Waiting> _waiting;
     double _storage_seconds_per_byte = 1e-3 / (1 << 20);  ///< as the driver takes, measured as it goes
     Clock::duration _longest_left{};                      ///< of any call with an end
+    /// The longest that a band took lately: unpacking it, which comes in blocks, varies a good deal.
+    Clock::duration _band{};
+    bool _band_waited = false;  ///< the last call waited for the next
     /// Pages being unpacked ahead, or unpacked and waiting for the frame that draws them.
     struct Unpacking {
         std::future<PageFile> page;
