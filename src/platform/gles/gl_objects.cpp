@@ -20,6 +20,9 @@ constexpr std::size_t bytes_kept = 22 << 20;
 /// the glyphs' page as it grows, and pictures that the code picks, such as the hero's portrait.
 constexpr std::size_t bytes_left_by_preparing = 2 << 20;
 constexpr std::size_t bytes_prepared = bytes_kept - bytes_left_by_preparing;
+/// How far past its slice's end a step of preparing may end: waiting for the next slice over less would leave
+/// more of the slice unused than it saves.
+constexpr Clock::duration past_slice = std::chrono::microseconds(150);
 /// Longer than any loading screen takes: what no frame has used for as long belongs to an earlier screen.
 constexpr std::uint64_t earlier_screen_frames = 300;
 
@@ -114,12 +117,12 @@ std::size_t PageUpload::bytes() const { return _page.bytes(); }
 
 bool PageUpload::send(Clock::time_point until, Clock::duration& band) {
     constexpr int band_rows = 32;
-    constexpr int fading = 16;  // a few bands in a page take a block each to unpack, the others far less
+    constexpr int fading = 8;  // a few bands in a page take a block each to unpack, the others far less
     const bool opaque = _page.format() == PageFile::Format::rgb565;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (bool first = true; _level < _page.levels(); first = false) {
         const Clock::time_point began = Clock::now();
-        if (!first && began + band > until) break;
+        if (!first && began + band - past_slice > until) break;
         const int width = _page.size().x >> _level, height = _page.size().y >> _level;
         const int rows = std::min(band_rows, height - _top);
         glTexSubImage2D(GL_TEXTURE_2D, _level, 0, _top, width, rows, opaque ? GL_RGB : GL_RGBA,
@@ -277,7 +280,7 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
     const Clock::time_point called = Clock::now();
     if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
-    if (_loading && band_waits(called, until)) return false;
+    if (_loading && band_waits(called, until, _band)) return false;
     if (!_loading) {
         // Preparing after half a second without is for another screen than what was prepared before.
         constexpr std::uint64_t frames_between_screens = 30;
@@ -290,8 +293,7 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         if (_waiting && _waiting->id != texture.id()) _waiting.reset();
-        // Making room, opening the page and sending its first band each take about as long as a band.
-        if (!_waiting && !texture.file().empty() && page_waits(called, until)) return false;
+        if (!_waiting && !texture.file().empty() && opening_waits(called, until)) return false;
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
@@ -313,7 +315,9 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         const bool waited = _waiting.has_value();
+        const Clock::time_point opening = Clock::now();
         std::optional<PageFile> file = open_page(texture);
+        if (!waited) _opening = std::max(Clock::now() - opening, _opening - _opening / 4);
         if (!file) {
             new_entry(texture);  // drawn black, and not asked for again
             return true;
@@ -349,17 +353,23 @@ TextureCache::Entry& TextureCache::new_entry(const Texture& texture) {
 bool TextureCache::storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const {
     if (until == Clock::time_point::max()) return false;
     const auto takes = std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes));
-    return takes + _band > until - Clock::now() && late_in_slice(called, until);
+    return takes + _band - past_slice > until - Clock::now() && late_in_slice(called, until);
 }
 
-bool TextureCache::band_waits(Clock::time_point called, Clock::time_point until, int bands) {
-    const bool waits = !_band_waited && until != Clock::time_point::max() &&
-                       Clock::now() + _band * bands > until && late_in_slice(called, until);
-    _band_waited = waits;
+bool TextureCache::band_waits(Clock::time_point called, Clock::time_point until, Clock::duration takes) {
+    const bool waits = !_waited && until != Clock::time_point::max() &&
+                       Clock::now() + takes - past_slice > until && late_in_slice(called, until);
+    _waited = waits;
     return waits;
 }
 
 // A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
+// Making room and opening the page, which reads and unpacks its first block, may take as long as a band,
+// and longer when it waits for a page being unpacked ahead.
+bool TextureCache::opening_waits(Clock::time_point called, Clock::time_point until) {
+    return band_waits(called, until, std::max(_opening, _band));
+}
+
 bool TextureCache::late_in_slice(Clock::time_point called, Clock::time_point until) const {
     return until - called < _longest_left * 9 / 10;
 }

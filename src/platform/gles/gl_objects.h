@@ -150,12 +150,11 @@ private:
     /// Whether a page's storage, of `bytes`, and its first band should wait for a call with more time left
     /// than the one made at `called`.
     bool storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const;
-    /// Whether the next band of the page being loaded should wait so; never twice in a row.
-    bool band_waits(Clock::time_point called, Clock::time_point until, int bands = 1);
-    /// The same for beginning a page, which takes about as long as two bands before its storage.
-    bool page_waits(Clock::time_point called, Clock::time_point until) {
-        return band_waits(called, until, 2);
-    }
+    /// Whether what `takes` so long, the next band of the page being loaded, should wait so; never twice in
+    /// a row.
+    bool band_waits(Clock::time_point called, Clock::time_point until, Clock::duration takes);
+    /// The same for opening a new page.
+    bool opening_waits(Clock::time_point called, Clock::time_point until);
     /// Whether a call made at `called` was given less time than calls are at the start of a slice.
     bool late_in_slice(Clock::time_point called, Clock::time_point until) const;
     /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
@@ -177,7 +176,8 @@ private:
     Clock::duration _longest_left{};                      ///< of any call with an end
     /// The longest that a band took lately: unpacking it, which comes in blocks, varies a good deal.
     Clock::duration _band{};
-    bool _band_waited = false;  ///< the last call waited for the next
+    Clock::duration _opening{};  ///< the longest that opening a page took lately
+    bool _waited = false;        ///< the last call waited for the next
     /// Pages being unpacked ahead, or unpacked and waiting for the frame that draws them.
     struct Unpacking {
         std::future<PageFile> page;
