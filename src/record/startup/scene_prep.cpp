@@ -194,6 +194,8 @@ void prepareRun() {
     for (const auto& [folder, depth] : folders) {
         if (depth != Depth::folder) continue;
         for (const Template& gear : engine::resources().templates_in(folder)) {
+            // Built whole in the job that looks up its icon, a template took up to a millisecond.
+            buildInSteps(gear);
             preparation().add([gear] {
                 if (const auto* item = gear.prototype().get<equip>())
                     engine::prepare_picture(item->uiSprite());
