@@ -202,7 +202,8 @@ void prepareRun() {
             });
         }
     }
-    // Read on the worker meanwhile, so that each of these jobs only takes what it read.
+    // Read on the worker meanwhile, after the files of the templates above, so that each of these jobs
+    // only takes what it read.
     const std::vector<std::string> layouts = layout::every();
     layout::readAhead(layouts);
     for (const std::string& path : layouts) preparation().add([path] { layout::kept(path); });

@@ -94,7 +94,7 @@ void readAhead(const std::vector<std::string>& paths) {
         if (ahead->kept.contains(path) || ahead->reading.contains(path)) continue;
         const auto reading = std::make_shared<Reading>();
         ahead->reading.emplace(path, reading);
-        files.worker().post([reading, path, &files] {
+        files.worker().post_behind([reading, path, &files] {
             if (reading->taken.exchange(true)) return;
             try {
                 reading->promise.set_value(read(files, path));
