@@ -278,13 +278,22 @@ bool TextureCache::send_loading(Clock::time_point until) {
 
 bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
     const Clock::time_point called = Clock::now();
-    if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
-    if (_loading && band_waits(called, until, _band)) return false;
+    // Preparing after half a second without is for another screen than what was prepared before, whose
+    // slices may be shorter.
+    constexpr std::uint64_t frames_between_screens = 30;
+    if (!_loading && _frame > _last_prepared + frames_between_screens) {
+        _screen_prepared_from = _frame;
+        _longest_left = {};
+    }
+    if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
+    // What would end too far past the slice waits for the next call, but never in two calls in a row.
+    const bool waited = std::exchange(_waited, false);
+    const auto waits = [&](Clock::duration takes) {
+        return _waited = !waited && waits_for_next(called, until, takes);
+    };
+    if (_loading && waits(_band)) return false;
     if (!_loading) {
-        // Preparing after half a second without is for another screen than what was prepared before.
-        constexpr std::uint64_t frames_between_screens = 30;
-        if (_frame > _last_prepared + frames_between_screens) _screen_prepared_from = _frame;
         _last_prepared = _frame;
         if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
             // Wanted by the screen to come, as what is made for it.
@@ -293,7 +302,9 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         if (_waiting && _waiting->id != texture.id()) _waiting.reset();
-        if (!_waiting && !texture.file().empty() && opening_waits(called, until)) return false;
+        // Making room and opening the page, which reads and unpacks its first block, may take as long as a
+        // band.
+        if (!_waiting && !texture.file().empty() && waits(std::max(_opening, _band))) return false;
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
@@ -314,15 +325,17 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             upload(texture);
             return true;
         }
-        const bool waited = _waiting.has_value();
+        const bool opened = _waiting.has_value();
+        // Taking a page unpacked ahead waits for its thread, if it is still on it, rather than opens a file.
+        const bool ahead = _unpacking.contains(texture.id());
         const Clock::time_point opening = Clock::now();
         std::optional<PageFile> file = open_page(texture);
-        if (!waited) _opening = std::max(Clock::now() - opening, _opening - _opening / 4);
+        if (!opened && !ahead) _opening = std::max(Clock::now() - opening, _opening - _opening / 4);
         if (!file) {
             new_entry(texture);  // drawn black, and not asked for again
             return true;
         }
-        if (!waited && storage_waits(file->bytes(), called, until)) {
+        if (!opened && waits(storage_takes(file->bytes()) + _band)) {
             _waiting.emplace(Waiting{texture.id(), std::move(*file)});
             return false;
         }
@@ -350,26 +363,19 @@ TextureCache::Entry& TextureCache::new_entry(const Texture& texture) {
     return entry;
 }
 
-bool TextureCache::storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const {
-    if (until == Clock::time_point::max()) return false;
-    const auto takes = std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes));
-    return takes + _band - past_slice > until - Clock::now() && late_in_slice(called, until);
+TextureCache::Clock::duration TextureCache::storage_takes(std::size_t bytes) const {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes)));
 }
 
-bool TextureCache::band_waits(Clock::time_point called, Clock::time_point until, Clock::duration takes) {
-    const bool waits = !_waited && until != Clock::time_point::max() &&
-                       Clock::now() + takes - past_slice > until && late_in_slice(called, until);
-    _waited = waits;
-    return waits;
+bool TextureCache::waits_for_next(Clock::time_point called, Clock::time_point until,
+                                  Clock::duration takes) const {
+    if (until == Clock::time_point::max() || !late_in_slice(called, until)) return false;
+    // What would overrun even a whole slice gains nothing by waiting for one.
+    return Clock::now() + takes - past_slice > until && takes - past_slice <= _longest_left;
 }
 
 // A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
-// Making room and opening the page, which reads and unpacks its first block, may take as long as a band,
-// and longer when it waits for a page being unpacked ahead.
-bool TextureCache::opening_waits(Clock::time_point called, Clock::time_point until) {
-    return band_waits(called, until, std::max(_opening, _band));
-}
-
 bool TextureCache::late_in_slice(Clock::time_point called, Clock::time_point until) const {
     return until - called < _longest_left * 9 / 10;
 }
