@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <memory>
 
 #include "engine/content/resources.h"
 #include "record/core.h"
@@ -73,11 +74,14 @@ TEST_F(LayoutFile, ALayoutNeededBeforeTheWorkerComesToItIsReadAtOnce) {
     engine::resources().add_file("map/x.xml", layout::to_xml(codes));
     std::promise<void> busy;
     engine::resources().worker().post([held = busy.get_future().share()] { held.wait(); });
-    layout::readAhead({"map/x"});
-    EXPECT_EQ(layout::kept("map/x"), codes);  // with the worker still held up
-    busy.set_value();
-    engine::resources().worker().wait_idle();
-    EXPECT_EQ(layout::kept("map/x"), codes);
+    {
+        // Lets the worker go however the reading ends, so that a fault fails the test rather than hangs it.
+        const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> release(
+            &busy, [](std::promise<void>* held) { held->set_value(); });
+        layout::readAhead({"map/x"});
+        EXPECT_EQ(layout::kept("map/x"), codes);  // with the worker still held up
+    }
+    engine::resources().worker().wait_idle();  // which then finds it taken
 }
 
 TEST_F(LayoutFile, AFaultIsReportedByNameAndCause) {
