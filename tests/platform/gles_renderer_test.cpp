@@ -331,12 +331,12 @@ TEST_F(TextureCacheTest, APictureNoLongerDrawnMakesRoomThoughAnOlderOneIsStillTo
 
 TEST(TextureCache, APageWhoseStorageWouldOverrunItsSliceWaitsOnceForTheNext) {
     OffscreenContext context{{8, 8}};
-    // Eight MiB, whose storage takes longer than the slices here.
+    // Eight MiB, whose storage is first guessed at 8 ms: longer than what is left late in these slices.
     const auto late = striped_page("late", {0xffff});
     const auto early = striped_page("early", {0xffff});
     TextureCache cache;
     const Texture small(Texture::Format::color, 1, 1);
-    const auto slice = std::chrono::milliseconds(5);
+    const auto slice = std::chrono::milliseconds(20);
     cache.prepare(small, Clock::now() + slice);
     EXPECT_FALSE(cache.prepare(*late->texture, Clock::now() + slice / 4)) << "late in its slice";
     EXPECT_FALSE(cache.holds(*late->texture));
@@ -347,6 +347,49 @@ TEST(TextureCache, APageWhoseStorageWouldOverrunItsSliceWaitsOnceForTheNext) {
     cache.prepare(*early->texture, Clock::now() + slice);
     EXPECT_TRUE(cache.holds(*early->texture)) << "at the start of a slice, which it overruns anyway";
     for (const auto& page : {late, early}) std::filesystem::remove(page->texture->file());
+}
+
+TEST(TextureCache, APageWhoseStorageNoSliceOfItsScreenHoldsGoesAheadWithoutWaiting) {
+    OffscreenContext context{{8, 8}};
+    // Storage guessed at 8 ms, longer than this screen's slices of 5 ms: late in one, or at the start of one
+    // after an earlier screen's slices of 20 ms.
+    const auto page = striped_page("long", {0xffff});
+    const Texture small(Texture::Format::color, 1, 1);
+    const auto slice = std::chrono::milliseconds(5);
+    for (const bool earlier_screen : {false, true}) {
+        TextureCache cache;
+        if (earlier_screen) {
+            cache.prepare(small, Clock::now() + std::chrono::milliseconds(20));
+            for (int frame = 0; frame < 31; ++frame) cache.end_frame();
+            cache.prepare(*page->texture, Clock::now() + slice);
+        } else {
+            cache.prepare(small, Clock::now() + slice);
+            cache.prepare(*page->texture, Clock::now() + slice / 4);
+        }
+        EXPECT_TRUE(cache.holds(*page->texture)) << "earlier screen " << earlier_screen;
+    }
+    std::filesystem::remove(page->texture->file());
+}
+
+TEST(TextureCache, EachBandThatALateCallHasNoRoomForWaitsForTheNextCallButNeverTwiceInARow) {
+    OffscreenContext context{{8, 8}};
+    const auto page = striped_page("bands", {0xffff});  // one level of 64 bands of 32 rows
+    TextureCache cache;
+    const Texture small(Texture::Format::color, 1, 1);
+    cache.prepare(small, Clock::now() + std::chrono::milliseconds(20));
+    // Every call comes after its slice's end: the opening waits, then the storage may not, and sends the
+    // first band; each band after it waits for a call and is sent by the next.
+    const auto late = [&] {
+        return cache.prepare(*page->texture, Clock::now() - std::chrono::milliseconds(1));
+    };
+    EXPECT_FALSE(late());
+    EXPECT_FALSE(cache.holds(*page->texture));
+    EXPECT_FALSE(late());
+    EXPECT_TRUE(cache.holds(*page->texture)) << "its storage waited right after its opening";
+    int calls = 2;
+    while (!late()) ASSERT_LT(++calls, 1000);
+    EXPECT_EQ(calls + 1, 2 + 63 * 2);
+    std::filesystem::remove(page->texture->file());
 }
 
 /// What the driver holds for the texture bound last, in the texture's own layout.

@@ -1,6 +1,7 @@
 #include "engine/draw/geometry.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/content/resources.h"
@@ -63,10 +64,25 @@ Geometry::Geometry(std::vector<Primitive> shapes) : _shapes(std::move(shapes)) {
 
 Geometry::~Geometry() = default;
 
-const Geometry::Baked& Geometry::bake() const { return _baked.emplace(std::exchange(_shapes, {})); }
+const Geometry::Baked& Geometry::bake() const {
+    bake_until(std::chrono::steady_clock::time_point::max());
+    return *_baked;
+}
 
-Geometry::Baked::Baked(std::span<const Primitive> shapes) {
-    for (const Primitive& shape : shapes) add(shape);
+bool Geometry::bake_until(std::chrono::steady_clock::time_point until) const {
+    if (_baked) return true;
+    if (!_baking) _baking = std::make_unique<Baked>();
+    for (bool first = true; _next_shape < _shapes.size(); first = false) {
+        if (!first && std::chrono::steady_clock::now() >= until) return false;
+        _baking->add(_shapes[_next_shape++]);
+    }
+    _baking->finish();
+    _baked.emplace(std::move(*std::exchange(_baking, nullptr)));
+    _shapes = {};
+    return true;
+}
+
+void Geometry::Baked::finish() {
     const auto opaque = [&](const Face& face) {
         return std::all_of(&points[face.first], &points[face.first] + face.count,
                            [](const Point& point) { return point.color.a >= 1; });

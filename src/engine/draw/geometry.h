@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ public:
 
     /// Whether the shapes have been baked already.
     bool is_baked() const { return _baked.has_value(); }
+    /// Bakes ahead of need a shape at a time, until `until` and always one, since a large model takes
+    /// longer than a slice of preparing. Answers whether all is baked; whatever looks at the model
+    /// meanwhile bakes the rest.
+    bool bake_until(std::chrono::steady_clock::time_point until) const;
 
     Vec3 min() const { return baked().min; }
     Vec3 max() const { return baked().max; }
@@ -58,11 +63,11 @@ public:
 
 private:
     struct Baked {
-        explicit Baked(std::span<const Primitive> shapes);
-
         void add(const Primitive& shape);
         void add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
                       Vec2 height_range);
+        /// Once every shape is in: puts the see-through faces last, and measures.
+        void finish();
         void measure();
 
         std::vector<Point> points;
@@ -78,6 +83,8 @@ private:
 
     mutable std::vector<Primitive> _shapes;  ///< until they are baked
     mutable std::optional<Baked> _baked;
+    mutable std::unique_ptr<Baked> _baking;  ///< the shapes before `_next_shape`, while baked in steps
+    mutable std::size_t _next_shape = 0;
 };
 
 }  // namespace engine

@@ -36,10 +36,12 @@ void queue_texture(const std::shared_ptr<const Texture>& texture) {
     }
 }
 
-/// Each model is a job of its own, since a scene's models take longer than a slice to bake.
+/// Each model is a job of its own, since a scene's models take longer than a slice to bake, and a large
+/// one is baked in steps.
 void queue_baking(const Asset<Geometry>& shapes) {
     if (Preparation* preparation = app().find<Preparation>()) {
-        preparation->add([shapes] { shapes->faces(); });
+        preparation->add_steps(
+            [shapes](Preparation::Clock::time_point until) { return shapes->bake_until(until); });
     } else {
         shapes->faces();
     }
@@ -155,8 +157,7 @@ bool DrawingSteps::advance(Clock::time_point until) {
         if (const Object* object = _walk.next()) needs.look_at(*object, false);
     }
     for (; _baked < _models.size(); ++_baked) {
-        if (!goes_on()) return false;
-        _models[_baked]->faces();
+        if (!goes_on() || !_models[_baked]->bake_until(until)) return false;
     }
     return true;
 }

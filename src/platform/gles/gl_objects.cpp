@@ -20,6 +20,9 @@ constexpr std::size_t bytes_kept = 22 << 20;
 /// the glyphs' page as it grows, and pictures that the code picks, such as the hero's portrait.
 constexpr std::size_t bytes_left_by_preparing = 2 << 20;
 constexpr std::size_t bytes_prepared = bytes_kept - bytes_left_by_preparing;
+/// How far past its slice's end a step of preparing may end: waiting for the next slice over less would leave
+/// more of the slice unused than it saves.
+constexpr Clock::duration past_slice = std::chrono::microseconds(150);
 /// Longer than any loading screen takes: what no frame has used for as long belongs to an earlier screen.
 constexpr std::uint64_t earlier_screen_frames = 300;
 
@@ -112,18 +115,21 @@ PageUpload::PageUpload(PageFile page) : _page(std::move(page)) {
 
 std::size_t PageUpload::bytes() const { return _page.bytes(); }
 
-bool PageUpload::send(Clock::time_point until) {
+bool PageUpload::send(Clock::time_point until, Clock::duration& band) {
     constexpr int band_rows = 32;
+    constexpr int fading = 8;  // a few bands in a page take a block each to unpack, the others far less
     const bool opaque = _page.format() == PageFile::Format::rgb565;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    while (_level < _page.levels()) {
+    for (bool first = true; _level < _page.levels(); first = false) {
+        const Clock::time_point began = Clock::now();
+        if (!first && began + band - past_slice > until) break;
         const int width = _page.size().x >> _level, height = _page.size().y >> _level;
         const int rows = std::min(band_rows, height - _top);
         glTexSubImage2D(GL_TEXTURE_2D, _level, 0, _top, width, rows, opaque ? GL_RGB : GL_RGBA,
                         opaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, _page.next_pixels(width * rows));
+        band = std::max(Clock::now() - began, band - band / fading);
         _top += rows;
         if (_top == height) ++_level, _top = 0;
-        if (Clock::now() >= until) break;
     }
     return _level == _page.levels();
 }
@@ -207,7 +213,7 @@ TextureCache::Entry& TextureCache::upload(const Texture& texture) {
         PageUpload page(std::move(*file));
         entry.bytes = page.bytes();
         try {
-            page.send(Clock::time_point::max());
+            page.send(Clock::time_point::max(), _band);
         } catch (const std::runtime_error& error) {
             log_unreadable(texture.file(), error);  // and counted, since its storage is taken
         }
@@ -262,7 +268,7 @@ void TextureCache::unpack_ahead(const Texture& texture) {
 bool TextureCache::send_loading(Clock::time_point until) {
     glBindTexture(GL_TEXTURE_2D, _entries.at(_loading->id).name);
     try {
-        if (!_loading->page.send(until)) return false;
+        if (!_loading->page.send(until, _band)) return false;
     } catch (const std::runtime_error& error) {
         log_unreadable(_loading->file, error);
     }
@@ -272,12 +278,22 @@ bool TextureCache::send_loading(Clock::time_point until) {
 
 bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
     const Clock::time_point called = Clock::now();
-    if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     if (_loading && _loading->id != texture.id()) send_loading(Clock::time_point::max());
+    // Preparing after half a second without is for another screen than what was prepared before, whose
+    // slices may be shorter.
+    constexpr std::uint64_t frames_between_screens = 30;
+    if (!_loading && _frame > _last_prepared + frames_between_screens) {
+        _screen_prepared_from = _frame;
+        _longest_left = {};
+    }
+    if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
+    // What would end too far past the slice waits for the next call, but never in two calls in a row.
+    const bool waited = std::exchange(_waited, false);
+    const auto waits = [&](Clock::duration takes) {
+        return _waited = !waited && waits_for_next(called, until, takes);
+    };
+    if (_loading && waits(_band)) return false;
     if (!_loading) {
-        // Preparing after half a second without is for another screen than what was prepared before.
-        constexpr std::uint64_t frames_between_screens = 30;
-        if (_frame > _last_prepared + frames_between_screens) _screen_prepared_from = _frame;
         _last_prepared = _frame;
         if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
             // Wanted by the screen to come, as what is made for it.
@@ -286,6 +302,9 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         if (_waiting && _waiting->id != texture.id()) _waiting.reset();
+        // Making room and opening the page, which reads and unpacks its first block, may take as long as a
+        // band.
+        if (!_waiting && !texture.file().empty() && waits(std::max(_opening, _band))) return false;
         // What the screen has stopped drawing, such as the scene behind a loading screen, makes room for
         // what is being prepared; what was drawn just now stays, and so does what was prepared and not yet
         // drawn, unless that was for an earlier screen, or longer ago than any loading screen takes.
@@ -306,13 +325,17 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             upload(texture);
             return true;
         }
-        const bool waited = _waiting.has_value();
+        const bool opened = _waiting.has_value();
+        // Taking a page unpacked ahead waits for its thread, if it is still on it, rather than opens a file.
+        const bool ahead = _unpacking.contains(texture.id());
+        const Clock::time_point opening = Clock::now();
         std::optional<PageFile> file = open_page(texture);
+        if (!opened && !ahead) _opening = std::max(Clock::now() - opening, _opening - _opening / 4);
         if (!file) {
             new_entry(texture);  // drawn black, and not asked for again
             return true;
         }
-        if (!waited && storage_waits(file->bytes(), called, until)) {
+        if (!opened && waits(storage_takes(file->bytes()) + _band)) {
             _waiting.emplace(Waiting{texture.id(), std::move(*file)});
             return false;
         }
@@ -321,8 +344,9 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
         const Clock::time_point storing = Clock::now();
         PageUpload page(std::move(*file));
         const double stored = std::chrono::duration<double>(Clock::now() - storing).count();
+        // Pages of a size differ in what their storage takes, so a long one weighs on the next few guesses.
         _storage_seconds_per_byte =
-            (3 * _storage_seconds_per_byte + stored / static_cast<double>(page.bytes())) / 4;
+            std::max(stored / static_cast<double>(page.bytes()), _storage_seconds_per_byte * 3 / 4);
         entry.bytes = page.bytes();
         _bytes += entry.bytes;
         _loading.emplace(Loading{texture.id(), texture.file(), std::move(page)});
@@ -339,11 +363,21 @@ TextureCache::Entry& TextureCache::new_entry(const Texture& texture) {
     return entry;
 }
 
-bool TextureCache::storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const {
-    if (until == Clock::time_point::max()) return false;
-    const auto takes = std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes));
-    // A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
-    return takes > until - Clock::now() && until - called < _longest_left * 9 / 10;
+TextureCache::Clock::duration TextureCache::storage_takes(std::size_t bytes) const {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(_storage_seconds_per_byte * static_cast<double>(bytes)));
+}
+
+bool TextureCache::waits_for_next(Clock::time_point called, Clock::time_point until,
+                                  Clock::duration takes) const {
+    if (until == Clock::time_point::max() || !late_in_slice(called, until)) return false;
+    // What would overrun even a whole slice gains nothing by waiting for one.
+    return Clock::now() + takes - past_slice > until && takes - past_slice <= _longest_left;
+}
+
+// A call given about as long as calls ever are begins a slice: what does not fit there fits nowhere.
+bool TextureCache::late_in_slice(Clock::time_point called, Clock::time_point until) const {
+    return until - called < _longest_left * 9 / 10;
 }
 
 std::optional<TextureCache::Look> TextureCache::bind_prepared(const Texture& texture) {

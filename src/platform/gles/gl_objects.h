@@ -65,9 +65,10 @@ public:
 
     /// What the driver holds for it.
     std::size_t bytes() const;
-    /// Sends bands to the bound texture until `until` has passed, and always one. Answers whether the
-    /// whole page has been sent.
-    bool send(Clock::time_point until);
+    /// Sends bands to the bound texture until `until`, and always one: a band that `band`, the longest that
+    /// one took lately, says would end past it waits for the next call. Keeps `band` up to date. Answers
+    /// whether the whole page has been sent.
+    bool send(Clock::time_point until, Clock::duration& band);
 
 private:
     PageFile _page;
@@ -100,10 +101,11 @@ public:
     /// A file that cannot be read is logged once and shows as black.
     void bind(const engine::Texture& texture);
     /// Makes the driver's copy ahead of need, within the budget, until `until`, and always a band of it.
-    /// A page's storage, which the driver fills on the spot, waits for the next call when it would not fit
-    /// in what is left, unless the time left is about as long as the calls are ever given, or it waited
-    /// once already. Answers whether it is done, or will be made when first drawn; until then, call again.
-    /// To make room it drops only pictures that have not been drawn for a few frames.
+    /// Opening a page, its storage, which the driver fills on the spot, and each next band wait for the next
+    /// call when they would not fit in what is left, unless the time left is about as long as this screen's
+    /// calls are given, or more than that would not hold them either, or the call before waited. Answers
+    /// whether it is done, or will be made when first drawn; until then, call again. To make room it drops
+    /// only pictures that have not been drawn for a few frames.
     bool prepare(const engine::Texture& texture, Clock::time_point until);
     /// Binds a held picture as `prepare` made it, without counting it as drawn. Answers its look, or
     /// nothing when it is not held whole.
@@ -146,9 +148,13 @@ private:
     bool send_loading(PageUpload::Clock::time_point until);
     /// Opens a missing copy, and binds it.
     Entry& new_entry(const engine::Texture& texture);
-    /// Whether a page's storage, of `bytes`, should wait for a call with more time left than the one
-    /// made at `called`.
-    bool storage_waits(std::size_t bytes, Clock::time_point called, Clock::time_point until) const;
+    /// What storage of `bytes` is likely to take.
+    Clock::duration storage_takes(std::size_t bytes) const;
+    /// Whether what is likely to take `takes`, in a call made at `called`, should wait for a call with more
+    /// time left.
+    bool waits_for_next(Clock::time_point called, Clock::time_point until, Clock::duration takes) const;
+    /// Whether a call made at `called` was given less time than calls are at the start of a slice.
+    bool late_in_slice(Clock::time_point called, Clock::time_point until) const;
     /// Drops the entry used longest ago of those that `can_drop` lets go. Answers whether there was one.
     template <class Can>
     bool drop_oldest(Can can_drop);
@@ -165,7 +171,11 @@ private:
     };
     std::optional<Waiting> _waiting;
     double _storage_seconds_per_byte = 1e-3 / (1 << 20);  ///< as the driver takes, measured as it goes
-    Clock::duration _longest_left{};                      ///< of any call with an end
+    Clock::duration _longest_left{};                      ///< of any call with an end for this screen
+    /// The longest that a band took lately: unpacking it, which comes in blocks, varies a good deal.
+    Clock::duration _band{};
+    Clock::duration _opening{};  ///< the longest that opening a page took lately
+    bool _waited = false;        ///< the call before waited for this one
     /// Pages being unpacked ahead, or unpacked and waiting for the frame that draws them.
     struct Unpacking {
         std::future<PageFile> page;

@@ -210,13 +210,19 @@ void prepareRun() {
     for (const auto& [folder, depth] : folders) {
         if (depth != Depth::folder) continue;
         for (const Template& gear : engine::resources().templates_in(folder)) {
+            // Built whole in the job that looks up its icon, a template took up to a millisecond.
+            buildInSteps(gear);
             preparation().add([gear] {
                 if (const auto* item = gear.prototype().get<equip>())
                     engine::prepare_picture(item->uiSprite());
             });
         }
     }
-    for (const std::string& path : layout::every()) preparation().add([path] { layout::kept(path); });
+    // Read on the worker meanwhile, after the files of the templates above, so that each of these jobs
+    // only takes what it read.
+    const std::vector<std::string> layouts = layout::every();
+    layout::readAhead(layouts);
+    for (const std::string& path : layouts) preparation().add([path] { layout::kept(path); });
 }
 
 // The scene itself is read first, in frames of its own: when work is spread, the frame that ends its

@@ -1,11 +1,17 @@
 #include "run/floor/layout.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <future>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "engine/content/asset.h"
 #include "engine/content/resources.h"
 #include "engine/content/xml.h"
+#include "engine/scene/per_app.h"
 
 namespace murko::layout {
 namespace {
@@ -14,8 +20,8 @@ constexpr size_t columns = map::maxCx + 1, rows = map::maxCy + 1;
 
 std::string cellName(Cell cell) { return engine::format("cell ({0}, {1})", cell.x, cell.y); }
 
-engine::XmlDocument parse(const std::string& path) {
-    const auto text = engine::resources().read(path + ".xml");
+engine::XmlDocument parse(const engine::Resources& files, const std::string& path) {
+    const auto text = files.read(path + ".xml");
     if (!text) throw error(path, "there is no such file");
     try {
         return engine::XmlDocument::parse(*text, path);
@@ -24,19 +30,9 @@ engine::XmlDocument parse(const std::string& path) {
     }
 }
 
-struct KeptLayout {
-    map::grid codes;
-    static std::shared_ptr<const KeptLayout> load(const std::string& path) {
-        return std::make_shared<const KeptLayout>(KeptLayout{layout::load(path)});
-    }
-};
-
-}  // namespace
-
-map::grid blank() { return map::grid(columns, std::vector<int>(rows, map::BLOCKCODE_NONE)); }
-
-map::grid load(const std::string& path) {
-    const engine::XmlDocument document = parse(path);
+/// Touches only the files and what it is handed, so that the worker may call it.
+map::grid read(const engine::Resources& files, const std::string& path) {
+    const engine::XmlDocument document = parse(files, path);
     map::grid codes = blank();
     const engine::XmlElement* column = nullptr;
     eachCell([&](Cell cell) {
@@ -51,7 +47,63 @@ map::grid load(const std::string& path) {
     return codes;
 }
 
+/// A layout set to be read on the worker. Whoever takes it first reads it: the worker, or the main thread
+/// when it needs the layout before the worker has come to it.
+struct Reading {
+    std::atomic<bool> taken = false;
+    std::promise<map::grid> promise;
+    std::future<map::grid> result = promise.get_future();
+};
+
+/// Kept on the main thread alone.
+struct Ahead {
+    std::map<std::string, std::shared_ptr<Reading>, std::less<>> reading;
+    std::set<std::string, std::less<>> kept;
+};
+engine::PerApp<Ahead> ahead;
+
+map::grid readHere(const std::string& path) {
+    const auto found = ahead->reading.find(path);
+    if (found == ahead->reading.end()) return read(engine::resources(), path);
+    const std::shared_ptr<Reading> reading = found->second;
+    ahead->reading.erase(found);
+    if (!reading->taken.exchange(true)) return read(engine::resources(), path);
+    return reading->result.get();  // waits for the worker, if it is still on it, and rethrows its error
+}
+
+struct KeptLayout {
+    map::grid codes;
+    static std::shared_ptr<const KeptLayout> load(const std::string& path) {
+        auto layout = std::make_shared<const KeptLayout>(KeptLayout{readHere(path)});
+        ahead->kept.insert(path);
+        return layout;
+    }
+};
+
+}  // namespace
+
+map::grid blank() { return map::grid(columns, std::vector<int>(rows, map::BLOCKCODE_NONE)); }
+
+map::grid load(const std::string& path) { return read(engine::resources(), path); }
+
 const map::grid& kept(const std::string& path) { return engine::Asset<KeptLayout>::find(path)->codes; }
+
+void readAhead(const std::vector<std::string>& paths) {
+    engine::Resources& files = engine::resources();
+    for (const std::string& path : paths) {
+        if (ahead->kept.contains(path) || ahead->reading.contains(path)) continue;
+        const auto reading = std::make_shared<Reading>();
+        ahead->reading.emplace(path, reading);
+        files.worker().post_behind([reading, path, &files] {
+            if (reading->taken.exchange(true)) return;
+            try {
+                reading->promise.set_value(read(files, path));
+            } catch (...) {
+                reading->promise.set_exception(std::current_exception());
+            }
+        });
+    }
+}
 
 std::vector<std::string> every() {
     return engine::resources().list("map", ".xml", engine::Resources::Depth::recursive);

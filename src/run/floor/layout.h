@@ -20,6 +20,10 @@ map::grid load(const std::string& path);
 /// The same, read once for the application: a run builds its floors from a few layouts over and over.
 /// What was written since, as the map editor does, is not seen.
 const map::grid& kept(const std::string& path);
+/// Sets the worker on reading these layouts once it has no other work, so that `kept` then finds them read:
+/// each takes about half a millisecond of parsing, which behind a loading screen would otherwise be done
+/// between its slices' other jobs. Those kept or being read already are passed over.
+void readAhead(const std::vector<std::string>& paths);
 /// The path of every layout, for reading them all ahead.
 std::vector<std::string> every();
 std::string to_xml(const map::grid& codes);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/content/resources.h"
 #include "engine/draw/primitive.h"
 
@@ -62,6 +64,29 @@ TEST(Geometry, ShapesArePlacedByCentreBaseOrBothEnds) {
     for (const auto& c : cases) {
         EXPECT_LT(distance(bake(c.yaml)->min(), c.min) + distance(bake(c.yaml)->max(), c.max), 1e-3f)
             << c.yaml;
+    }
+}
+
+TEST(Geometry, BakedAShapeAtATimeItIsTheSameAsBakedAtOnce) {
+    const char* yaml =
+        "[{box: 1, color: [1, 0, 0, 0.5]}, {sphere: 1, sides: 8, at: [0, 2, 0]}, "
+        "{box: 1, at: [2, 0, 0], mirror: x, color: [0, 1, 0]}]";
+    const auto whole = bake(yaml);
+    const auto stepped = bake(yaml), halted = bake(yaml);
+    const auto past = std::chrono::steady_clock::time_point::min();
+    EXPECT_FALSE(stepped->bake_until(past));
+    EXPECT_FALSE(stepped->bake_until(past));
+    EXPECT_TRUE(stepped->bake_until(past)) << "one shape a call";
+    EXPECT_FALSE(halted->bake_until(past));  // the rest by the drawing that looks at it
+    for (const auto& baked : {stepped, halted}) {
+        ASSERT_EQ(baked->points().size(), whole->points().size());
+        ASSERT_EQ(baked->faces().size(), whole->faces().size());
+        for (std::size_t i = 0; i < whole->points().size(); ++i)
+            EXPECT_EQ(baked->points()[i].position, whole->points()[i].position);
+        for (std::size_t i = 0; i < whole->faces().size(); ++i)
+            EXPECT_EQ(baked->faces()[i].first, whole->faces()[i].first);
+        EXPECT_EQ(baked->has_translucent_faces(), whole->has_translucent_faces());
+        EXPECT_EQ(baked->max(), whole->max());
     }
 }
 

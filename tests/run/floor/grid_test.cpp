@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <future>
+#include <memory>
+
+#include "engine/content/resources.h"
 #include "record/core.h"
 #include "run/floor/layout.h"
 #include "support/engine_fixture.h"
@@ -48,6 +52,36 @@ TEST_F(LayoutFile, AKeptLayoutIsReadOnceAndAFreshReadSeesWhatWasWrittenSince) {
     EXPECT_EQ(layout::kept("map/x"), codes);
     EXPECT_EQ(layout::load("map/x"), layout::blank());
     EXPECT_THROW(layout::kept("map/none"), layout::error);
+}
+
+TEST_F(LayoutFile, ALayoutReadAheadIsKeptAsTheWorkerReadItWithItsFault) {
+    map::grid codes = layout::blank();
+    codes[3][5] = map::BLOCKCODE_D;
+    engine::resources().add_file("map/x.xml", layout::to_xml(codes));
+    engine::resources().add_file("map/bad.xml", "<root>");
+    layout::readAhead({"map/x", "map/bad"});
+    engine::resources().worker().wait_idle();
+
+    // Written after the worker read it, which is what is kept.
+    engine::resources().add_file("map/x.xml", layout::to_xml(layout::blank()));
+    EXPECT_EQ(layout::kept("map/x"), codes);
+    EXPECT_THROW(layout::kept("map/bad"), layout::error);
+}
+
+TEST_F(LayoutFile, ALayoutNeededBeforeTheWorkerComesToItIsReadAtOnce) {
+    map::grid codes = layout::blank();
+    codes[3][5] = map::BLOCKCODE_D;
+    engine::resources().add_file("map/x.xml", layout::to_xml(codes));
+    std::promise<void> busy;
+    engine::resources().worker().post([held = busy.get_future().share()] { held.wait(); });
+    {
+        // Lets the worker go however the reading ends, so that a fault fails the test rather than hangs it.
+        const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> release(
+            &busy, [](std::promise<void>* held) { held->set_value(); });
+        layout::readAhead({"map/x"});
+        EXPECT_EQ(layout::kept("map/x"), codes);  // with the worker still held up
+    }
+    engine::resources().worker().wait_idle();  // which then finds it taken
 }
 
 TEST_F(LayoutFile, AFaultIsReportedByNameAndCause) {
