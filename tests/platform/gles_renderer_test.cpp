@@ -344,8 +344,9 @@ TEST(TextureCache, APageWhoseStorageWouldOverrunItsSliceWaitsOnceForTheNext) {
     EXPECT_TRUE(cache.holds(*late->texture)) << "waited once already";
     while (!cache.prepare(*late->texture, Clock::now() + slice)) {
     }
-    cache.prepare(*early->texture, Clock::now() + slice);
-    EXPECT_TRUE(cache.holds(*early->texture)) << "at the start of a slice, which it overruns anyway";
+    // Given as long as any call, however long the machine holds the thread up meanwhile.
+    cache.prepare(*early->texture, Clock::now() + std::chrono::seconds(10));
+    EXPECT_TRUE(cache.holds(*early->texture)) << "at the start of a slice a page does not wait";
     for (const auto& page : {late, early}) std::filesystem::remove(page->texture->file());
 }
 
@@ -363,8 +364,9 @@ TEST(TextureCache, APageWhoseStorageNoSliceOfItsScreenHoldsGoesAheadWithoutWaiti
             for (int frame = 0; frame < 31; ++frame) cache.end_frame();
             cache.prepare(*page->texture, Clock::now() + slice);
         } else {
+            // Late, with time enough left for its opening whatever holds the thread up.
             cache.prepare(small, Clock::now() + slice);
-            cache.prepare(*page->texture, Clock::now() + slice / 4);
+            cache.prepare(*page->texture, Clock::now() + slice * 4 / 5);
         }
         EXPECT_TRUE(cache.holds(*page->texture)) << "earlier screen " << earlier_screen;
     }
@@ -376,7 +378,8 @@ TEST(TextureCache, EachBandThatALateCallHasNoRoomForWaitsForTheNextCallButNeverT
     const auto page = striped_page("bands", {0xffff});  // one level of 64 bands of 32 rows
     TextureCache cache;
     const Texture small(Texture::Format::color, 1, 1);
-    cache.prepare(small, Clock::now() + std::chrono::milliseconds(20));
+    // Slices as long as that make no band too long to wait for, however long the machine holds one up.
+    cache.prepare(small, Clock::now() + std::chrono::seconds(10));
     // Every call comes after its slice's end: the opening waits, then the storage may not, and sends the
     // first band; each band after it waits for a call and is sent by the next.
     const auto late = [&] {

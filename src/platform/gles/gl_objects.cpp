@@ -286,6 +286,7 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
         _screen_prepared_from = _frame;
         _longest_left = {};
     }
+    _last_prepared = _frame;  // also while one page's bands take many frames
     if (until != Clock::time_point::max()) _longest_left = std::max(_longest_left, until - called);
     // What would end too far past the slice waits for the next call, but never in two calls in a row.
     const bool waited = std::exchange(_waited, false);
@@ -294,7 +295,6 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
     };
     if (_loading && waits(_band)) return false;
     if (!_loading) {
-        _last_prepared = _frame;
         if (const auto held = _entries.find(texture.id()); held != _entries.end()) {
             // Wanted by the screen to come, as what is made for it.
             held->second.last_used = _frame;
@@ -326,8 +326,11 @@ bool TextureCache::prepare(const Texture& texture, Clock::time_point until) {
             return true;
         }
         const bool opened = _waiting.has_value();
-        // Taking a page unpacked ahead waits for its thread, if it is still on it, rather than opens a file.
-        const bool ahead = _unpacking.contains(texture.id());
+        // Taking a page unpacked ahead waits for its thread, if it is still on it, rather than opens a file;
+        // within a slice it is left to a later call, since the thread goes on by itself.
+        const auto unpacking = _unpacking.find(texture.id());
+        const bool ahead = unpacking != _unpacking.end();
+        if (ahead && until != Clock::time_point::max() && !is_ready(unpacking->second.page)) return false;
         const Clock::time_point opening = Clock::now();
         std::optional<PageFile> file = open_page(texture);
         if (!opened && !ahead) _opening = std::max(Clock::now() - opening, _opening - _opening / 4);

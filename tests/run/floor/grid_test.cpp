@@ -75,7 +75,7 @@ TEST_F(LayoutFile, ALayoutNeededBeforeTheWorkerComesToItIsReadAtOnce) {
     std::promise<void> busy;
     engine::resources().worker().post([held = busy.get_future().share()] { held.wait(); });
     {
-        // Lets the worker go however the reading ends, so that a fault fails the test rather than hangs it.
+        // Lets the worker go once the layout is read, whether or not reading it threw.
         const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> release(
             &busy, [](std::promise<void>* held) { held->set_value(); });
         layout::readAhead({"map/x"});
