@@ -135,15 +135,23 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
     }
 }
 
-// A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: for a
-// normal floor as many as the last one took, for the act's first camp and boss floor what their layouts
-// hold. The floor that a seed builds from them must be the one it builds by copying at once.
+// A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: its
+// blocks and tiles as many as the layouts that it may be built from hold at the most (310 walls in the ninth
+// normal one, 736 in the camp's, 368 in the first boss's), for a camp and a boss floor their barrels, and for
+// a floor past a boss the monsters of the act's next third. The floor that a seed builds from them must be
+// the one it builds by copying at once.
 TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     const struct {
         const char* kind;
         int from;  ///< the floor before it
-        size_t walls;
-    } cases[] = {{"normal", 2, 100}, {"the first camp", 3, 700}, {"the first boss floor", 4, 300}};
+        size_t walls, barrels;
+        std::vector<const char*> monsters;  ///< three of each
+    } cases[] = {
+        {"normal", 2, 310, 60, {"mon0", "mon1", "mon2"}},
+        {"the first camp", 3, 736, 12, {}},
+        {"the first boss floor", 4, 368, 60, {}},
+        {"past the first boss", 5, 310, 60, {"mon1", "mon2", "mon3"}},
+    };
     for (const auto& floor : cases) {
         SCOPED_TRACE(floor.kind);
         start_run();
@@ -151,10 +159,16 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
         const auto buildNext = [&](bool madeAhead) {
             game::set_offsetCurrentFloor(floor.from - 1);
             run()->stageClear();
-            player().step(60);
-            const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
-            EXPECT_GT(engine::spare_count(wall), floor.walls);
-            EXPECT_GT(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            player().step(120);
+            const Ref<map> built = map::instance();
+            EXPECT_GE(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_HARD)), floor.walls);
+            EXPECT_GE(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            EXPECT_EQ(engine::spare_count(built->pre_barrel), floor.barrels);
+            for (const char* monster : floor.monsters) {
+                EXPECT_EQ(engine::spare_count(Template::load("object/enemy/1/mon/" + std::string(monster))),
+                          3u)
+                    << monster;
+            }
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);
             run()->stageClear();

@@ -19,8 +19,13 @@ constexpr const char* campLayout = "camp";
 constexpr float leastCellsToExit = 12;
 constexpr Vec2 groundSize{5.8f, 10.3f};
 
-/// 0 to 2. The test panel can go deeper than the act, where its last third goes on.
-int actThird() { return engine::clamp(game::currentSubAct() - 1, 0, core::bossNum - 1); }
+/// 0 to 2, for a floor within the act. The test panel can go deeper than the act, where its last third goes
+/// on.
+int thirdOf(int offsetFloor) {
+    return engine::clamp((offsetFloor - 1) / core::bossFloorGap, 0, core::bossNum - 1);
+}
+
+int actThird() { return thirdOf(game::offsetCurrentFloor()); }
 
 /// A random cell of that code. Where the layout has none, an open cell that `suits` gets the code.
 template <class Test>
@@ -45,11 +50,12 @@ std::pair<Cell, Cell> fixStartAndEnd(map::grid& codes, const std::string& name) 
     return {*start, *end};
 }
 
-std::vector<Template> monstersOf(const std::string& conceptCode) {
+/// Those of a numbered act change with its third.
+std::vector<Template> monstersOf(const std::string& conceptCode, int third = actThird()) {
     const std::string folder = "object/enemy/" + conceptCode + "/mon";
     if (!engine::parse_int(conceptCode)) return engine::resources().templates_in(folder);
     std::vector<Template> monsters;
-    for (int n = actThird(); n < actThird() + 3; ++n) {
+    for (int n = third; n < third + 3; ++n) {
         if (const Template pre = Template::load(engine::format("{0}/mon{1}", folder, n)))
             monsters.push_back(pre);
     }
@@ -141,22 +147,27 @@ map::spare_needs map::firstCopies(const std::vector<grid>& layouts, const std::s
     const std::vector<engine::Tile> tiles = tilesOf(conceptCode);
     spare_needs most{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
     if (furnished) most.emplace_back(pre_barrel, allBarrels);
-    if (furnished && !game::bl_tut0()) {
-        // Drawn at random among the kinds: as many of each as an even share, and the rest copied then.
-        const std::vector<Template> monsters = monstersOf(conceptCode);
-        const auto share = static_cast<size_t>(monstersPerFloor) / std::max<size_t>(monsters.size(), 1);
-        for (const Template& monster : monsters) most.emplace_back(monster, share + 1);
-    }
+    if (furnished && !game::bl_tut0()) needMonsters(most, monstersOf(conceptCode));
     for (const grid& codes : layouts) {
         spare_needs counts;
         needBlocks(counts, codes, tiles);
-        for (const auto& [from, count] : counts) {
-            const auto found = std::ranges::find(most, from, &spare_needs::value_type::first);
-            size_t& kept = (found != most.end() ? *found : most.emplace_back(from, 0)).second;
-            kept = std::max(kept, count);
-        }
+        keepMost(most, counts);
     }
     return most;
+}
+
+void map::keepMost(spare_needs& most, const spare_needs& needs) {
+    for (const auto& [from, count] : needs) {
+        const auto found = std::ranges::find(most, from, &spare_needs::value_type::first);
+        size_t& kept = (found != most.end() ? *found : most.emplace_back(from, 0)).second;
+        kept = std::max(kept, count);
+    }
+}
+
+// Drawn at random among the kinds: as many of each as an even share, and the rest copied then.
+void map::needMonsters(spare_needs& needs, const std::vector<Template>& monsters) {
+    const auto share = static_cast<size_t>(monstersPerFloor) / std::max<size_t>(monsters.size(), 1);
+    for (const Template& monster : monsters) needSpare(needs, monster, share + 1);
 }
 
 void map::listWalls() {
@@ -187,6 +198,7 @@ void map::generateMap() {
     _countingSpares = nullptr;
     // What this floor did not take may not suit the next one: the tileset changes with the act.
     engine::discard_spares();
+    expectNextFloor();
     _sparesReady = false;
     run->resetTurn();
 }
@@ -197,41 +209,95 @@ void map::generateBlock() {
     if (_countingSpares) needBlocks(*_countingSpares, ar_mapData, ar_pre_tile);
 }
 
-void map::needSpare(spare_needs& needs, const Template& from) {
+void map::needSpare(spare_needs& needs, const Template& from, size_t count) {
     const auto found = std::ranges::find(needs, from, &std::pair<Template, size_t>::first);
-    ++(found != needs.end() ? *found : needs.emplace_back(from, 0)).second;
+    (found != needs.end() ? *found : needs.emplace_back(from, 0)).second += count;
 }
 
-// Its block, its tile, and the shadow under a tile or a door.
+// Its block, its tile, and the shadow under a tile or a door. Counted by code first: a floor change asks
+// this of every layout that the next floor may be built from.
 void map::needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const {
-    layout::eachCell([&](Cell cell) {
-        const int code = layout::at(codes, cell);
-        if (code == BLOCKCODE_NONE) return;
-        const auto index = static_cast<size_t>(code);
-        if (const Template& block = ar_pre_block.at(index)) needSpare(needs, block);
-        const engine::Tile& tile = tiles.at(index);
-        if (tile.object) needSpare(needs, tile.object);
+    std::vector<size_t> cells(ar_pre_block.size());
+    layout::eachCell([&](Cell cell) { ++cells.at(static_cast<size_t>(layout::at(codes, cell))); });
+    for (size_t code = 0; code < cells.size(); ++code) {
+        if (code == BLOCKCODE_NONE || cells[code] == 0) continue;
+        if (const Template& block = ar_pre_block[code]) needSpare(needs, block, cells[code]);
+        const engine::Tile& tile = tiles.at(code);
+        if (tile.object) needSpare(needs, tile.object, cells[code]);
         if ((tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR) && pre_sdw.object)
-            needSpare(needs, pre_sdw.object);
-    });
+            needSpare(needs, pre_sdw.object, cells[code]);
+    }
 }
 
-// The camp and the boss floor of an act are built from one layout each, mirrored or not, so what the
-// first of them takes of blocks is known before it is built. Its furniture is still copied in the
-// floor change.
-map::spare_needs map::needsOfLayout(floor_type kind) const {
-    spare_needs needs;
-    // The tiles at hand are the act's only while this floor is built with the act's own tileset.
-    if (core::data->conceptCode != std::to_string(core::currentRealAct())) return needs;
-    const std::string path = kind == floor_type::camp   ? std::string("special/") + campLayout
-                             : kind == floor_type::boss ? bossLayout()
-                                                        : std::string();
-    if (path.empty()) return needs;
+floor_type map::kindOfFloor(int offsetFloor) {
+    if (offsetFloor % core::bossFloorGap == core::bossFloorGap - 1) return floor_type::camp;
+    return offsetFloor % core::bossFloorGap == 0 ? floor_type::boss : floor_type::normal;
+}
+
+// The camp and the boss floor of an act are built from one layout each, mirrored or not, and a normal floor
+// from one of a few: the next one takes no more blocks of each kind than the most that they hold, and is
+// built from the very copies. A layout that cannot be built is left to its floor change to tell.
+void map::expectNextFloor() {
+    if (game::bl_lastFloor()) return;
+    const int next = game::offsetCurrentFloor() + 1;
+    const floor_type kind = kindOfFloor(next);
+    spare_needs& needs = _spareNeeds[kind];
+    if (needs.empty()) needs = furnitureOf(kind);
+
+    std::vector<std::string> layouts;
+    if (kind == floor_type::normal) {
+        for (int n = 0; n < normalLayouts; ++n) layouts.push_back(engine::format("map/normal/{0}", n));
+    } else {
+        layouts.push_back("map/" +
+                          (kind == floor_type::camp ? std::string("special/") + campLayout : bossLayout()));
+    }
+    // Whatever this floor was built with, the next one has the act's own tile set.
+    const std::string actConcept = std::to_string(core::currentRealAct());
+    const std::vector<engine::Tile> tiles =
+        core::data->conceptCode == actConcept ? ar_pre_tile : tilesOf(actConcept);
+    std::erase_if(needs,
+                  [&](const std::pair<Template, size_t>& need) { return isBlockOrTile(need.first, tiles); });
     try {
-        needBlocks(needs, layout::kept("map/" + path), ar_pre_tile);
+        for (const std::string& path : layouts) {
+            spare_needs counts;
+            needBlocks(counts, layout::kept(path), tiles);
+            keepMost(needs, counts);
+        }
     } catch (const layout::error&) {
-        // Its floor change says what is wrong with it.
-        needs.clear();
+        // Its floor change says what is wrong with it; the layouts counted so far are copied.
+    }
+
+    // The camp's rare visitor is copied as the last camp had one. A normal floor draws its monsters anew, and
+    // past a boss from the act's next third.
+    if (kind == floor_type::camp) return;
+    std::erase_if(needs,
+                  [](const std::pair<Template, size_t>& need) { return need.first.get<enemy>() != nullptr; });
+    if (kind == floor_type::normal) {
+        needMonsters(needs, monstersOf(actConcept, thirdOf(next)));
+    } else if (const Template boss = pre_currentBoss()) {
+        needSpare(needs, boss, static_cast<size_t>(std::max(boss.get<enemy>()->bossCount, 0)));
+    }
+}
+
+bool map::isBlockOrTile(const Template& from, const std::vector<engine::Tile>& tiles) const {
+    if (from == pre_sdw.object) return true;
+    for (size_t code = 0; code < ar_pre_block.size(); ++code) {
+        if (from == ar_pre_block[code] || (code < tiles.size() && from == tiles[code].object)) return true;
+    }
+    return false;
+}
+
+// The first floor of a kind in a run: what its furnishing always places. What it may place, its traps and
+// map events, is copied in the floor change.
+map::spare_needs map::furnitureOf(floor_type kind) const {
+    spare_needs needs{{pre_entrance, 1}, {pre_exit, 1}};
+    if (_ambience) needs.emplace_back(_ambience->source(), 1);
+    needs.emplace_back(pre_barrel, kind == floor_type::camp ? campBarrels : allBarrels);
+    if (kind == floor_type::camp) {
+        for (const char* event : campEvents) needs.emplace_back(Template::load(event), 1);
+    } else {
+        needs.insert(needs.end(), {{pre_heart, 1}, {pre_energy, 1}});
+        if (kind == floor_type::normal) needs.emplace_back(pre_chest, 1);
     }
     return needs;
 }
