@@ -228,6 +228,11 @@ private:
     static void needMonsters(spare_needs& needs, const std::vector<Template>& monsters);
     /// What spawnBlock copies for each cell of those codes, with the tiles of a tile set by block code.
     void needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const;
+    /// The same for so many cells of each code.
+    void needBlocks(spare_needs& needs, const std::vector<size_t>& cells,
+                    const std::vector<engine::Tile>& tiles) const;
+    /// How many cells of each code the grid holds.
+    std::vector<size_t> countCodes(const grid& codes) const;
     /// The tiles of the tile set of that concept, by block code.
     std::vector<engine::Tile> tilesOf(const std::string& conceptCode) const;
     /// The kind of the floor with that number within the act, by the game's rule.
@@ -266,6 +271,9 @@ private:
     /// took, and then what the next floor is expected to take: they are made ahead, a little each frame.
     std::map<floor_type, spare_needs> _spareNeeds;
     spare_needs* _countingSpares = nullptr;  ///< while a floor is built
+    /// Each layout's cells of each code, counted once: every floor change looks at all that the next floor
+    /// may be built from.
+    std::map<std::string, std::vector<size_t>, std::less<>> _layoutCodes;
     bool _sparesReady = false;
     std::vector<std::string> ar_path_boss;
     Ref<Object> _ambience;

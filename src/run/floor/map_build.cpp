@@ -41,6 +41,18 @@ std::optional<Cell> fixCell(map::grid& codes, int code, Test suits) {
     return chosen;
 }
 
+/// By its folder, where map::enemyTemplate finds them: cheaper than asking for its component.
+bool isMonster(const Template& pre) { return pre.path().starts_with("object/enemy/"); }
+
+const std::vector<std::string>& normalLayoutPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> all;
+        for (int n = 0; n < normalLayouts; ++n) all.push_back(engine::format("map/normal/{0}", n));
+        return all;
+    }();
+    return paths;
+}
+
 std::pair<Cell, Cell> fixStartAndEnd(map::grid& codes, const std::string& name) {
     const auto start = fixCell(codes, map::BLOCKCODE_START, [](Cell) { return true; });
     if (!start) throw layout::error(name, "there is no room for an entrance");
@@ -134,9 +146,7 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
 
 std::vector<std::string> map::firstFloorLayouts() {
     if (game::bl_tut0()) return {"map/special/tut"};
-    std::vector<std::string> layouts;
-    for (int n = 0; n < normalLayouts; ++n) layouts.push_back(engine::format("map/normal/{0}", n));
-    return layouts;
+    return normalLayoutPaths();
 }
 
 // What the first floor takes, the most that any of the layouts takes of each: the veils, the barrels when
@@ -214,11 +224,21 @@ void map::needSpare(spare_needs& needs, const Template& from, size_t count) {
     (found != needs.end() ? *found : needs.emplace_back(from, 0)).second += count;
 }
 
-// Its block, its tile, and the shadow under a tile or a door. Counted by code first: a floor change asks
-// this of every layout that the next floor may be built from.
 void map::needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const {
+    needBlocks(needs, countCodes(codes), tiles);
+}
+
+std::vector<size_t> map::countCodes(const grid& codes) const {
     std::vector<size_t> cells(ar_pre_block.size());
-    layout::eachCell([&](Cell cell) { ++cells.at(static_cast<size_t>(layout::at(codes, cell))); });
+    for (const std::vector<int>& column : codes) {
+        for (const int code : column) ++cells.at(static_cast<size_t>(code));
+    }
+    return cells;
+}
+
+// Its block, its tile, and the shadow under a tile or a door.
+void map::needBlocks(spare_needs& needs, const std::vector<size_t>& cells,
+                     const std::vector<engine::Tile>& tiles) const {
     for (size_t code = 0; code < cells.size(); ++code) {
         if (code == BLOCKCODE_NONE || cells[code] == 0) continue;
         if (const Template& block = ar_pre_block[code]) needSpare(needs, block, cells[code]);
@@ -246,7 +266,7 @@ void map::expectNextFloor() {
 
     std::vector<std::string> layouts;
     if (kind == floor_type::normal) {
-        for (int n = 0; n < normalLayouts; ++n) layouts.push_back(engine::format("map/normal/{0}", n));
+        layouts = normalLayoutPaths();
     } else {
         layouts.push_back("map/" +
                           (kind == floor_type::camp ? std::string("special/") + campLayout : bossLayout()));
@@ -259,8 +279,11 @@ void map::expectNextFloor() {
                   [&](const std::pair<Template, size_t>& need) { return isBlockOrTile(need.first, tiles); });
     try {
         for (const std::string& path : layouts) {
+            auto codes = _layoutCodes.find(path);
+            if (codes == _layoutCodes.end())
+                codes = _layoutCodes.emplace(path, countCodes(layout::kept(path))).first;
             spare_needs counts;
-            needBlocks(counts, layout::kept(path), tiles);
+            needBlocks(counts, codes->second, tiles);
             keepMost(needs, counts);
         }
     } catch (const layout::error&) {
@@ -270,8 +293,7 @@ void map::expectNextFloor() {
     // The camp's rare visitor is copied as the last camp had one. A normal floor draws its monsters anew, and
     // past a boss from the act's next third.
     if (kind == floor_type::camp) return;
-    std::erase_if(needs,
-                  [](const std::pair<Template, size_t>& need) { return need.first.get<enemy>() != nullptr; });
+    std::erase_if(needs, [](const std::pair<Template, size_t>& need) { return isMonster(need.first); });
     if (kind == floor_type::normal) {
         needMonsters(needs, monstersOf(actConcept, thirdOf(next)));
     } else if (const Template boss = pre_currentBoss()) {
