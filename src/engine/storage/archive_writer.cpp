@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -30,16 +31,6 @@ const T* find(const Object& object) {
             return static_cast<const T*>(component);
     }
     return nullptr;
-}
-
-bool is_stored(const Component& component) {
-    if (component.destroyed()) return false;
-    if (component.added_at_run_time()) return !dynamic_cast<const NeverSaved*>(&component);
-    return std::ranges::any_of(component.type_info().fields, &FieldInfo::saved);
-}
-
-bool has_stored_component(const Object& object) {
-    return std::ranges::any_of(object.components(), [](const Component* c) { return is_stored(*c); });
 }
 
 /// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
@@ -94,6 +85,13 @@ private:
     /// A save of a floor is some hundreds of bytes a record, most of them a barrel's or a monster's.
     static constexpr size_t expected_record_length = 512;
 
+    /// What a component of a type writes alike, as JSON text: its type's name, and the key of each field,
+    /// `"name":`, of those saved and of all. A floor's save writes the same few types some hundreds of times.
+    struct TypeKeys {
+        std::string name;
+        std::vector<std::pair<const FieldInfo*, std::string>> saved, all;
+    };
+
     /// Where a record's address lies in `_places`, as JSON text.
     struct Place {
         size_t start = 0;
@@ -142,6 +140,35 @@ private:
             Place here;
             for (const Object* child : object.children_view()) search(*child, here);
         }
+    }
+
+    const TypeKeys& keys_of(const TypeInfo& type) {
+        const auto [found, made] = _keys.try_emplace(&type);
+        TypeKeys& keys = found->second;
+        if (!made) return keys;
+        append_json_text(type.name, keys.name);
+        for (const FieldInfo& field : type.fields) {
+            std::string key;
+            append_json_text(field.name, key);
+            key += ':';
+            if (field.saved) keys.saved.emplace_back(&field, key);
+            keys.all.emplace_back(&field, std::move(key));
+        }
+        return keys;
+    }
+
+    /// Null for a component that stores nothing: destroyed, never saved, or a template's without saved
+    /// fields.
+    const TypeKeys* stored_keys(const Component& component) {
+        if (component.destroyed()) return nullptr;
+        if (component.added_at_run_time() && dynamic_cast<const NeverSaved*>(&component)) return nullptr;
+        const TypeKeys& keys = keys_of(component.type_info());
+        return component.added_at_run_time() || !keys.saved.empty() ? &keys : nullptr;
+    }
+
+    bool has_stored_component(const Object& object) {
+        return std::ranges::any_of(object.components(),
+                                   [this](const Component* c) { return stored_keys(*c); });
     }
 
     void add_tree(const Object& object, Kind kind, bool marked_children, Place& above) {
@@ -254,28 +281,27 @@ private:
         out += '[';
         bool first = true;
         for (const Component* component : object.components()) {
-            if (!is_stored(*component)) continue;
+            const TypeKeys* keys = stored_keys(*component);
+            if (!keys) continue;
             if (!std::exchange(first, false)) out += ',';
             out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
-            append_json_text(component->type_info().name, out);
+            out += keys->name;
             out += component->enabled() ? ",\"enabled\":true,\"fields\":" : ",\"enabled\":false,\"fields\":";
-            write_fields(*component, out);
+            // No template stands behind an added component, so all of it is stored.
+            write_fields(*component, component->added_at_run_time() ? keys->all : keys->saved, out);
             out += '}';
         }
         out += ']';
     }
 
-    void write_fields(const Component& component, std::string& out) {
+    void write_fields(const Component& component,
+                      const std::vector<std::pair<const FieldInfo*, std::string>>& fields, std::string& out) {
         out += '{';
-        bool first = true;
-        for (const FieldInfo& field : component.type_info().fields) {
-            // No template stands behind an added component, so all of it is stored.
-            if (!field.saved && !component.added_at_run_time()) continue;
-            if (!std::exchange(first, false)) out += ',';
-            append_json_text(field.name, out);
-            out += ':';
-            const void* at = field.in(&component);
-            if (!write_plain(field, at, out)) append_json(field.ops->write(at, *this), out);
+        for (const auto& [field, key] : fields) {
+            if (&key != &fields.front().second) out += ',';
+            out += key;
+            const void* at = field->in(&component);
+            if (!write_plain(*field, at, out)) append_json(field->ops->write(at, *this), out);
         }
         out += '}';
     }
@@ -283,6 +309,7 @@ private:
     std::vector<Record> _records;
     std::string _places;       ///< the records' addresses, one after the other
     std::vector<bool> _taken;  ///< write_removed's, kept from record to record
+    std::unordered_map<const TypeInfo*, TypeKeys> _keys;
     RecordNumbers _numbers;
     std::optional<std::unordered_set<const Object*>> _holders;
 };

@@ -199,6 +199,33 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     EXPECT_EQ(again.get<Charm>()->power, 2);
 }
 
+// A save writes the keys of a type's fields once and takes them for every component of it: those of a
+// template store their saved fields, and one added at run time all of them, in one save as in another.
+TEST_F(SavedObjects, ATemplatesComponentStoresItsSavedFieldsAndAnAddedOneAllOfThem) {
+    Object& spark = make("spark", "monsters");
+    spark.get<Creature>()->hp = 7;
+    spark.get<Creature>()->speed = 3;
+    Object& wisp = make("wisp", "monsters");
+    wisp.add<Creature>().speed = 2;
+    Object& second = make("spark", "monsters");
+    second.get<Creature>()->hp = 8;
+    save_file("main.json").set_objects("bag", std::array{&spark, &wisp, &second});
+
+    const std::string state =
+        R"("tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],"rotation":[0.0,0.0,0.0,1.0],)"
+        R"("scale":[1.0,1.0,1.0],"components":[)";
+    const std::string bag =
+        R"([{"template":"spark","name":"spark",)" + state +
+        R"({"type":"Creature","enabled":true,"fields":{"hp":7,"target":null,"charms":[]}}]},)"
+        R"({"template":"wisp","name":"wisp",)" +
+        state +
+        R"({"type":"Drift","enabled":true,"fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}},)"
+        R"({"add":"Creature","enabled":true,"fields":{"hp":0,"speed":2,"target":null,"charms":[]}}]},)"
+        R"({"template":"spark","name":"spark",)" +
+        state + R"({"type":"Creature","enabled":true,"fields":{"hp":8,"target":null,"charms":[]}}]}])";
+    EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
+}
+
 // A restore reads the key's value without a copy of its own: it must still read every record, keep what
 // was saved over the key meanwhile, and leave a key that nothing changed to be restored again.
 TEST_F(SavedObjects, ARestoreKeepsWhatIsSavedOverItsKeyAndLeavesTheRestAsItWas) {
