@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -19,6 +20,40 @@
 namespace engine {
 
 namespace {
+
+bool is_stored(const Component& component) {
+    if (component.destroyed()) return false;
+    if (component.added_at_run_time()) return !dynamic_cast<const NeverSaved*>(&component);
+    return std::ranges::any_of(component.type_info().fields, &FieldInfo::saved);
+}
+
+bool has_stored_component(const Object& object) {
+    return std::ranges::any_of(object.components(), [](const Component* c) { return is_stored(*c); });
+}
+
+/// What every component of a type writes alike, as JSON text: its type's name, and the key of each field,
+/// `"name":`, of those saved and of all. A floor's save writes the same few types some hundreds of times.
+struct TypeKeys {
+    std::string name;
+    std::vector<std::pair<const FieldInfo*, std::string>> saved, all;
+};
+
+/// A type's fields are described once for the process, and so are their keys.
+const TypeKeys& keys_of(const TypeInfo& type) {
+    static std::unordered_map<const TypeInfo*, TypeKeys> known;
+    const auto [found, made] = known.try_emplace(&type);
+    TypeKeys& keys = found->second;
+    if (!made) return keys;
+    append_json_text(type.name, keys.name);
+    for (const FieldInfo& field : type.fields) {
+        std::string key;
+        append_json_text(field.name, key);
+        key += ':';
+        if (field.saved) keys.saved.emplace_back(&field, key);
+        keys.all.emplace_back(&field, std::move(key));
+    }
+    return keys;
+}
 
 /// The same as `object.get<T>()` for these two, in a search that asks every object of the scene: the
 /// registered type is one pointer to compare, where comparing the language's type names costs more.
@@ -85,13 +120,6 @@ private:
     /// A save of a floor is some hundreds of bytes a record, most of them a barrel's or a monster's.
     static constexpr size_t expected_record_length = 512;
 
-    /// What a component of a type writes alike, as JSON text: its type's name, and the key of each field,
-    /// `"name":`, of those saved and of all. A floor's save writes the same few types some hundreds of times.
-    struct TypeKeys {
-        std::string name;
-        std::vector<std::pair<const FieldInfo*, std::string>> saved, all;
-    };
-
     /// Where a record's address lies in `_places`, as JSON text.
     struct Place {
         size_t start = 0;
@@ -140,35 +168,6 @@ private:
             Place here;
             for (const Object* child : object.children_view()) search(*child, here);
         }
-    }
-
-    const TypeKeys& keys_of(const TypeInfo& type) {
-        const auto [found, made] = _keys.try_emplace(&type);
-        TypeKeys& keys = found->second;
-        if (!made) return keys;
-        append_json_text(type.name, keys.name);
-        for (const FieldInfo& field : type.fields) {
-            std::string key;
-            append_json_text(field.name, key);
-            key += ':';
-            if (field.saved) keys.saved.emplace_back(&field, key);
-            keys.all.emplace_back(&field, std::move(key));
-        }
-        return keys;
-    }
-
-    /// Null for a component that stores nothing: destroyed, never saved, or a template's without saved
-    /// fields.
-    const TypeKeys* stored_keys(const Component& component) {
-        if (component.destroyed()) return nullptr;
-        if (component.added_at_run_time() && dynamic_cast<const NeverSaved*>(&component)) return nullptr;
-        const TypeKeys& keys = keys_of(component.type_info());
-        return component.added_at_run_time() || !keys.saved.empty() ? &keys : nullptr;
-    }
-
-    bool has_stored_component(const Object& object) {
-        return std::ranges::any_of(object.components(),
-                                   [this](const Component* c) { return stored_keys(*c); });
     }
 
     void add_tree(const Object& object, Kind kind, bool marked_children, Place& above) {
@@ -248,10 +247,20 @@ private:
         const Vec3 position = object.local_position();
         const Vec3 scale = object.local_scale();
         append_json_floats({position.x, position.y, position.z}, out);
-        out += ",\"rotation\":";
-        append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
-        out += ",\"scale\":";
-        append_json_floats({scale.x, scale.y, scale.z}, out);
+        // Nearly every object stands unturned at its own size: that text is written whole.
+        const auto zero = [](float number) { return number == 0 && !std::signbit(number); };
+        if (zero(turn.x) && zero(turn.y) && zero(turn.z) && turn.w == 1) {
+            out += ",\"rotation\":[0.0,0.0,0.0,1.0],\"scale\":";
+        } else {
+            out += ",\"rotation\":";
+            append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
+            out += ",\"scale\":";
+        }
+        if (scale.x == 1 && scale.y == 1 && scale.z == 1) {
+            out += "[1.0,1.0,1.0]";
+        } else {
+            append_json_floats({scale.x, scale.y, scale.z}, out);
+        }
     }
 
     /// The fields of the commonest types, written without a Value in between; false for the others.
@@ -281,14 +290,14 @@ private:
         out += '[';
         bool first = true;
         for (const Component* component : object.components()) {
-            const TypeKeys* keys = stored_keys(*component);
-            if (!keys) continue;
+            if (!is_stored(*component)) continue;
+            const TypeKeys& keys = keys_of(component->type_info());
             if (!std::exchange(first, false)) out += ',';
             out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
-            out += keys->name;
+            out += keys.name;
             out += component->enabled() ? ",\"enabled\":true,\"fields\":" : ",\"enabled\":false,\"fields\":";
             // No template stands behind an added component, so all of it is stored.
-            write_fields(*component, component->added_at_run_time() ? keys->all : keys->saved, out);
+            write_fields(*component, component->added_at_run_time() ? keys.all : keys.saved, out);
             out += '}';
         }
         out += ']';
@@ -308,8 +317,7 @@ private:
 
     std::vector<Record> _records;
     std::string _places;       ///< the records' addresses, one after the other
-    std::vector<bool> _taken;  ///< write_removed's, kept from record to record
-    std::unordered_map<const TypeInfo*, TypeKeys> _keys;
+    std::vector<char> _taken;  ///< write_removed's, kept from record to record
     RecordNumbers _numbers;
     std::optional<std::unordered_set<const Object*>> _holders;
 };
