@@ -135,22 +135,23 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
     }
 }
 
-// A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: its
-// blocks and tiles as many as the layouts that it may be built from hold at the most (310 walls in the ninth
-// normal one, 736 in the camp's, 368 in the first boss's), for a camp and a boss floor their barrels, and for
-// a floor past a boss the monsters of the act's next third. The floor that a seed builds from them must be
-// the one it builds by copying at once.
+// A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: for a
+// camp and a boss floor the blocks of their one layout (736 walls and 6 rocks, 368 and 12), with their
+// barrels; for a normal floor first what all nine layouts hold, then what eight of them do and so on, up to
+// the 466 blocks of the largest: all of the eight levels below the most (251 walls, 123 rocks, 8 doors and
+// the stairs), and of the last the walls up to 310 and 23 more rocks. Past a boss, the monsters of the act's
+// next third. The floor that a seed builds from them must be the one it builds by copying at once.
 TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     const struct {
         const char* kind;
         int from;  ///< the floor before it
-        size_t walls, barrels;
+        size_t walls, rocks, barrels;
         std::vector<const char*> monsters;  ///< three of each
     } cases[] = {
-        {"normal", 2, 310, 60, {"mon0", "mon1", "mon2"}},
-        {"the first camp", 3, 736, 12, {}},
-        {"the first boss floor", 4, 368, 60, {}},
-        {"past the first boss", 5, 310, 60, {"mon1", "mon2", "mon3"}},
+        {"normal", 2, 310, 146, 60, {"mon0", "mon1", "mon2"}},
+        {"the first camp", 3, 736, 6, 12, {}},
+        {"the first boss floor", 4, 368, 12, 60, {}},
+        {"past the first boss", 5, 310, 146, 60, {"mon1", "mon2", "mon3"}},
     };
     for (const auto& floor : cases) {
         SCOPED_TRACE(floor.kind);
@@ -161,8 +162,9 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
             run()->stageClear();
             player().step(120);
             const Ref<map> built = map::instance();
-            EXPECT_GE(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_HARD)), floor.walls);
-            EXPECT_GE(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            EXPECT_EQ(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_HARD)), floor.walls);
+            EXPECT_EQ(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            EXPECT_EQ(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_ROCK)), floor.rocks);
             EXPECT_EQ(engine::spare_count(built->pre_barrel), floor.barrels);
             for (const char* monster : floor.monsters) {
                 EXPECT_EQ(engine::spare_count(Template::load("object/enemy/1/mon/" + std::string(monster))),

@@ -233,6 +233,9 @@ private:
                     const std::vector<engine::Tile>& tiles) const;
     /// How many cells of each code the grid holds.
     std::vector<size_t> countCodes(const grid& codes) const;
+    /// How many cells of each code to copy ahead for a floor built from one of those layouts, given the cells
+    /// of each code that each holds.
+    static std::vector<size_t> cellsToCopyAhead(const std::vector<std::vector<size_t>>& layouts);
     /// The tiles of the tile set of that concept, by block code.
     std::vector<engine::Tile> tilesOf(const std::string& conceptCode) const;
     /// The kind of the floor with that number within the act, by the game's rule.

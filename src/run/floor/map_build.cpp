@@ -277,18 +277,18 @@ void map::expectNextFloor() {
         core::data->conceptCode == actConcept ? ar_pre_tile : tilesOf(actConcept);
     std::erase_if(needs,
                   [&](const std::pair<Template, size_t>& need) { return isBlockOrTile(need.first, tiles); });
-    try {
-        for (const std::string& path : layouts) {
-            auto codes = _layoutCodes.find(path);
+    std::vector<std::vector<size_t>> cells;
+    for (const std::string& path : layouts) {
+        auto codes = _layoutCodes.find(path);
+        try {
             if (codes == _layoutCodes.end())
                 codes = _layoutCodes.emplace(path, countCodes(layout::kept(path))).first;
-            spare_needs counts;
-            needBlocks(counts, codes->second, tiles);
-            keepMost(needs, counts);
+            cells.push_back(codes->second);
+        } catch (const layout::error&) {
+            // Its floor change says what is wrong with it.
         }
-    } catch (const layout::error&) {
-        // Its floor change says what is wrong with it; the layouts counted so far are copied.
     }
+    if (!cells.empty()) needBlocks(needs, cellsToCopyAhead(cells), tiles);
 
     // The camp's rare visitor is copied as the last camp had one. A normal floor draws its monsters anew, and
     // past a boss from the act's next third.
@@ -299,6 +299,37 @@ void map::expectNextFloor() {
     } else if (const Template boss = pre_currentBoss()) {
         needSpare(needs, boss, static_cast<size_t>(std::max(boss.get<enemy>()->bossCount, 0)));
     }
+}
+
+// Each copy made ahead is taken by the layouts that hold at least so many cells of its code: those that most
+// of them take are made first, and no more in all than the layout with the most blocks holds, so that what is
+// made ahead is never more than a floor of that kind uses. What is left at the last level goes by code.
+std::vector<size_t> map::cellsToCopyAhead(const std::vector<std::vector<size_t>>& layouts) {
+    const size_t codes = layouts.front().size();
+    std::vector<std::vector<size_t>> counts(codes);  // by code, from the most to the least
+    size_t most = 0;
+    for (const std::vector<size_t>& cells : layouts) {
+        size_t blocks = 0;
+        for (size_t code = 0; code < codes; ++code) {
+            if (code == BLOCKCODE_NONE) continue;
+            counts[code].push_back(cells.at(code));
+            blocks += cells.at(code);
+        }
+        most = std::max(most, blocks);
+    }
+    for (std::vector<size_t>& byLayout : counts) std::ranges::sort(byLayout, std::greater{});
+
+    std::vector<size_t> chosen(codes);
+    size_t left = most;
+    for (size_t level = layouts.size(); level-- > 0;) {
+        for (size_t code = 0; code < codes; ++code) {
+            if (counts[code].empty()) continue;
+            const size_t more = std::min(left, counts[code][level] - chosen[code]);
+            chosen[code] += more;
+            left -= more;
+        }
+    }
+    return chosen;
 }
 
 bool map::isBlockOrTile(const Template& from, const std::vector<engine::Tile>& tiles) const {
