@@ -255,8 +255,8 @@ floor_type map::kindOfFloor(int offsetFloor) {
 }
 
 // The camp and the boss floor of an act are built from one layout each, mirrored or not, and a normal floor
-// from one of a few: the next one takes no more blocks of each kind than the most that they hold, and is
-// built from the very copies. A layout that cannot be built is left to its floor change to tell.
+// from one of a few: the blocks that they hold are copied ahead as cellsToCopyAhead says, and the next floor
+// is built from the very copies. A layout that cannot be built is left to its floor change to tell.
 void map::expectNextFloor() {
     if (game::bl_lastFloor()) return;
     const int next = game::offsetCurrentFloor() + 1;
