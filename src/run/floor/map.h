@@ -240,9 +240,9 @@ private:
     std::vector<engine::Tile> tilesOf(const std::string& conceptCode) const;
     /// The kind of the floor with that number within the act, by the game's rule.
     static floor_type kindOfFloor(int offsetFloor);
-    /// Sets what the next floor will take, to be copied ahead while this one is played: the most that any
-    /// layout it may be built from holds of blocks and tiles, its monsters or its boss by the game's
-    /// rules, and the rest as the last floor of its kind took, or, for the first of them, its furniture.
+    /// Sets what the next floor will take, to be copied ahead while this one is played: the blocks and tiles
+    /// that cellsToCopyAhead picks among the layouts it may be built from, its monsters or its boss by the
+    /// game's rules, what its furnishing always places, and the rest as the last floor of its kind took.
     void expectNextFloor();
     spare_needs furnitureOf(floor_type kind) const;
     bool isBlockOrTile(const Template& from, const std::vector<engine::Tile>& tiles) const;
