@@ -184,8 +184,9 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     }
 }
 
-// The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks,
-// tiles, veils, stairs and, for the act's three first kinds of monster, three of each.
+// The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks
+// and tiles chosen among the layouts as for a later normal floor (146 rocks, not the 248 of the rockiest),
+// veils, stairs and, for the act's three first kinds of monster, three of each.
 TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedAtOnce) {
     const auto enterFirstFloor = [&](bool madeAhead) {
         size_t walls = 0;
@@ -193,6 +194,7 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
             if (scene != "game") return;
             walls = std::min(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD)),
                              engine::spare_count(wallTile()));
+            EXPECT_EQ(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_ROCK)), 146u);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_entrance), 1u);
             for (const char* monster :

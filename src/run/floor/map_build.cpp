@@ -149,21 +149,20 @@ std::vector<std::string> map::firstFloorLayouts() {
     return normalLayoutPaths();
 }
 
-// What the first floor takes, the most that any of the layouts takes of each: the veils, the barrels when
-// it is furnished, and what generateBlock copies for the codes of the layout. Marking the entrance and exit
+// What the first floor takes: the veils, the barrels when it is furnished, and what generateBlock copies for
+// the codes of its layout, chosen among the layouts as for any later floor. Marking the entrance and exit
 // adds nothing to a layout that has its start and end cells, as every shipped one does.
 map::spare_needs map::firstCopies(const std::vector<grid>& layouts, const std::string& conceptCode,
                                   bool furnished) const {
-    const std::vector<engine::Tile> tiles = tilesOf(conceptCode);
-    spare_needs most{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
-    if (furnished) most.emplace_back(pre_barrel, allBarrels);
-    if (furnished && !game::bl_tut0()) needMonsters(most, monstersOf(conceptCode));
-    for (const grid& codes : layouts) {
-        spare_needs counts;
-        needBlocks(counts, codes, tiles);
-        keepMost(most, counts);
-    }
-    return most;
+    spare_needs needs{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
+    if (furnished) needs.emplace_back(pre_barrel, allBarrels);
+    if (furnished && !game::bl_tut0()) needMonsters(needs, monstersOf(conceptCode));
+    if (layouts.empty()) return needs;
+    std::vector<std::vector<size_t>> cells;
+    cells.reserve(layouts.size());
+    for (const grid& codes : layouts) cells.push_back(countCodes(codes));
+    needBlocks(needs, cellsToCopyAhead(cells), tilesOf(conceptCode));
+    return needs;
 }
 
 void map::keepMost(spare_needs& most, const spare_needs& needs) {
@@ -262,7 +261,8 @@ void map::expectNextFloor() {
     const int next = game::offsetCurrentFloor() + 1;
     const floor_type kind = kindOfFloor(next);
     spare_needs& needs = _spareNeeds[kind];
-    if (needs.empty()) needs = furnitureOf(kind);
+    // What the furnishing always places, though the last floor of the kind was continued and placed none.
+    keepMost(needs, furnitureOf(kind));
 
     std::vector<std::string> layouts;
     if (kind == floor_type::normal) {
@@ -302,8 +302,8 @@ void map::expectNextFloor() {
 }
 
 // Each copy made ahead is taken by the layouts that hold at least so many cells of its code: those that most
-// of them take are made first, and no more in all than the layout with the most blocks holds, so that what is
-// made ahead is never more than a floor of that kind uses. What is left at the last level goes by code.
+// of them take are made first, and no more cells in all than the layout with the most blocks holds, though a
+// floor built from a smaller one leaves some of them unused. What is left at the last level goes by code.
 std::vector<size_t> map::cellsToCopyAhead(const std::vector<std::vector<size_t>>& layouts) {
     const size_t codes = layouts.front().size();
     std::vector<std::vector<size_t>> counts(codes);  // by code, from the most to the least
@@ -340,11 +340,14 @@ bool map::isBlockOrTile(const Template& from, const std::vector<engine::Tile>& t
     return false;
 }
 
-// The first floor of a kind in a run: what its furnishing always places. What it may place, its traps and
-// map events, is copied in the floor change.
+// What the furnishing of a floor of that kind always places, with the ambience of the act's own tile set,
+// which the next floor has whatever this one was built with. What it may place, its traps and map events, is
+// copied in the floor change.
 map::spare_needs map::furnitureOf(floor_type kind) const {
     spare_needs needs{{pre_entrance, 1}, {pre_exit, 1}};
-    if (_ambience) needs.emplace_back(_ambience->source(), 1);
+    if (const Template ambience =
+            Template::find("tileset/" + std::to_string(core::currentRealAct()) + "/ambience"))
+        needs.emplace_back(ambience, 1);
     needs.emplace_back(pre_barrel, kind == floor_type::camp ? campBarrels : allBarrels);
     if (kind == floor_type::camp) {
         for (const char* event : campEvents) needs.emplace_back(Template::load(event), 1);
