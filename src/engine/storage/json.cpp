@@ -105,7 +105,7 @@ void write_text(std::string_view text, std::string& out) {
         out.resize(at + text.size() + 2);
         char* place = out.data() + at;
         place[0] = '"';
-        std::memcpy(place + 1, text.data(), text.size());
+        if (!text.empty()) std::memcpy(place + 1, text.data(), text.size());
         place[text.size() + 1] = '"';
     } else {
         out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
