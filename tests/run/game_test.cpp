@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/draw/tile_map.h"
 #include "engine/storage/storage.h"
 #include "record/core.h"
@@ -217,6 +219,41 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
     EXPECT_GT(ahead.size(), 300u);
     EXPECT_EQ(enterFirstFloor(false), ahead);
     EXPECT_EQ(enterFirstFloor(true), ahead);
+}
+
+// What the furnishing always places is copied ahead of the next floor, with the act's own ambience, though
+// the floor before it was the sewer, which has an ambience of its own, or a continued one, which placed
+// nothing.
+TEST_F(RunControl, TheNextFloorsFurnitureAndAmbienceAreCopiedAheadWhateverTheFloorBefore) {
+    const struct {
+        const char* before;
+        std::function<void()> reach;
+        size_t barrels, hearts;  ///< for the camp after the sewer, for a normal floor after the first
+    } cases[] = {
+        {"the sewer", [&] { run()->moveToSpecialFloor(3, "sewer", floor_type::sewer, "sewer"); }, 12, 0},
+        {"a continued normal floor",
+         [&] {
+             game::set_offsetCurrentFloor(0);
+             run()->stageClear();  // which saves the first floor
+             player().step();
+             player().kill_and_restart();
+             test::continue_run(player());
+         },
+         60, 1},
+    };
+    for (const auto& floor : cases) {
+        SCOPED_TRACE(floor.before);
+        start_run();
+        floor.reach();
+        player().step(120);
+        const Ref<map> built = map::instance();
+        EXPECT_EQ(engine::spare_count(built->pre_barrel), floor.barrels);
+        EXPECT_EQ(engine::spare_count(built->pre_heart), floor.hearts);
+        EXPECT_EQ(engine::spare_count(built->pre_energy), floor.hearts);
+        EXPECT_EQ(engine::spare_count(built->pre_entrance), 1u);
+        EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
+        EXPECT_EQ(engine::spare_count(Template::load("tileset/sewer/ambience")), 0u);
+    }
 }
 
 TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {
