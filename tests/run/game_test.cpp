@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/draw/tile_map.h"
 #include "engine/storage/storage.h"
 #include "record/core.h"
@@ -136,14 +138,23 @@ TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
 }
 
 // A floor's blocks, tiles, furniture and monsters are copied ahead, over the frames before the stairs: for a
-// normal floor as many as the last one took, for the act's first camp and boss floor what their layouts
-// hold. The floor that a seed builds from them must be the one it builds by copying at once.
+// camp and a boss floor the blocks of their one layout (736 walls and 6 rocks, 368 and 12), with their
+// barrels; for a normal floor first what all nine layouts hold, then what eight of them do and so on, up to
+// the 466 blocks of the largest: all of the eight levels below the most (251 walls, 123 rocks, 8 doors and
+// the stairs), and of the last the walls up to 310 and 23 more rocks. Past a boss, the monsters of the act's
+// next third. The floor that a seed builds from them must be the one it builds by copying at once.
 TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     const struct {
         const char* kind;
         int from;  ///< the floor before it
-        size_t walls;
-    } cases[] = {{"normal", 2, 100}, {"the first camp", 3, 700}, {"the first boss floor", 4, 300}};
+        size_t walls, rocks, barrels;
+        std::vector<const char*> monsters;  ///< three of each
+    } cases[] = {
+        {"normal", 2, 310, 146, 60, {"mon0", "mon1", "mon2"}},
+        {"the first camp", 3, 736, 6, 12, {}},
+        {"the first boss floor", 4, 368, 12, 60, {}},
+        {"past the first boss", 5, 310, 146, 60, {"mon1", "mon2", "mon3"}},
+    };
     for (const auto& floor : cases) {
         SCOPED_TRACE(floor.kind);
         start_run();
@@ -151,10 +162,17 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
         const auto buildNext = [&](bool madeAhead) {
             game::set_offsetCurrentFloor(floor.from - 1);
             run()->stageClear();
-            player().step(60);
-            const Template wall = map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD);
-            EXPECT_GT(engine::spare_count(wall), floor.walls);
-            EXPECT_GT(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            player().step(120);
+            const Ref<map> built = map::instance();
+            EXPECT_EQ(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_HARD)), floor.walls);
+            EXPECT_EQ(engine::spare_count(wallTile()), floor.walls);  // of the act's own tile set
+            EXPECT_EQ(engine::spare_count(built->ar_pre_block.at(map::BLOCKCODE_ROCK)), floor.rocks);
+            EXPECT_EQ(engine::spare_count(built->pre_barrel), floor.barrels);
+            for (const char* monster : floor.monsters) {
+                EXPECT_EQ(engine::spare_count(Template::load("object/enemy/1/mon/" + std::string(monster))),
+                          3u)
+                    << monster;
+            }
             if (!madeAhead) engine::discard_spares();
             engine::rng().seed(11);
             run()->stageClear();
@@ -168,9 +186,10 @@ TEST_F(RunControl, AFloorBuiltFromCopiesMadeAheadIsTheFloorCopiedAtOnce) {
     }
 }
 
-// The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks,
-// tiles, veils, stairs, traps, pickups and ambience, for the act's three first kinds of monster three of
-// each, and the hero's starting skills.
+// The first floor's are copied behind the run's loading screen, and its first frame takes them: its blocks
+// and tiles chosen among the layouts as for a later normal floor (146 rocks, not the 248 of the rockiest),
+// veils, stairs, traps, pickups and ambience, for the act's three first kinds of monster three of each, and
+// the hero's starting skills.
 TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedAtOnce) {
     const auto enterFirstFloor = [&](bool madeAhead) {
         size_t walls = 0;
@@ -178,6 +197,7 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
             if (scene != "game") return;
             walls = std::min(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_HARD)),
                              engine::spare_count(wallTile()));
+            EXPECT_EQ(engine::spare_count(map::instance()->ar_pre_block.at(map::BLOCKCODE_ROCK)), 146u);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_veil), 25u * 43);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_entrance), 1u);
             EXPECT_EQ(engine::spare_count(map::instance()->pre_trap_spear), size_t{map::trapsPerFloor});
@@ -205,6 +225,41 @@ TEST_F(RunControl, TheFirstFloorBuiltFromCopiesMadeWhileLoadingIsTheFloorCopiedA
     EXPECT_GT(ahead.size(), 300u);
     EXPECT_EQ(enterFirstFloor(false), ahead);
     EXPECT_EQ(enterFirstFloor(true), ahead);
+}
+
+// What the furnishing always places is copied ahead of the next floor, with the act's own ambience, though
+// the floor before it was the sewer, which has an ambience of its own, or a continued one, which placed
+// nothing.
+TEST_F(RunControl, TheNextFloorsFurnitureAndAmbienceAreCopiedAheadWhateverTheFloorBefore) {
+    const struct {
+        const char* before;
+        std::function<void()> reach;
+        size_t barrels, hearts;  ///< for the camp after the sewer, for a normal floor after the first
+    } cases[] = {
+        {"the sewer", [&] { run()->moveToSpecialFloor(3, "sewer", floor_type::sewer, "sewer"); }, 12, 0},
+        {"a continued normal floor",
+         [&] {
+             game::set_offsetCurrentFloor(0);
+             run()->stageClear();  // which saves the first floor
+             player().step();
+             player().kill_and_restart();
+             test::continue_run(player());
+         },
+         60, 1},
+    };
+    for (const auto& floor : cases) {
+        SCOPED_TRACE(floor.before);
+        start_run();
+        floor.reach();
+        player().step(120);
+        const Ref<map> built = map::instance();
+        EXPECT_EQ(engine::spare_count(built->pre_barrel), floor.barrels);
+        EXPECT_EQ(engine::spare_count(built->pre_heart), floor.hearts);
+        EXPECT_EQ(engine::spare_count(built->pre_energy), floor.hearts);
+        EXPECT_EQ(engine::spare_count(built->pre_entrance), 1u);
+        EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
+        EXPECT_EQ(engine::spare_count(Template::load("tileset/sewer/ambience")), 0u);
+    }
 }
 
 TEST_F(RunControl, TheFloorJumpKeepsToWhatExists) {

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -19,6 +21,40 @@ namespace engine {
 
 namespace {
 
+bool is_stored(const Component& component) {
+    if (component.destroyed()) return false;
+    if (component.added_at_run_time()) return !dynamic_cast<const NeverSaved*>(&component);
+    return std::ranges::any_of(component.type_info().fields, &FieldInfo::saved);
+}
+
+bool has_stored_component(const Object& object) {
+    return std::ranges::any_of(object.components(), [](const Component* c) { return is_stored(*c); });
+}
+
+/// What every component of a type writes alike, as JSON text: its type's name, and the key of each field,
+/// `"name":`, of those saved and of all. A floor's save writes the same few types some hundreds of times.
+struct TypeKeys {
+    std::string name;
+    std::vector<std::pair<const FieldInfo*, std::string>> saved, all;
+};
+
+/// A type's fields are described once for the process, and so are their keys.
+const TypeKeys& keys_of(const TypeInfo& type) {
+    static std::unordered_map<const TypeInfo*, TypeKeys> known;
+    const auto [found, made] = known.try_emplace(&type);
+    TypeKeys& keys = found->second;
+    if (!made) return keys;
+    append_json_text(type.name, keys.name);
+    for (const FieldInfo& field : type.fields) {
+        std::string key;
+        append_json_text(field.name, key);
+        key += ':';
+        if (field.saved) keys.saved.emplace_back(&field, key);
+        keys.all.emplace_back(&field, std::move(key));
+    }
+    return keys;
+}
+
 /// The same as `object.get<T>()` for these two, in a search that asks every object of the scene: the
 /// registered type is one pointer to compare, where comparing the language's type names costs more.
 template <class T>
@@ -30,16 +66,6 @@ const T* find(const Object& object) {
             return static_cast<const T*>(component);
     }
     return nullptr;
-}
-
-bool is_stored(const Component& component) {
-    if (component.destroyed()) return false;
-    if (component.added_at_run_time()) return !dynamic_cast<const NeverSaved*>(&component);
-    return std::ranges::any_of(component.type_info().fields, &FieldInfo::saved);
-}
-
-bool has_stored_component(const Object& object) {
-    return std::ranges::any_of(object.components(), [](const Component* c) { return is_stored(*c); });
 }
 
 /// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
@@ -221,10 +247,20 @@ private:
         const Vec3 position = object.local_position();
         const Vec3 scale = object.local_scale();
         append_json_floats({position.x, position.y, position.z}, out);
-        out += ",\"rotation\":";
-        append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
-        out += ",\"scale\":";
-        append_json_floats({scale.x, scale.y, scale.z}, out);
+        // Nearly every object stands unturned at its own size: that text is written whole.
+        const auto zero = [](float number) { return number == 0 && !std::signbit(number); };
+        if (zero(turn.x) && zero(turn.y) && zero(turn.z) && turn.w == 1) {
+            out += ",\"rotation\":[0.0,0.0,0.0,1.0],\"scale\":";
+        } else {
+            out += ",\"rotation\":";
+            append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
+            out += ",\"scale\":";
+        }
+        if (scale.x == 1 && scale.y == 1 && scale.z == 1) {
+            out += "[1.0,1.0,1.0]";
+        } else {
+            append_json_floats({scale.x, scale.y, scale.z}, out);
+        }
     }
 
     /// The fields of the commonest types, written without a Value in between; false for the others.
@@ -255,34 +291,33 @@ private:
         bool first = true;
         for (const Component* component : object.components()) {
             if (!is_stored(*component)) continue;
+            const TypeKeys& keys = keys_of(component->type_info());
             if (!std::exchange(first, false)) out += ',';
             out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
-            append_json_text(component->type_info().name, out);
+            out += keys.name;
             out += component->enabled() ? ",\"enabled\":true,\"fields\":" : ",\"enabled\":false,\"fields\":";
-            write_fields(*component, out);
+            // No template stands behind an added component, so all of it is stored.
+            write_fields(*component, component->added_at_run_time() ? keys.all : keys.saved, out);
             out += '}';
         }
         out += ']';
     }
 
-    void write_fields(const Component& component, std::string& out) {
+    void write_fields(const Component& component,
+                      const std::vector<std::pair<const FieldInfo*, std::string>>& fields, std::string& out) {
         out += '{';
-        bool first = true;
-        for (const FieldInfo& field : component.type_info().fields) {
-            // No template stands behind an added component, so all of it is stored.
-            if (!field.saved && !component.added_at_run_time()) continue;
-            if (!std::exchange(first, false)) out += ',';
-            append_json_text(field.name, out);
-            out += ':';
-            const void* at = field.in(&component);
-            if (!write_plain(field, at, out)) append_json(field.ops->write(at, *this), out);
+        for (const auto& [field, key] : fields) {
+            if (&key != &fields.front().second) out += ',';
+            out += key;
+            const void* at = field->in(&component);
+            if (!write_plain(*field, at, out)) append_json(field->ops->write(at, *this), out);
         }
         out += '}';
     }
 
     std::vector<Record> _records;
     std::string _places;       ///< the records' addresses, one after the other
-    std::vector<bool> _taken;  ///< write_removed's, kept from record to record
+    std::vector<char> _taken;  ///< write_removed's, kept from record to record
     RecordNumbers _numbers;
     std::optional<std::unordered_set<const Object*>> _holders;
 };

@@ -100,9 +100,13 @@ bool is_plain(std::string_view text) {
 
 void write_text(std::string_view text, std::string& out) {
     if (is_plain(text)) {
-        out += '"';
-        out += text;
-        out += '"';
+        // In one step rather than three: a save writes some thousands of names.
+        const size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* place = out.data() + at;
+        place[0] = '"';
+        if (!text.empty()) std::memcpy(place + 1, text.data(), text.size());
+        place[text.size() + 1] = '"';
     } else {
         out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     }

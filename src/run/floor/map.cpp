@@ -73,29 +73,17 @@ void map::on_start() {
 void map::on_frame() {
     constexpr auto slice = std::chrono::microseconds(250);
     constexpr int copiesOnFixedClock = 32;
-    if (_sparesReady || _spareNeeds.empty() || game::bl_lastFloor()) return;
-    // The kind of floor that the stairs lead to, by the game's rule.
-    const int next = game::offsetCurrentFloor() + 1;
-    const floor_type kind = next % core::bossFloorGap == core::bossFloorGap - 1 ? floor_type::camp
-                            : next % core::bossFloorGap == 0                    ? floor_type::boss
-                                                                                : floor_type::normal;
-    auto needs = _spareNeeds.find(kind);
+    if (_sparesReady || game::bl_lastFloor()) return;
+    const auto needs = _spareNeeds.find(kindOfFloor(game::offsetCurrentFloor() + 1));
     if (needs == _spareNeeds.end()) {
-        spare_needs first = needsOfLayout(kind);
-        if (first.empty()) {
-            // Nothing to go by on this floor: asked again after the next floor change, not every frame.
-            _sparesReady = true;
-            return;
-        }
-        needs = _spareNeeds.emplace(kind, std::move(first)).first;
+        // Nothing to go by on this floor: asked again after the next floor change, not every frame.
+        _sparesReady = true;
+        return;
     }
     const bool timed = engine::app().spreads_work();
     const auto until = std::chrono::steady_clock::now() + slice;
-    // Past a boss, the act's next third brings monsters of its own.
-    const bool otherMonsters = game::bl_bossFloor();
     int made = 0;
     for (const auto& [from, count] : needs->second) {
-        if (otherMonsters && from.get<enemy>()) continue;
         while (engine::spare_count(from) < count) {
             if (timed ? std::chrono::steady_clock::now() >= until : made == copiesOnFixedClock) return;
             engine::make_spare(from);

@@ -174,6 +174,9 @@ private:
     /// The fog covers one cell more on every side, which nothing ever reveals.
     static constexpr size_t veilCount = size_t{maxCx + 3} * (maxCy + 3);
     static constexpr int campBarrels = 12, wallBarrels = 45, allBarrels = 60;
+    /// The campfire and the merchant, on every camp.
+    static constexpr std::array<const char*, 2> campEvents{"object/incident/inci_camp",
+                                                           "object/incident/inci_shop"};
     static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x) * (maxCy + 1) + cell.y; }
     cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
     void setCode(Cell cell, int code);
@@ -219,13 +222,31 @@ private:
     void generateMap();
     void generateBlock();
     using spare_needs = std::vector<std::pair<Template, size_t>>;
-    static void needSpare(spare_needs& needs, const Template& from);
+    static void needSpare(spare_needs& needs, const Template& from, size_t count = 1);
+    /// Raises each count in `most` to the one in `needs`.
+    static void keepMost(spare_needs& most, const spare_needs& needs);
+    /// A floor's share of each of these kinds of monster, drawn at random among them.
+    static void needMonsters(spare_needs& needs, const std::vector<Template>& monsters);
     /// What spawnBlock copies for each cell of those codes, with the tiles of a tile set by block code.
     void needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const;
+    /// The same for so many cells of each code.
+    void needBlocks(spare_needs& needs, const std::vector<size_t>& cells,
+                    const std::vector<engine::Tile>& tiles) const;
+    /// How many cells of each code the grid holds.
+    std::vector<size_t> countCodes(const grid& codes) const;
+    /// How many cells of each code to copy ahead for a floor built from one of those layouts, given the cells
+    /// of each code that each holds.
+    static std::vector<size_t> cellsToCopyAhead(const std::vector<std::vector<size_t>>& layouts);
     /// The tiles of the tile set of that concept, by block code.
     std::vector<engine::Tile> tilesOf(const std::string& conceptCode) const;
-    /// What the first floor of that kind will take, from the one layout that it can be built from.
-    spare_needs needsOfLayout(floor_type kind) const;
+    /// The kind of the floor with that number within the act, by the game's rule.
+    static floor_type kindOfFloor(int offsetFloor);
+    /// Sets what the next floor will take, to be copied ahead while this one is played: the blocks and tiles
+    /// that cellsToCopyAhead picks among the layouts it may be built from, its monsters or its boss by the
+    /// game's rules, what its furnishing always places, and the rest as the last floor of its kind took.
+    void expectNextFloor();
+    spare_needs furnitureOf(floor_type kind) const;
+    bool isBlockOrTile(const Template& from, const std::vector<engine::Tile>& tiles) const;
     std::string bossLayout() const;
     void furnish(en_type type);
     void placeMonsters(en_type type);
@@ -251,9 +272,12 @@ private:
     std::vector<Cell> _drawnCells;  ///< what drawEmptyCell picks from, kept for its room while furnishing
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
     /// How many copies of each block, tile, piece of furniture and monster the last floor of each kind
-    /// took: the next one of that kind takes about as many, and they are made ahead, a little each frame.
+    /// took, and then what the next floor is expected to take: they are made ahead, a little each frame.
     std::map<floor_type, spare_needs> _spareNeeds;
     spare_needs* _countingSpares = nullptr;  ///< while a floor is built
+    /// Each layout's cells of each code, counted once: every floor change looks at all that the next floor
+    /// may be built from.
+    std::map<std::string, std::vector<size_t>, std::less<>> _layoutCodes;
     bool _sparesReady = false;
     std::vector<std::string> ar_path_boss;
     Ref<Object> _ambience;

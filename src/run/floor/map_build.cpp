@@ -19,8 +19,13 @@ constexpr const char* campLayout = "camp";
 constexpr float leastCellsToExit = 12;
 constexpr Vec2 groundSize{5.8f, 10.3f};
 
-/// 0 to 2. The test panel can go deeper than the act, where its last third goes on.
-int actThird() { return engine::clamp(game::currentSubAct() - 1, 0, core::bossNum - 1); }
+/// 0 to 2, for a floor within the act. The test panel can go deeper than the act, where its last third goes
+/// on.
+int thirdOf(int offsetFloor) {
+    return engine::clamp((offsetFloor - 1) / core::bossFloorGap, 0, core::bossNum - 1);
+}
+
+int actThird() { return thirdOf(game::offsetCurrentFloor()); }
 
 /// A random cell of that code. Where the layout has none, an open cell that `suits` gets the code.
 template <class Test>
@@ -36,6 +41,18 @@ std::optional<Cell> fixCell(map::grid& codes, int code, Test suits) {
     return chosen;
 }
 
+/// By its folder, where map::enemyTemplate finds them: cheaper than asking for its component.
+bool isMonster(const Template& pre) { return pre.path().starts_with("object/enemy/"); }
+
+const std::vector<std::string>& normalLayoutPaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> all;
+        for (int n = 0; n < normalLayouts; ++n) all.push_back(engine::format("map/normal/{0}", n));
+        return all;
+    }();
+    return paths;
+}
+
 std::pair<Cell, Cell> fixStartAndEnd(map::grid& codes, const std::string& name) {
     const auto start = fixCell(codes, map::BLOCKCODE_START, [](Cell) { return true; });
     if (!start) throw layout::error(name, "there is no room for an entrance");
@@ -45,11 +62,12 @@ std::pair<Cell, Cell> fixStartAndEnd(map::grid& codes, const std::string& name) 
     return {*start, *end};
 }
 
-std::vector<Template> monstersOf(const std::string& conceptCode) {
+/// Those of a numbered act change with its third.
+std::vector<Template> monstersOf(const std::string& conceptCode, int third = actThird()) {
     const std::string folder = "object/enemy/" + conceptCode + "/mon";
     if (!engine::parse_int(conceptCode)) return engine::resources().templates_in(folder);
     std::vector<Template> monsters;
-    for (int n = actThird(); n < actThird() + 3; ++n) {
+    for (int n = third; n < third + 3; ++n) {
         if (const Template pre = Template::load(engine::format("{0}/mon{1}", folder, n)))
             monsters.push_back(pre);
     }
@@ -128,35 +146,37 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
 
 std::vector<std::string> map::firstFloorLayouts() {
     if (game::bl_tut0()) return {"map/special/tut"};
-    std::vector<std::string> layouts;
-    for (int n = 0; n < normalLayouts; ++n) layouts.push_back(engine::format("map/normal/{0}", n));
-    return layouts;
+    return normalLayoutPaths();
 }
 
-// What the first floor takes, the most that any of the layouts takes of each: the veils, the barrels when
-// it is furnished, and what generateBlock copies for the codes of the layout. Marking the entrance and exit
+// What the first floor takes: the veils, the barrels when it is furnished, and what generateBlock copies for
+// the codes of its layout, chosen among the layouts as for any later floor. Marking the entrance and exit
 // adds nothing to a layout that has its start and end cells, as every shipped one does.
 map::spare_needs map::firstCopies(const std::vector<grid>& layouts, const std::string& conceptCode,
                                   bool furnished) const {
-    const std::vector<engine::Tile> tiles = tilesOf(conceptCode);
-    spare_needs most{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
-    if (furnished) most.emplace_back(pre_barrel, allBarrels);
-    if (furnished && !game::bl_tut0()) {
-        // Drawn at random among the kinds: as many of each as an even share, and the rest copied then.
-        const std::vector<Template> monsters = monstersOf(conceptCode);
-        const auto share = static_cast<size_t>(monstersPerFloor) / std::max<size_t>(monsters.size(), 1);
-        for (const Template& monster : monsters) most.emplace_back(monster, share + 1);
+    spare_needs needs{{pre_veil, veilCount}, {pre_entrance, 1}, {pre_exit, 1}};
+    if (furnished) needs.emplace_back(pre_barrel, allBarrels);
+    if (furnished && !game::bl_tut0()) needMonsters(needs, monstersOf(conceptCode));
+    if (layouts.empty()) return needs;
+    std::vector<std::vector<size_t>> cells;
+    cells.reserve(layouts.size());
+    for (const grid& codes : layouts) cells.push_back(countCodes(codes));
+    needBlocks(needs, cellsToCopyAhead(cells), tilesOf(conceptCode));
+    return needs;
+}
+
+void map::keepMost(spare_needs& most, const spare_needs& needs) {
+    for (const auto& [from, count] : needs) {
+        const auto found = std::ranges::find(most, from, &spare_needs::value_type::first);
+        size_t& kept = (found != most.end() ? *found : most.emplace_back(from, 0)).second;
+        kept = std::max(kept, count);
     }
-    for (const grid& codes : layouts) {
-        spare_needs counts;
-        needBlocks(counts, codes, tiles);
-        for (const auto& [from, count] : counts) {
-            const auto found = std::ranges::find(most, from, &spare_needs::value_type::first);
-            size_t& kept = (found != most.end() ? *found : most.emplace_back(from, 0)).second;
-            kept = std::max(kept, count);
-        }
-    }
-    return most;
+}
+
+// Drawn at random among the kinds: as many of each as an even share, and the rest copied then.
+void map::needMonsters(spare_needs& needs, const std::vector<Template>& monsters) {
+    const auto share = static_cast<size_t>(monstersPerFloor) / std::max<size_t>(monsters.size(), 1);
+    for (const Template& monster : monsters) needSpare(needs, monster, share + 1);
 }
 
 void map::listWalls() {
@@ -187,6 +207,7 @@ void map::generateMap() {
     _countingSpares = nullptr;
     // What this floor did not take may not suit the next one: the tileset changes with the act.
     engine::discard_spares();
+    expectNextFloor();
     _sparesReady = false;
     run->resetTurn();
 }
@@ -197,41 +218,142 @@ void map::generateBlock() {
     if (_countingSpares) needBlocks(*_countingSpares, ar_mapData, ar_pre_tile);
 }
 
-void map::needSpare(spare_needs& needs, const Template& from) {
+void map::needSpare(spare_needs& needs, const Template& from, size_t count) {
     const auto found = std::ranges::find(needs, from, &std::pair<Template, size_t>::first);
-    ++(found != needs.end() ? *found : needs.emplace_back(from, 0)).second;
+    (found != needs.end() ? *found : needs.emplace_back(from, 0)).second += count;
+}
+
+void map::needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const {
+    needBlocks(needs, countCodes(codes), tiles);
+}
+
+std::vector<size_t> map::countCodes(const grid& codes) const {
+    std::vector<size_t> cells(ar_pre_block.size());
+    for (const std::vector<int>& column : codes) {
+        for (const int code : column) ++cells.at(static_cast<size_t>(code));
+    }
+    return cells;
 }
 
 // Its block, its tile, and the shadow under a tile or a door.
-void map::needBlocks(spare_needs& needs, const grid& codes, const std::vector<engine::Tile>& tiles) const {
-    layout::eachCell([&](Cell cell) {
-        const int code = layout::at(codes, cell);
-        if (code == BLOCKCODE_NONE) return;
-        const auto index = static_cast<size_t>(code);
-        if (const Template& block = ar_pre_block.at(index)) needSpare(needs, block);
-        const engine::Tile& tile = tiles.at(index);
-        if (tile.object) needSpare(needs, tile.object);
+void map::needBlocks(spare_needs& needs, const std::vector<size_t>& cells,
+                     const std::vector<engine::Tile>& tiles) const {
+    for (size_t code = 0; code < cells.size(); ++code) {
+        if (code == BLOCKCODE_NONE || cells[code] == 0) continue;
+        if (const Template& block = ar_pre_block[code]) needSpare(needs, block, cells[code]);
+        const engine::Tile& tile = tiles.at(code);
+        if (tile.object) needSpare(needs, tile.object, cells[code]);
         if ((tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR) && pre_sdw.object)
-            needSpare(needs, pre_sdw.object);
-    });
+            needSpare(needs, pre_sdw.object, cells[code]);
+    }
 }
 
-// The camp and the boss floor of an act are built from one layout each, mirrored or not, so what the
-// first of them takes of blocks is known before it is built. Its furniture is still copied in the
-// floor change.
-map::spare_needs map::needsOfLayout(floor_type kind) const {
-    spare_needs needs;
-    // The tiles at hand are the act's only while this floor is built with the act's own tileset.
-    if (core::data->conceptCode != std::to_string(core::currentRealAct())) return needs;
-    const std::string path = kind == floor_type::camp   ? std::string("special/") + campLayout
-                             : kind == floor_type::boss ? bossLayout()
-                                                        : std::string();
-    if (path.empty()) return needs;
-    try {
-        needBlocks(needs, layout::kept("map/" + path), ar_pre_tile);
-    } catch (const layout::error&) {
-        // Its floor change says what is wrong with it.
-        needs.clear();
+floor_type map::kindOfFloor(int offsetFloor) {
+    if (offsetFloor % core::bossFloorGap == core::bossFloorGap - 1) return floor_type::camp;
+    return offsetFloor % core::bossFloorGap == 0 ? floor_type::boss : floor_type::normal;
+}
+
+// The camp and the boss floor of an act are built from one layout each, mirrored or not, and a normal floor
+// from one of a few: the blocks that they hold are copied ahead as cellsToCopyAhead says, and the next floor
+// is built from the very copies. A layout that cannot be built is left to its floor change to tell.
+void map::expectNextFloor() {
+    if (game::bl_lastFloor()) return;
+    const int next = game::offsetCurrentFloor() + 1;
+    const floor_type kind = kindOfFloor(next);
+    spare_needs& needs = _spareNeeds[kind];
+    // What the furnishing always places, though the last floor of the kind was continued and placed none.
+    keepMost(needs, furnitureOf(kind));
+
+    std::vector<std::string> layouts;
+    if (kind == floor_type::normal) {
+        layouts = normalLayoutPaths();
+    } else {
+        layouts.push_back("map/" +
+                          (kind == floor_type::camp ? std::string("special/") + campLayout : bossLayout()));
+    }
+    // Whatever this floor was built with, the next one has the act's own tile set.
+    const std::string actConcept = std::to_string(core::currentRealAct());
+    const std::vector<engine::Tile> tiles =
+        core::data->conceptCode == actConcept ? ar_pre_tile : tilesOf(actConcept);
+    std::erase_if(needs,
+                  [&](const std::pair<Template, size_t>& need) { return isBlockOrTile(need.first, tiles); });
+    std::vector<std::vector<size_t>> cells;
+    for (const std::string& path : layouts) {
+        auto codes = _layoutCodes.find(path);
+        try {
+            if (codes == _layoutCodes.end())
+                codes = _layoutCodes.emplace(path, countCodes(layout::kept(path))).first;
+            cells.push_back(codes->second);
+        } catch (const layout::error&) {
+            // Its floor change says what is wrong with it.
+        }
+    }
+    if (!cells.empty()) needBlocks(needs, cellsToCopyAhead(cells), tiles);
+
+    // The camp's rare visitor is copied as the last camp had one. A normal floor draws its monsters anew, and
+    // past a boss from the act's next third.
+    if (kind == floor_type::camp) return;
+    std::erase_if(needs, [](const std::pair<Template, size_t>& need) { return isMonster(need.first); });
+    if (kind == floor_type::normal) {
+        needMonsters(needs, monstersOf(actConcept, thirdOf(next)));
+    } else if (const Template boss = pre_currentBoss()) {
+        needSpare(needs, boss, static_cast<size_t>(std::max(boss.get<enemy>()->bossCount, 0)));
+    }
+}
+
+// Each copy made ahead is taken by the layouts that hold at least so many cells of its code: those that most
+// of them take are made first, and no more cells in all than the layout with the most blocks holds, though a
+// floor built from a smaller one leaves some of them unused. What is left at the last level goes by code.
+std::vector<size_t> map::cellsToCopyAhead(const std::vector<std::vector<size_t>>& layouts) {
+    const size_t codes = layouts.front().size();
+    std::vector<std::vector<size_t>> counts(codes);  // by code, from the most to the least
+    size_t most = 0;
+    for (const std::vector<size_t>& cells : layouts) {
+        size_t blocks = 0;
+        for (size_t code = 0; code < codes; ++code) {
+            if (code == BLOCKCODE_NONE) continue;
+            counts[code].push_back(cells.at(code));
+            blocks += cells.at(code);
+        }
+        most = std::max(most, blocks);
+    }
+    for (std::vector<size_t>& byLayout : counts) std::ranges::sort(byLayout, std::greater{});
+
+    std::vector<size_t> chosen(codes);
+    size_t left = most;
+    for (size_t level = layouts.size(); level-- > 0;) {
+        for (size_t code = 0; code < codes; ++code) {
+            if (counts[code].empty()) continue;
+            const size_t more = std::min(left, counts[code][level] - chosen[code]);
+            chosen[code] += more;
+            left -= more;
+        }
+    }
+    return chosen;
+}
+
+bool map::isBlockOrTile(const Template& from, const std::vector<engine::Tile>& tiles) const {
+    if (from == pre_sdw.object) return true;
+    for (size_t code = 0; code < ar_pre_block.size(); ++code) {
+        if (from == ar_pre_block[code] || (code < tiles.size() && from == tiles[code].object)) return true;
+    }
+    return false;
+}
+
+// What the furnishing of a floor of that kind always places, with the ambience of the act's own tile set,
+// which the next floor has whatever this one was built with. What it may place, its traps and map events, is
+// copied in the floor change.
+map::spare_needs map::furnitureOf(floor_type kind) const {
+    spare_needs needs{{pre_entrance, 1}, {pre_exit, 1}};
+    if (const Template ambience =
+            Template::find("tileset/" + std::to_string(core::currentRealAct()) + "/ambience"))
+        needs.emplace_back(ambience, 1);
+    needs.emplace_back(pre_barrel, kind == floor_type::camp ? campBarrels : allBarrels);
+    if (kind == floor_type::camp) {
+        for (const char* event : campEvents) needs.emplace_back(Template::load(event), 1);
+    } else {
+        needs.insert(needs.end(), {{pre_heart, 1}, {pre_energy, 1}});
+        if (kind == floor_type::normal) needs.emplace_back(pre_chest, 1);
     }
     return needs;
 }

@@ -128,8 +128,8 @@ void map::placePickups(en_type type) {
 
 void map::placeIncidents(en_type type) {
     if (type == en_type::camp) {
-        spawnItem(Template::load("object/incident/inci_camp"), campfireCell);
-        spawnItem(Template::load("object/incident/inci_shop"), merchantCell);
+        spawnItem(Template::load(campEvents[0]), campfireCell);
+        spawnItem(Template::load(campEvents[1]), merchantCell);
     }
     const auto standsFree = [this](Cell cell) {
         return std::ranges::all_of(findNear8BlockCode(cell), [](int code) { return code == BLOCKCODE_NONE; });

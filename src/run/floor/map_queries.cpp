@@ -93,8 +93,9 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool 
     return cells;
 }
 
-// One pass, each cell asked in the order of the plain list: whether its code is one of those, then whether it
-// is empty (which forgets what has gone from it), then how far it is. No cell is as near as a range below 0.
+// One pass, in the order of the plain list: whether a cell's code is one of those, then how far it is, then
+// whether it is empty (which forgets what has gone from it, whenever that is asked). No cell is as near as a
+// range below 0.
 template <class Visit>
 void map::eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float range, Visit visit) {
     if (range < 0) {
@@ -104,11 +105,11 @@ void map::eachEmptyCellOf(const std::vector<int>& codes, Cell origin, float rang
     } else if (_openCellsKept && origin == cell_start && codes.size() == 1 &&
                codes.front() == BLOCKCODE_NONE) {
         for (const open_cell& open : _openCells) {
-            if (isEmpty(open.cell) && !(open.fromStart <= range)) visit(open.cell);
+            if (!(open.fromStart <= range) && isEmpty(open.cell)) visit(open.cell);
         }
     } else {
         eachCellOf(codes, [&](Cell cell) {
-            if (isEmpty(cell) && !(length(to_vec2(cell - origin)) <= range)) visit(cell);
+            if (!(length(to_vec2(cell - origin)) <= range) && isEmpty(cell)) visit(cell);
         });
     }
 }

@@ -182,7 +182,11 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     mood.calm = false;
     mood.word = "s\xC3\xA9\\";
     mood.grudge = -30;
-    save_file("main.json").set_objects("bag", std::array{&wisp});
+    // A turn whose only part off the plain one is a negative zero, and a mirrored scale, are written out.
+    Object& mirrored = make("wisp", "monsters");
+    mirrored.set_local_rotation({-0.0f, 0, 0, 1});
+    mirrored.set_local_scale({1, -1, 1});
+    save_file("main.json").set_objects("bag", std::array{&wisp, &mirrored});
 
     const std::string bag =
         R"([{"template":"wisp","name":"w\"1","tag":"","layer":0,"active":true,"position":[0.1,-0.0,1e+07],)"
@@ -191,12 +195,45 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
         R"({"add":"Charm","enabled":true,"fields":{"power":2}},)"
         R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":"s)"
         "\xC3\xA9"
-        R"(\\","grudge":-30}}]}])";
+        R"(\\","grudge":-30}}]},)"
+        R"({"template":"wisp","name":"wisp","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
+        R"("rotation":[-0.0,0.0,0.0,1.0],"scale":[1.0,-1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
+        R"("fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}}]}])";
     EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
-    const Object& again = *save_file("main.json").restore_objects("bag", find_named("exit")).at(0);
+    const auto restored = save_file("main.json").restore_objects("bag", find_named("exit"));
+    const Object& again = *restored.at(0);
     EXPECT_EQ(again.name(), "w\"1");
     EXPECT_EQ(again.get<Drift>()->goal, drift.goal);
     EXPECT_EQ(again.get<Charm>()->power, 2);
+    EXPECT_TRUE(std::signbit(restored.at(1)->local_rotation().x));
+    EXPECT_EQ(restored[1]->local_scale(), (Vec3{1, -1, 1}));
+}
+
+// A save writes the keys of a type's fields once and takes them for every component of it: those of a
+// template store their saved fields, and one added at run time all of them, in one save as in another.
+TEST_F(SavedObjects, ATemplatesComponentStoresItsSavedFieldsAndAnAddedOneAllOfThem) {
+    Object& spark = make("spark", "monsters");
+    spark.get<Creature>()->hp = 7;
+    spark.get<Creature>()->speed = 3;
+    Object& wisp = make("wisp", "monsters");
+    wisp.add<Creature>().speed = 2;
+    Object& second = make("spark", "monsters");
+    second.get<Creature>()->hp = 8;
+    save_file("main.json").set_objects("bag", std::array{&spark, &wisp, &second});
+
+    const std::string state =
+        R"("tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],"rotation":[0.0,0.0,0.0,1.0],)"
+        R"("scale":[1.0,1.0,1.0],"components":[)";
+    const std::string bag =
+        R"([{"template":"spark","name":"spark",)" + state +
+        R"({"type":"Creature","enabled":true,"fields":{"hp":7,"target":null,"charms":[]}}]},)"
+        R"({"template":"wisp","name":"wisp",)" +
+        state +
+        R"({"type":"Drift","enabled":true,"fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}},)"
+        R"({"add":"Creature","enabled":true,"fields":{"hp":0,"speed":2,"target":null,"charms":[]}}]},)"
+        R"({"template":"spark","name":"spark",)" +
+        state + R"({"type":"Creature","enabled":true,"fields":{"hp":8,"target":null,"charms":[]}}]}])";
+    EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
 }
 
 // A restore reads the key's value without a copy of its own: it must still read every record, keep what
