@@ -139,6 +139,9 @@ public:
     /// What each hero wears, then the bag.
     std::vector<equip*> getAllWear() const;
     void checkBasicEquip();
+    /// Copies ahead, for the lobby being loaded, the first weapons that `checkBasicEquip` gives as a first
+    /// start's record starts. Nothing once a record is there.
+    static void prepareBasicEquip();
     void hideAllItem();
     void save_wear();
     void load_wear();

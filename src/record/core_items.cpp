@@ -127,6 +127,20 @@ void core::checkBasicEquip() {
     if (given) save_wear();
 }
 
+// Before the record exists, the lobby's tree names the heroes and the weapons' template. A hero whose worn
+// gear is stored, even as none, is given nothing here: only one without it can be given a weapon unseen.
+void core::prepareBasicEquip() {
+    if (instance()) return;
+    const Template scene = Template::find("scene/lobby");
+    if (!scene || !scene.built()) return;
+    const auto* record = scene.prototype().get_below<core>(engine::Search::all);
+    const auto* maker = scene.prototype().get_below<itemGenerator>(engine::Search::all);
+    if (!record || !maker) return;
+    for (int code = 0; code < record->heroCount(); ++code) {
+        if (!itemFile().has(wornKey(code))) engine::make_spare_for_next_scene(maker->pre_wearBase);
+    }
+}
+
 void core::hideAllItem() {
     for (const Ref<Object>& box : {box_inven, box_equip}) {
         for (const Object* holder : box->children_view()) {

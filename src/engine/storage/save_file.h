@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/content/codec.h"
@@ -67,6 +68,10 @@ public:
 
     const Value* find(std::string_view key) const;
     void put(std::string_view key, Value value);
+    /// The same, with the value's text written ahead by to_json, as behind a loading screen.
+    void put(std::string_view key, Value value, std::string json) {
+        put_json(key, std::move(json), std::move(value));
+    }
 
 private:
     friend class Storage;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/content/type.h"
+#include "engine/scene/per_app.h"
+#include "engine/storage/json.h"
 #include "engine/storage/storage.h"
 #include "equipment/equip.h"
 #include "record/quests/quest_lists.h"
@@ -43,11 +48,23 @@ std::optional<Quests> readQuests(std::string_view key, bool& asStored) {
     return shared(*records);
 }
 
-void writeQuests(std::string_view key, const Quests& quests) {
+std::vector<quest> recordsOf(const Quests& quests) {
     std::vector<quest> records;
     for (const auto& each : quests) records.push_back(*each);
-    questFile().set(key, records);
+    return records;
 }
+
+void writeQuests(std::string_view key, const Quests& quests) { questFile().set(key, recordsOf(quests)); }
+
+constexpr std::string_view normalKey = "ar_normalQuest";
+
+/// The standing list made ahead, as it is stored.
+struct MadeAhead {
+    Quests quests;
+    engine::Value stored;
+    std::string json;
+};
+engine::PerApp<std::optional<MadeAhead>> normalAhead;
 
 Quests completeFirst(Quests quests) {
     std::ranges::stable_partition(quests, &quest::bl_complete);
@@ -64,6 +81,14 @@ int quest_manager::monthDay_now() {
     const sys_seconds local{seconds(engine::to_int<std::int64_t>(clock.now() + clock.utc_offset()))};
     const year_month_day date{floor<days>(local)};
     return static_cast<int>(static_cast<unsigned>(date.month()) * 100 + static_cast<unsigned>(date.day()));
+}
+
+void quest_manager::prepareNormalQuest() {
+    if (instance() || questFile().has(normalKey)) return;
+    MadeAhead made{shared(standingQuests())};
+    made.stored = engine::to_value(recordsOf(made.quests));
+    made.json = engine::to_json(made.stored);
+    *normalAhead = std::move(made);
 }
 
 void quest_manager::on_create() {
@@ -87,8 +112,9 @@ void quest_manager::load() {
     } else {
         setDailyQuest();
     }
-    if (auto standing = readQuests("ar_normalQuest", asStored)) {
+    if (auto standing = readQuests(normalKey, asStored)) {
         ar_normalQuest = std::move(*standing);
+        *normalAhead = std::nullopt;  // stored since it was made
     } else {
         setNormalQuest();
     }
@@ -100,7 +126,7 @@ void quest_manager::load() {
 void quest_manager::save() const {
     if (core::instance() && core::instance()->nowResetAll) return;
     saveDaily();
-    writeQuests("ar_normalQuest", ar_normalQuest);
+    writeQuests(normalKey, ar_normalQuest);
 }
 
 void quest_manager::saveChanges() const {
@@ -185,10 +211,16 @@ void quest_manager::setDailyQuest() {
 }
 
 void quest_manager::setNormalQuest() {
-    ar_normalQuest = shared(standingQuests());
+    std::optional<MadeAhead> made = std::exchange(*normalAhead, std::nullopt);
+    ar_normalQuest = made ? std::move(made->quests) : shared(standingQuests());
     changedSinceStored = true;
     // Only the list made here: the daily one is stored as it is made or read as it was stored.
-    if (!core::instance() || !core::instance()->nowResetAll) writeQuests("ar_normalQuest", ar_normalQuest);
+    if (core::instance() && core::instance()->nowResetAll) return;
+    if (made) {
+        questFile().put(normalKey, std::move(made->stored), std::move(made->json));
+    } else {
+        writeQuests(normalKey, ar_normalQuest);
+    }
 }
 
 void quest_manager::sortQuestList() {

@@ -30,6 +30,9 @@ public:
 
     /// The local date, as month * 100 + day.
     static int monthDay_now();
+    /// Makes the standing list and the text that stores it ahead, behind the start screen, when the file
+    /// holds no such list and no manager is there to have read one: a first start's lobby then takes them.
+    static void prepareNormalQuest();
 
     bool haveComplete_dailyQuest() const;
     bool haveComplete_normalQuest() const;

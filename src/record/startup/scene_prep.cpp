@@ -16,6 +16,7 @@
 #include "engine/widgets/widget.h"
 #include "equipment/equip.h"
 #include "record/core.h"
+#include "record/quests/quest_manager.h"
 #include "record/startup/play_prep.h"
 #include "record/strings/labels.h"
 #include "run/floor/layout.h"
@@ -168,6 +169,10 @@ void prepareLobby() {
         core::mainFile();
         engine::app().system<engine::Settings>();
     });
+    // A first start's standing quests and first weapons, which the lobby's first frame makes and stores:
+    // the quests are made here with the text that stores them, the weapons' copies before they are rolled.
+    preparation().add([] { quest_manager::prepareNormalQuest(); });
+    preparation().add([] { core::prepareBasicEquip(); });
     // The chosen hero, whom the lobby's first frame stands on its stage: the copy made here is the one it
     // takes. A hero chosen meanwhile is copied then, and this one goes with the scene it was made for.
     preparation().add([] {
