@@ -5,13 +5,17 @@
 #include "engine/draw/frame.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/preparation.h"
+#include "engine/storage/memory_folder.h"
 #include "engine/text/fonts.h"
+#include "record/core.h"
 #include "support/engine_fixture.h"
+#include "support/play_fixture.h"
 
 namespace murko {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using ScenePreparing = test::EngineTest;
 
@@ -62,6 +66,27 @@ TEST_F(ScenePreparing, TheGlyphPageGoesToTheRendererLastWithTheGlyphsOfTextsQueu
     queue.finish();
     ASSERT_EQ(fonts.glyph_pages().size(), 1u);
     EXPECT_THAT(renderer->revisions, ElementsAre(fonts.glyph_pages()[0]->revision()));
+}
+
+/// A first start's lobby, entered from the start screen, takes its standing quests and its heroes' first
+/// weapons from what was made behind that screen; entered straight away, it makes them itself.
+class FirstStart : public test::PlayTest {
+protected:
+    std::string mainFileAfterLobby(const std::string& firstScene) {
+        auto folder = std::make_shared<engine::MemoryFolder>();
+        start({.data = folder, .scene = firstScene});
+        player().wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+        player().step(2);
+        return folder->files[core::path_saveFileName];
+    }
+};
+
+TEST_F(FirstStart, StoresTheSameRecordWhetherItsLobbyWasPreparedOrNot) {
+    const std::string prepared = mainFileAfterLobby("start");
+    const std::string straight = mainFileAfterLobby("lobby");
+    EXPECT_THAT(prepared, HasSubstr(R"("ar_normalQuest":)"));
+    EXPECT_THAT(prepared, HasSubstr(R"("equip_wear3":)"));
+    EXPECT_EQ(prepared, straight);
 }
 
 }  // namespace
