@@ -15,6 +15,8 @@ void block_cells_near(const Shape& shape, float clearance, PathGrid& grid) {
     const Vec2i first = grid.cell_at(reach.min), last = grid.cell_at(reach.max);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
+            // Walls stand side by side, and a cell that one of them blocked needs no second look.
+            if (grid.blocked({x, y})) continue;
             const Vec2 center = grid.center_of({x, y});
             if (reach.touches({center, center}) && shape.overlaps_circle(center, clearance))
                 grid.block({x, y});
@@ -63,6 +65,11 @@ std::vector<Vec2> NavGrid::find_path(Vec2 from, Vec2 to) {
 std::uint64_t NavGrid::version() {
     keep_up();
     return _version;
+}
+
+bool NavGrid::blocked(Vec2i cell) {
+    keep_up();
+    return _grid.blocked(cell);
 }
 
 }  // namespace engine
