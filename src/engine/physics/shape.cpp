@@ -94,12 +94,21 @@ void Shape::set_box(Vec2 half, const Mat4& transform) {
         const float width = right - left, height = top - bottom;
         const float twice_area = 2 * (width * height);
         if (width > 0 && height > 0 && twice_area > tolerance * tolerance && twice_area < INFINITY) {
-            _sides.clear();
-            _sides.push_back({{left, bottom}});
-            _sides.push_back({{right, bottom}});
-            _sides.push_back({{right, top}});
-            _sides.push_back({{left, top}});
-            return finish_polygon(_sides[0].start);
+            // The sides as finish_polygon works them out, corner by corner, and the bounds that its search
+            // finds.
+            const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            _sides.resize(4);
+            for (int i = 0; i < 4; ++i) {
+                Side& side = _sides[i];
+                side.start = corners[i];
+                const Vec2 span = corners[(i + 1) % 4] - side.start;
+                side.length = length(span);
+                side.normal = Vec2{span.y, -span.x} / side.length;
+            }
+            if (_sides[0].length != 0 && _sides[1].length != 0) {
+                _bounds = {corners[0], corners[2]};
+                return;
+            }
         }
     }
     const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
