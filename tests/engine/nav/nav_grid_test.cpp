@@ -37,6 +37,10 @@ TEST_F(NavGridTest, BlocksTheCellsThatObstaclesComeNear) {
     add("{layer: 10, position: [4.875, 0], BoxCollider: {size: [4, 18.25]}}");
     add("{layer: 10, position: [-4.8, 0], BoxCollider: {size: [4, 18.25]}}");
     add("{layer: 10, position: [0, 7.1], BoxCollider: {size: [13.75, 4]}}");
+    // Reaching a cell's centre by a hair.
+    add("{layer: 10, position: [4.84, 2], BoxCollider: {size: [4, 3]}}");
+    add("{layer: 10, position: [0, -7.09], BoxCollider: {size: [13.75, 4]}}");
+    add("{layer: 10, position: [-0.41, -3.3], BoxCollider: {size: [0.5, 0.4]}}");
     add("{layer: 16, active: false, position: [0.1, 0.1], CircleCollider: {radius: 1}}");
     NavGrid& grid = *spawn(yaml).get<NavGrid>();
 
