@@ -98,14 +98,12 @@ void Shape::set_box(Vec2 half, const Mat4& transform) {
             // finds.
             const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
             _sides.resize(4);
+            bool sides = true;
             for (int i = 0; i < 4; ++i) {
-                Side& side = _sides[i];
-                side.start = corners[i];
-                const Vec2 span = corners[(i + 1) % 4] - side.start;
-                side.length = length(span);
-                side.normal = Vec2{span.y, -span.x} / side.length;
+                _sides[i].start = corners[i];
+                sides = _sides[i].run_to(corners[(i + 1) % 4]) && sides;
             }
-            if (_sides[0].length != 0 && _sides[1].length != 0) {
+            if (sides) {
                 _bounds = {corners[0], corners[2]};
                 return;
             }
@@ -120,10 +118,7 @@ void Shape::finish_polygon(Vec2 first) {
     _bounds = {first, first};
     for (int i = 0; i < count; ++i) {
         Side& side = _sides[i];
-        const Vec2 span = _sides[next(i)].start - side.start;
-        side.length = length(span);
-        if (side.length == 0) return set_circle(first, 0);
-        side.normal = Vec2{span.y, -span.x} / side.length;
+        if (!side.run_to(_sides[next(i)].start)) return set_circle(first, 0);
         _bounds.min = {std::min(_bounds.min.x, side.start.x), std::min(_bounds.min.y, side.start.y)};
         _bounds.max = {std::max(_bounds.max.x, side.start.x), std::max(_bounds.max.y, side.start.y)};
     }

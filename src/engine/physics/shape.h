@@ -78,6 +78,14 @@ private:
         Vec2 tangent() const { return {-normal.y, normal.x}; }
         float height_of(Vec2 point) const { return dot(point - start, normal); }
         float along(Vec2 point) const { return dot(point - start, tangent()); }
+        /// Sets the length and normal of the side that ends at `end`; false when it has no length.
+        bool run_to(Vec2 end) {
+            const Vec2 span = end - start;
+            length = engine::length(span);
+            if (length == 0) return false;
+            normal = Vec2{span.y, -span.x} / length;
+            return true;
+        }
         bool operator==(const Side&) const = default;
     };
 
