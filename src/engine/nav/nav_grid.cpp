@@ -12,9 +12,18 @@ Ref<NavGrid> current_grid;
 
 void block_cells_near(const Shape& shape, float clearance, PathGrid& grid) {
     const Bounds reach = shape.bounds().grown(clearance);
-    const Vec2i first = grid.cell_at(reach.min), last = grid.cell_at(reach.max);
+    Vec2i first = grid.cell_at(reach.min), last = grid.cell_at(reach.max);
+    // The cells nearest to the corners of its reach often have their centres outside it: a wall's reach takes
+    // in nine cells but one centre. The centres run in order along a row and a column, so trimming the rows
+    // and columns whose centres fall outside leaves exactly the cells that the test below lets through.
+    while (first.x < last.x && grid.center_of({first.x, 0}).x < reach.min.x) ++first.x;
+    while (first.x < last.x && grid.center_of({last.x, 0}).x > reach.max.x) --last.x;
+    while (first.y < last.y && grid.center_of({0, first.y}).y < reach.min.y) ++first.y;
+    while (first.y < last.y && grid.center_of({0, last.y}).y > reach.max.y) --last.y;
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
+            // Walls stand side by side, and a cell that one of them blocked needs no second look.
+            if (grid.blocked({x, y})) continue;
             const Vec2 center = grid.center_of({x, y});
             if (reach.touches({center, center}) && shape.overlaps_circle(center, clearance))
                 grid.block({x, y});
@@ -63,6 +72,11 @@ std::vector<Vec2> NavGrid::find_path(Vec2 from, Vec2 to) {
 std::uint64_t NavGrid::version() {
     keep_up();
     return _version;
+}
+
+bool NavGrid::blocked(Vec2i cell) {
+    keep_up();
+    return _grid.blocked(cell);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     std::vector<Vec2> find_path(Vec2 from, Vec2 to);
     /// Changes whenever a cell opens or closes.
     std::uint64_t version();
+    /// Whether a cell of the grid is blocked now.
+    bool blocked(Vec2i cell);
 
 private:
     void on_enable() override;

@@ -73,11 +73,7 @@ void BoxCollider::set_size(Vec2 size) {
     reshape();
 }
 
-void BoxCollider::place(Shape& shape, const Mat4& world) const {
-    const Vec2 half = _size / 2;
-    const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
-    shape.set_polygon(corners, world);
-}
+void BoxCollider::place(Shape& shape, const Mat4& world) const { shape.set_box(_size / 2, world); }
 
 void PolygonCollider::describe(Type<PolygonCollider>& type) {
     type.base<Collider>();

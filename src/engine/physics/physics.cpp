@@ -30,11 +30,6 @@ bool Physics::any_in_circle(Vec2 center, float radius, LayerMask layers) {
     return found;
 }
 
-void Physics::for_each_shape(const Bounds& area, LayerMask layers,
-                             const std::function<void(const Shape&)>& visitor) {
-    index().visit(area, layers, [&](const Body& body) { visitor(body.shape); });
-}
-
 std::uint64_t Physics::revision(LayerMask layers) {
     index();
     std::uint64_t sum = 0;

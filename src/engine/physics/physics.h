@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -48,9 +47,12 @@ public:
     std::vector<Collider*> overlap(const Shape& shape, LayerMask layers);
     bool any_in_circle(Vec2 center, float radius, LayerMask layers);
 
-    /// For whoever keeps a picture of the colliders. The visitor must not query.
-    void for_each_shape(const Bounds& area, LayerMask layers,
-                        const std::function<void(const Shape&)>& visitor);
+    /// For whoever keeps a picture of the colliders: `visitor(shape)` once for each shape whose bounds touch
+    /// `area`. The visitor must not query.
+    template <class Visitor>
+    void for_each_shape(const Bounds& area, LayerMask layers, Visitor&& visitor) {
+        index().visit(area, layers, [&](const Body& body) { visitor(body.shape); });
+    }
     /// Grows whenever a collider on those layers comes, goes or moves.
     std::uint64_t revision(LayerMask layers);
 

@@ -1,6 +1,7 @@
 #include "engine/physics/shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -79,14 +80,45 @@ void Shape::set_polygon(std::span<const Vec2> corners, const Mat4& transform) {
         twice_area += cross(_sides[i].start - first, _sides[next(i)].start - first);
     if (!(std::abs(twice_area) > tolerance * tolerance)) return set_circle(first, 0);
     if (twice_area < 0) std::reverse(_sides.begin(), _sides.end());
+    finish_polygon(first);
+}
 
+void Shape::set_box(Vec2 half, const Mat4& transform) {
+    // Most boxes on a floor stand unturned and unmirrored. Their corners are then the general product's
+    // without the terms that come to zero, they already run counter-clockwise, and twice their area is what
+    // the general sum gives, the same two triangles added.
+    const float* m = transform.m;
+    if (m[1] == 0 && m[4] == 0 && m[8] == 0 && m[9] == 0) {
+        const float left = m[0] * -half.x + m[12], right = m[0] * half.x + m[12];
+        const float bottom = m[5] * -half.y + m[13], top = m[5] * half.y + m[13];
+        const float width = right - left, height = top - bottom;
+        const float twice_area = 2 * (width * height);
+        if (width > 0 && height > 0 && twice_area > tolerance * tolerance && twice_area < INFINITY) {
+            // The sides as finish_polygon works them out, corner by corner, and the bounds that its search
+            // finds.
+            const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            _sides.resize(4);
+            bool sides = true;
+            for (int i = 0; i < 4; ++i) {
+                _sides[i].start = corners[i];
+                sides = _sides[i].run_to(corners[(i + 1) % 4]) && sides;
+            }
+            if (sides) {
+                _bounds = {corners[0], corners[2]};
+                return;
+            }
+        }
+    }
+    const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+    set_polygon(corners, transform);
+}
+
+void Shape::finish_polygon(Vec2 first) {
+    const int count = static_cast<int>(_sides.size());
     _bounds = {first, first};
     for (int i = 0; i < count; ++i) {
         Side& side = _sides[i];
-        const Vec2 span = _sides[next(i)].start - side.start;
-        side.length = length(span);
-        if (side.length == 0) return set_circle(first, 0);
-        side.normal = Vec2{span.y, -span.x} / side.length;
+        if (!side.run_to(_sides[next(i)].start)) return set_circle(first, 0);
         _bounds.min = {std::min(_bounds.min.x, side.start.x), std::min(_bounds.min.y, side.start.y)};
         _bounds.max = {std::max(_bounds.max.x, side.start.x), std::max(_bounds.max.y, side.start.y)};
     }

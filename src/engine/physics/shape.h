@@ -16,6 +16,7 @@ struct Bounds {
     bool touches(const Bounds& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
+    bool operator==(const Bounds&) const = default;
 };
 
 /// A circle or a convex polygon on the floor, in world units, and the exact geometry of asking about it.
@@ -49,6 +50,8 @@ public:
     void set_circle(Vec2 center, float radius);
     /// Convex, in either winding. One squashed flat becomes a point.
     void set_polygon(std::span<const Vec2> corners, const Mat4& transform = {});
+    /// The polygon of the corners -half, (half.x, -half.y), half and (-half.x, half.y), to the bit.
+    void set_box(Vec2 half, const Mat4& transform);
 
     const Bounds& bounds() const { return _bounds; }
     Separation separation(Vec2 point) const;
@@ -63,6 +66,8 @@ public:
     /// seam in a flat wall; this is that wall's normal.
     std::optional<Vec2> seam_normal(int corner, const Shape& other) const;
 
+    bool operator==(const Shape&) const = default;
+
 private:
     /// From `start` to the next side's start, counter-clockwise.
     struct Side {
@@ -73,9 +78,21 @@ private:
         Vec2 tangent() const { return {-normal.y, normal.x}; }
         float height_of(Vec2 point) const { return dot(point - start, normal); }
         float along(Vec2 point) const { return dot(point - start, tangent()); }
+        /// Sets the length and normal of the side that ends at `end`; false when it has no length.
+        bool run_to(Vec2 end) {
+            const Vec2 span = end - start;
+            length = engine::length(span);
+            if (length == 0) return false;
+            normal = Vec2{span.y, -span.x} / length;
+            return true;
+        }
+        bool operator==(const Side&) const = default;
     };
 
     bool is_circle() const { return _sides.empty(); }
+    /// Completes the sides and the bounds of the corners listed counter-clockwise; `first` is where one
+    /// squashed flat stays, as a point.
+    void finish_polygon(Vec2 first);
     int next(int side) const { return side + 1 == static_cast<int>(_sides.size()) ? 0 : side + 1; }
     bool has_side_facing_away_from(const Shape& other) const;
     bool has_side_through(Vec2 point, Vec2 normal) const;

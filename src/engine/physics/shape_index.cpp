@@ -34,8 +34,13 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
     settle();
     // A floor's first bodies come all at once, some as wide as the grid: counted first, each cell grows once,
     // to the capacity that growing one by one would reach, so that the bodies that come later find room.
-    for (const Body* body : bodies) for_each_cell(body->shape.bounds(), [&](int cell) { ++_coming[cell]; });
+    _coming_spans.clear();
     for (const Body* body : bodies) {
+        _coming_spans.push_back(span_of(body->shape.bounds()));
+        for_each_cell(_coming_spans.back(), [&](int cell) { ++_coming[cell]; });
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const Body* body = bodies[i];
         if (_free_slots.empty()) {
             _free_slots.push_back(static_cast<std::uint32_t>(_erased.size()));
             _erased.push_back(0);
@@ -43,7 +48,7 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
         body->slot = _free_slots.back();
         _free_slots.pop_back();
         const Entry entry{body->shape.bounds(), LayerMask::of(body->layer).bits, body->slot, body};
-        for_each_cell(entry.bounds, [&](int cell) {
+        for_each_cell(_coming_spans[i], [&](int cell) {
             std::vector<Entry>& entries = _cells[cell];
             if (const std::uint32_t coming = std::exchange(_coming[cell], 0);
                 entries.size() + coming > entries.capacity())

@@ -75,14 +75,25 @@ private:
     /// A pass over each cell that they left, whatever their number.
     void take_out_erased();
 
+    /// The cells that an area lies in, before they wrap around.
+    struct Span {
+        Vec2i first;
+        int columns = 0, rows = 0;
+    };
+    static Span span_of(const Bounds& area) {
+        const Vec2i first{cell_of(area.min.x), cell_of(area.min.y)};
+        return {first, clamp(cell_of(area.max.x) - first.x + 1, 0, side),
+                clamp(cell_of(area.max.y) - first.y + 1, 0, side)};
+    }
+    template <class Visitor>
+    static void for_each_cell(const Span& span, Visitor visitor) {
+        for (int y = span.first.y; y < span.first.y + span.rows; ++y)
+            for (int x = span.first.x; x < span.first.x + span.columns; ++x)
+                visitor((y & (side - 1)) * side + (x & (side - 1)));
+    }
     template <class Visitor>
     static void for_each_cell(const Bounds& area, Visitor visitor) {
-        const Vec2i first{cell_of(area.min.x), cell_of(area.min.y)};
-        const int columns = clamp(cell_of(area.max.x) - first.x + 1, 0, side);
-        const int rows = clamp(cell_of(area.max.y) - first.y + 1, 0, side);
-        for (int y = first.y; y < first.y + rows; ++y)
-            for (int x = first.x; x < first.x + columns; ++x)
-                visitor((y & (side - 1)) * side + (x & (side - 1)));
+        for_each_cell(span_of(area), visitor);
     }
 
     /// Meets a body once for each cell it lies in.
@@ -98,6 +109,7 @@ private:
 
     std::vector<std::vector<Entry>> _cells;
     std::vector<std::uint32_t> _coming;  ///< by cell, while bodies are inserted; zero between
+    std::vector<Span> _coming_spans;     ///< by body, while they are inserted
     std::vector<std::uint8_t> _erased;   ///< by slot, until settled
     std::vector<std::uint32_t> _free_slots, _erased_slots;
     std::vector<int> _unsettled_cells;  ///< each once
