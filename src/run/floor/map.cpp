@@ -159,9 +159,8 @@ Object* map::spawnBlock(int blockCode, Cell cell, bool changeData, const BlockFr
     stateOf(cell).block = &made;
     if (block* piece = made.get<block>()) piece->cell = cell;
 
-    const engine::Tile& tile = ar_pre_tile.at(index);
-    tilemap_block->set_tile(cell - centre, tile);
-    if (tile || blockCode == BLOCKCODE_DOOR || blockCode == BLOCKCODE_BOSSDOOR) setSdw(cell, true);
+    tilemap_block->set_tile(cell - centre, ar_pre_tile.at(index));
+    if (castsShadow(index)) setSdw(cell, true);
     if (changeData) setCode(cell, blockCode);
     return &made;
 }
@@ -184,9 +183,33 @@ Routine map::co_removeBlock_setTile(Cell tilePos) {
     if (leaving) tilemap_block->clear_tile(tilePos);
 }
 
-void map::setSdw(Cell cell, bool on) { tilemap_sdw->set_tile(cell - centre, on ? pre_sdw : engine::Tile{}); }
+bool map::castsShadow(size_t code) const {
+    return code != BLOCKCODE_NONE &&
+           (ar_pre_tile.at(code) || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR);
+}
 
-void map::resetAll() {
+// The shadow map holds nothing but this one picture, so a shadow already there is the one asked for.
+void map::setSdw(Cell cell, bool on) {
+    if (!inGrid(cell)) {
+        tilemap_sdw->set_tile(cell - centre, on ? pre_sdw : engine::Tile{});
+        return;
+    }
+    const size_t index = indexOf(cell);
+    _shadowsLeft.reset(index);
+    if (on && !pre_sdw.object && _shaded.test(index)) return;
+    tilemap_sdw->set_tile(cell - centre, on ? pre_sdw : engine::Tile{});
+    _shaded.set(index, on);
+}
+
+void map::dropStrayShadows() {
+    for (size_t index = 0; index < cellCount; ++index) {
+        if (_shadowsLeft.test(index)) setSdw(cellAt(index), false);
+    }
+}
+
+void map::resetAll() { resetAll(false); }
+
+void map::resetAll(bool keepShadows) {
     ar_wall.clear();
     ar_wallDir.clear();
     // What a continued run finds here has just been restored.
@@ -198,7 +221,13 @@ void map::resetAll() {
     ar_mapData = layout::blank();
     coverAll();
     tilemap_block->clear();
-    tilemap_sdw->clear();
+    if (keepShadows) {
+        _shadowsLeft = _shaded;
+    } else {
+        tilemap_sdw->clear();
+        _shaded.reset();
+        _shadowsLeft.reset();
+    }
 }
 
 void map::destroyFloor() {

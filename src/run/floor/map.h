@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <optional>
 
@@ -178,6 +179,9 @@ private:
     static constexpr std::array<const char*, 2> campEvents{"object/incident/inci_camp",
                                                            "object/incident/inci_shop"};
     static constexpr size_t indexOf(Cell cell) { return static_cast<size_t>(cell.x) * (maxCy + 1) + cell.y; }
+    static constexpr Cell cellAt(size_t index) {
+        return {static_cast<int>(index / (maxCy + 1)), static_cast<int>(index % (maxCy + 1))};
+    }
     cell_state& stateOf(Cell cell) { return _cells[indexOf(cell)]; }
     void setCode(Cell cell, int code);
     /// Forgets what has gone from the cell; the stocking asks this of every open cell many times over.
@@ -198,7 +202,13 @@ private:
     void on_frame() override;
     void on_disable() override;
     void Game_OnTurnChanged();
+    /// With `keepShadows`, the shadows stay for generateBlock to keep those that the new floor has too.
+    void resetAll(bool keepShadows);
     void destroyFloor();
+    /// Whether a block of that code casts a shadow on its cell.
+    bool castsShadow(size_t code) const;
+    /// Takes away the shadows that the old floor left where the new one has none.
+    void dropStrayShadows();
     Routine co_removeBlock_setTile(Cell tilePos);
 
     void loadResources();
@@ -260,6 +270,8 @@ private:
     std::vector<Cell> bossCells(int count);
 
     std::array<cell_state, cellCount> _cells;
+    std::bitset<cellCount> _shaded;       ///< the cells that the shadow map holds a shadow on
+    std::bitset<cellCount> _shadowsLeft;  ///< of those, what the old floor left that the new one has not set
     /// While a floor is furnished, its open cells in the order of layout::eachCell with how far each lies
     /// from the entrance: the furniture is drawn from them some dozens of times, and the grid stays as it
     /// is meanwhile. A code set, and the furnishing's end, forget them.

@@ -130,7 +130,9 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
     }
     core::data->type = type;
     _layoutName = name;
-    resetAll();
+    // Shadows are pictures alone, made by no template here: the new floor keeps those that it shares with
+    // the old one rather than clearing and setting them again.
+    resetAll(!pre_sdw.object);
     ar_mapDataBack = ar_mapData = std::move(data);
     listWalls();
 
@@ -215,6 +217,7 @@ void map::generateMap() {
 void map::generateBlock() {
     const BlockFrame frame = blockFrame();
     layout::eachCell([&](Cell cell) { spawnBlock(codeAt(cell), cell, false, frame); });
+    dropStrayShadows();
     if (_countingSpares) needBlocks(*_countingSpares, ar_mapData, ar_pre_tile);
 }
 

@@ -51,7 +51,7 @@ void map::coverAll() {
     }
 }
 
-bool map::cellIsVeil(Cell cell) const { return !verse::isValidCell(cell) || _cells[indexOf(cell)].covered; }
+bool map::cellIsVeil(Cell cell) const { return !inGrid(cell) || _cells[indexOf(cell)].covered; }
 
 void map::checkVeil_fromHero() {
     engine::log("checkVeil_fromHero");
@@ -67,7 +67,7 @@ void map::checkVeil(Cell cell, bool fullCheck) {
 }
 
 void map::checkVeil_loop(Cell cell, bool forcedUnveil) {
-    if (!verse::isValidCell(cell) || (stateOf(cell).visited && !forcedUnveil)) return;
+    if (!inGrid(cell) || (stateOf(cell).visited && !forcedUnveil)) return;
     unveilCell(cell, true);
     if (!forcedUnveil && !letsSightThrough(codeAt(cell))) return;
     eachNeighbour(cell, near4Offsets, [this](Cell side) { checkVeil_loop(side, false); });
@@ -75,7 +75,7 @@ void map::checkVeil_loop(Cell cell, bool forcedUnveil) {
 }
 
 void map::unveilCell(Cell cell, bool check) {
-    if (!verse::isValidCell(cell)) return;
+    if (!inGrid(cell)) return;
     cell_state& state = stateOf(cell);
     state.visited = state.visited || check;
     if (std::exchange(state.covered, false)) {

@@ -129,18 +129,19 @@ std::optional<Cell> map::drawEmptyCell(float fromStart) {
     return verse::getRandom(_drawnCells);
 }
 
-// In one pass: the empty open cells, in their order, and of those the ones beside a wall or a rock.
+// In one pass: the empty open cells, in their order, and of those the ones beside a wall or a rock. Whether a
+// cell is beside one is asked first: it is cheaper, and what the emptiness check forgets changes no answer.
 std::vector<Cell> map::getNearWallEmptyCells() {
     static const std::vector<int> open{BLOCKCODE_NONE};
+    const auto isWall = [](int code) { return code == BLOCKCODE_HARD || code == BLOCKCODE_ROCK; };
     std::vector<Cell> cells;
     eachCellOf(open, [&](Cell cell) {
-        if (!isEmpty(cell)) return;
-        bool byWall = false;
-        eachNeighbour(cell, near4Offsets, [&](Cell side) {
-            const int code = codeAt(side);
-            byWall = byWall || code == BLOCKCODE_HARD || code == BLOCKCODE_ROCK;
-        });
-        if (byWall) cells.push_back(cell);
+        const auto x = static_cast<size_t>(cell.x), y = static_cast<size_t>(cell.y);
+        const std::vector<int>& column = ar_mapData[x];
+        const bool byWall =
+            (cell.x < maxCx && isWall(ar_mapData[x + 1][y])) || (cell.y < maxCy && isWall(column[y + 1])) ||
+            (cell.x > 0 && isWall(ar_mapData[x - 1][y])) || (cell.y > 0 && isWall(column[y - 1]));
+        if (byWall && isEmpty(cell)) cells.push_back(cell);
     });
     return cells;
 }

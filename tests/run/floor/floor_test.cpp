@@ -125,6 +125,31 @@ TEST_F(Floor, EachCellAndTheRimAroundHaveAVeilThatShowsWhatIsHidden) {
     }
 }
 
+// The next floor keeps the shadows that it shares with the last one: none may stay where it has no block,
+// and one taken by a broken block must come back under the next floor's.
+TEST_F(Floor, ShadowsLieUnderTheBlocksOfTheFloorBuiltLast) {
+    map::grid first = divided(map::BLOCKCODE_ROCK);
+    first[4][10] = map::BLOCKCODE_ROCK;
+    build_bare_floor(first);
+    blockAt({4, 10}).destroy();
+    player().step(2);
+
+    map::grid next = open_floor();
+    next[4][10] = map::BLOCKCODE_ROCK;
+    next[6][25] = map::BLOCKCODE_HARD;
+    next[7][25] = map::BLOCKCODE_DOOR;
+    next[8][25] = map::BLOCKCODE_START;
+    build_bare_floor(next);
+    for (int x = 0; x <= map::maxCx; ++x) {
+        for (int y = 0; y <= map::maxCy; ++y) {
+            const int code = next[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            const bool shaded =
+                code == map::BLOCKCODE_HARD || code == map::BLOCKCODE_ROCK || code == map::BLOCKCODE_DOOR;
+            EXPECT_EQ(floor->tilemap_sdw->has_tile(Cell{x, y} - Cell{11, 20}), shaded) << Cell{x, y};
+        }
+    }
+}
+
 TEST_F(Floor, BlocksCountHitsAndAWallOnlyThoseMeantForIt) {
     build_bare_floor(divided(map::BLOCKCODE_ROCK));
     int broken = 0;
