@@ -15,7 +15,8 @@ void block_cells_near(const Shape& shape, float clearance, PathGrid& grid) {
     Vec2i first = grid.cell_at(reach.min), last = grid.cell_at(reach.max);
     // The cells nearest to the corners of its reach often have their centres outside it: a wall's reach takes
     // in nine cells but one centre. The centres run in order along a row and a column, so trimming the rows
-    // and columns whose centres fall outside leaves exactly the cells that the test below lets through.
+    // and columns whose centres fall outside leaves the cells that the test below lets through, and at most
+    // one row or column more where the reach fits between two centres: the test must stay.
     while (first.x < last.x && grid.center_of({first.x, 0}).x < reach.min.x) ++first.x;
     while (first.x < last.x && grid.center_of({last.x, 0}).x > reach.max.x) --last.x;
     while (first.y < last.y && grid.center_of({0, first.y}).y < reach.min.y) ++first.y;
@@ -76,6 +77,8 @@ std::uint64_t NavGrid::version() {
 
 bool NavGrid::blocked(Vec2i cell) {
     keep_up();
+    const Vec2i size = _grid.size();
+    if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) return true;
     return _grid.blocked(cell);
 }
 

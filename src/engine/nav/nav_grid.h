@@ -29,7 +29,7 @@ public:
     std::vector<Vec2> find_path(Vec2 from, Vec2 to);
     /// Changes whenever a cell opens or closes.
     std::uint64_t version();
-    /// Whether a cell of the grid is blocked now.
+    /// Whether a cell of the grid is blocked now; every cell beyond its edge is.
     bool blocked(Vec2i cell);
 
 private:

@@ -23,6 +23,8 @@ TEST(ShapeBox, IsThePolygonOfItsCornersToTheBit) {
          Mat4::from_pose({0.7f, 0.2f, 0}, {}, {0.5f, 0.5f, 1}) *
              Mat4::from_pose({0.1f, -0.4f, 0}, {}, Vec3::all(1))},
         {"mirrored", {0.125f, 0.25f}, Mat4::from_pose({1, 2, 0}, {}, {-1, 1, 1})},
+        {"mirrored both ways", {0.125f, 0.25f}, Mat4::from_pose({1, 2, 0}, {}, {-1, -1, 1})},
+        {"measured inside out", {-0.125f, -0.25f}, Mat4::from_pose({1, 2, 0}, {}, Vec3::all(1))},
         {"turned", {0.125f, 0.25f}, Mat4::from_pose({1, 2, 0}, Quat::about_z(30), Vec3::all(1))},
         {"turned half round", {0.125f, 0.25f}, Mat4::from_pose({1, 2, 0}, Quat::about_z(180), Vec3::all(1))},
         {"stood up as a monster is",
