@@ -5,7 +5,6 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/content/codec.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/never_saved.h"
 #include "engine/storage/object_address.h"
 #include "engine/storage/object_archive.h"
+#include "engine/storage/pointer_map.h"
 
 namespace engine {
 
@@ -68,13 +68,15 @@ const T* find(const Object& object) {
     return nullptr;
 }
 
+using ObjectSet = PointerMap<const Object*, bool>;
+
 /// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
 /// that a search of the scene would store.
-std::unordered_set<const Object*> holders_of_saves() {
-    std::unordered_set<const Object*> holders;
+ObjectSet holders_of_saves() {
+    ObjectSet holders;
     holders.reserve(AutoSave::all().size() * 4);
     for (const AutoSave* save : AutoSave::all()) {
-        for (const Object* object = &save->object(); object && holders.insert(object).second;)
+        for (const Object* object = &save->object(); object && holders.emplace(object, true);)
             object = object->parent();
     }
     return holders;
@@ -319,7 +321,7 @@ private:
     std::string _places;       ///< the records' addresses, one after the other
     std::vector<char> _taken;  ///< write_removed's, kept from record to record
     RecordNumbers _numbers;
-    std::optional<std::unordered_set<const Object*>> _holders;
+    std::optional<ObjectSet> _holders;
 };
 
 }  // namespace
