@@ -1,7 +1,6 @@
 #include "engine/storage/save_file.h"
 
 #include <charconv>
-#include <iterator>
 #include <utility>
 
 #include "engine/storage/folder.h"
@@ -60,27 +59,29 @@ void SaveFile::put(std::string_view key, Value value) {
 
 void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {
     if (!writable()) return;
-    std::string json;
-    // A floor's grid: a digit or two and a comma for each cell.
+    // A floor's grid, a digit or two and a comma for each cell, written through a pointer into room for
+    // the longest numbers and cut to what it took.
+    constexpr size_t longest = 11;  // "-2147483648"
     size_t cells = 0;
     for (const std::vector<int>& row : rows) cells += row.size();
-    json.reserve(cells * 3 + rows.size() * 3 + 2);
-    json += '[';
+    std::string json(cells * (longest + 1) + rows.size() * 3 + 2, '\0');
+    char* at = json.data();
+    *at++ = '[';
     for (const std::vector<int>& row : rows) {
-        if (&row != rows.data()) json += ',';
-        json += '[';
+        if (&row != rows.data()) *at++ = ',';
+        *at++ = '[';
         for (const int& number : row) {
-            if (&number != row.data()) json += ',';
+            if (&number != row.data()) *at++ = ',';
             if (number >= 0 && number < 10) {
-                json += static_cast<char>('0' + number);
-                continue;
+                *at++ = static_cast<char>('0' + number);
+            } else {
+                at = std::to_chars(at, at + longest, number).ptr;
             }
-            char digits[16];
-            json.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
         }
-        json += ']';
+        *at++ = ']';
     }
-    json += ']';
+    *at++ = ']';
+    json.resize(static_cast<size_t>(at - json.data()));
     put_json(key, std::move(json));
 }
 

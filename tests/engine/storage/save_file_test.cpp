@@ -101,7 +101,8 @@ TEST_F(SaveFiles, ChangesReachTheDiskAtTheEndOfTheFrameOrBeforeAPauseAQuitOrARaw
 
 TEST_F(SaveFiles, NothingIsWrittenWhenNothingHasChanged) {
     // A grid is written as text straight away: what it writes must be what reading the file gave.
-    const std::vector<std::vector<int>> grid{{0, 9, 10, -1, -12}, {}, {2'147'483'647}};
+    const std::vector<std::vector<int>> grid{
+        {0, 9, 10, -1, -12}, {}, {2'147'483'647, std::numeric_limits<int>::min()}};
     main().set("share", 0.1f);
     main().set("grid", grid);
     frames();
