@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -116,7 +115,7 @@ void write_text(std::string_view text, std::string& out) {
 
 /// The room that `put_number` needs at most: the shortest decimal of a double with its sign and exponent, or
 /// "null", and ".0".
-constexpr size_t number_room = 32;
+constexpr size_t number_room = json_float_room;
 
 char* put(std::string_view text, char* at) {
     std::memcpy(at, text.data(), text.size());
@@ -133,23 +132,19 @@ char* put_decimal(float number, char* at) {
         const double scale = scales[decimals - 1];
         // Exact: a float's 24 bits times 1000 fit in a double.
         const double scaled = static_cast<double>(number) * scale;
-        const double nearest = std::nearbyint(scaled);
-        // The nearest number of units, then the one on the other side of the float, whose range of
-        // decimals that read back as it may reach farther on that side.
-        for (const double units : {nearest, nearest + (scaled > nearest ? 1 : -1)}) {
-            if (units == 0 || static_cast<float>(units / scale) != number) continue;
-            const auto whole = static_cast<std::int64_t>(std::fabs(units));
-            if (units < 0) *at++ = '-';
-            const auto unit = static_cast<std::int64_t>(scale);
-            at = std::to_chars(at, at + 4, whole / unit).ptr;
-            *at++ = '.';
-            std::int64_t fraction = whole % unit;
-            for (int digit = decimals - 1; digit >= 0; --digit) {
-                at[digit] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            return at + decimals;
+        const double units = std::nearbyint(scaled);
+        if (units == 0 || static_cast<float>(units / scale) != number) continue;
+        const auto whole = static_cast<std::int64_t>(std::fabs(units));
+        if (units < 0) *at++ = '-';
+        const auto unit = static_cast<std::int64_t>(scale);
+        at = std::to_chars(at, at + 4, whole / unit).ptr;
+        *at++ = '.';
+        std::int64_t fraction = whole % unit;
+        for (int digit = decimals - 1; digit >= 0; --digit) {
+            at[digit] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
         }
+        return at + decimals;
     }
     return nullptr;
 }
@@ -245,23 +240,9 @@ void append_json_text(std::string_view text, std::string& out) { write_text(text
 // checked for every finite float. So the float is written at once.
 void append_json_float(float number, std::string& out) { write_number(number, out); }
 
-void append_json_floats(std::initializer_list<float> numbers, std::string& out) {
-    // Put together on the stack and added at once: a save writes some thousands of places.
-    constexpr size_t most = 4;
-    char buffer[2 + most * (number_room + 1)];
-    char* at = buffer;
-    *at++ = '[';
-    for (const float& number : numbers) {
-        if (&number != numbers.begin()) *at++ = ',';
-        at = put_number(number, at);
-        if (at > std::end(buffer) - number_room - 2) {
-            out.append(buffer, at);
-            at = buffer;
-        }
-    }
-    *at++ = ']';
-    out.append(buffer, at);
-}
+char* put_json_float(float number, char* at) { return put_number(number, at); }
+
+bool is_plain_json_text(std::string_view text) { return is_plain(text); }
 
 std::string to_pretty_json(const Value& value) {
     return nlohmann::ordered_json::parse(to_json(value)).dump(4);

@@ -180,7 +180,9 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     wisp.add<Charm>().power = 2;
     Mood& mood = wisp.add<Mood>();
     mood.calm = false;
-    mood.word = "s\xC3\xA9\\";
+    // Longer than a record is expected to be, so that the text outgrows the room made for it.
+    const std::string long_word = std::string(600, 'o') + "s\xC3\xA9";
+    mood.word = long_word + "\\";
     mood.grudge = -30;
     // A turn whose only part off the plain one is a negative zero, and a mirrored scale, are written out.
     Object& mirrored = make("wisp", "monsters");
@@ -193,8 +195,8 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
         R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
         R"("fields":{"speed":1.5e-05,"heading":[3.0,null],"goal":[-2.25,0.33333334,16777216.0]}},)"
         R"({"add":"Charm","enabled":true,"fields":{"power":2}},)"
-        R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":"s)"
-        "\xC3\xA9"
+        R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":")" +
+        long_word +
         R"(\\","grudge":-30}}]},)"
         R"({"template":"wisp","name":"wisp","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
         R"("rotation":[-0.0,0.0,0.0,1.0],"scale":[1.0,-1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
