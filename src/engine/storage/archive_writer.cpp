@@ -83,18 +83,25 @@ ObjectSet holders_of_saves() {
     return holders;
 }
 
-/// A save's text, put through a pointer into room made ahead: a save writes some thousands of short
-/// pieces, and each appended to a string checked its room and called a copy of its own.
+/// A save's text, put together a piece at a time in a small block and added to the string a block at a
+/// time: a save writes some thousands of short pieces, and each appended to the string on its own checked
+/// the string's room and called a copy of its own.
 class Text {
 public:
-    explicit Text(size_t expected) : _bytes(expected, '\0') {}
+    explicit Text(size_t expected) { _out.reserve(expected); }
 
     template <size_t N>
     void put(const char (&literal)[N]) {
+        static_assert(N - 1 <= block_size);
         std::memcpy(room(N - 1), literal, N - 1);
         _used += N - 1;
     }
     void put(std::string_view text) {
+        if (text.size() > block_size) {
+            flush();
+            _out.append(text);
+            return;
+        }
         if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
         _used += text.size();
     }
@@ -104,10 +111,9 @@ public:
     }
     /// As `append_json_text` writes it.
     void put_text(std::string_view text) {
-        if (!is_plain_json_text(text)) {
-            _scratch.clear();
-            append_json_text(text, _scratch);
-            put(_scratch);
+        if (text.size() + 2 > block_size || !is_plain_json_text(text)) {
+            flush();
+            append_json_text(text, _out);
             return;
         }
         char* at = room(text.size() + 2);
@@ -132,27 +138,32 @@ public:
         put(']');
     }
     void put_json(const Value& value) {
-        _scratch.clear();
-        append_json(value, _scratch);
-        put(_scratch);
+        flush();
+        append_json(value, _out);
     }
 
     std::string take() && {
-        _bytes.resize(_used);
-        return std::move(_bytes);
+        flush();
+        return std::move(_out);
     }
 
 private:
-    /// Where the next `count` bytes go.
-    char* room(size_t count) {
-        if (_used + count > _bytes.size()) _bytes.resize(std::max(_bytes.size() * 2, _used + count));
-        return _bytes.data() + _used;
-    }
-    void took(const char* end) { _used = static_cast<size_t>(end - _bytes.data()); }
+    static constexpr size_t block_size = 1024;
 
-    std::string _bytes;  ///< written up to `_used`, and room after it
-    size_t _used = 0;
-    std::string _scratch;  ///< for the few pieces written by way of a string
+    /// Where the next `count` bytes go, `count` being at most a block.
+    char* room(size_t count) {
+        if (_used + count > block_size) flush();
+        return _block + _used;
+    }
+    void took(const char* end) { _used = static_cast<size_t>(end - _block); }
+    void flush() {
+        _out.append(_block, _used);
+        _used = 0;
+    }
+
+    std::string _out;
+    char _block[block_size];
+    size_t _used = 0;  ///< of the block
 };
 
 class ArchiveWriter final : public Writer {
@@ -172,7 +183,7 @@ public:
 
     /// The records as JSON, written straight from the objects: a save is the text of a list of maps.
     std::string write() {
-        Text out(_records.size() * expected_record_length + 2);
+        Text out(_records.size() * expected_record_length);
         out.put('[');
         for (const Record& record : _records) {
             if (&record != _records.data()) out.put(',');
