@@ -22,6 +22,22 @@ std::optional<Value> parse_save(std::string_view bytes) {
     }
 }
 
+constexpr size_t longest_int = 11;  // "-2147483648"
+
+/// A floor's codes are one digit each, nearly all of them.
+char* put_code(int number, char* at) {
+    if (number >= 0 && number < 10) {
+        *at = static_cast<char>('0' + number);
+        return at + 1;
+    }
+    return std::to_chars(at, at + longest_int, number).ptr;
+}
+
+size_t length_of(int number) {
+    char digits[longest_int];
+    return static_cast<size_t>(put_code(number, digits) - digits);
+}
+
 }  // namespace
 
 SaveFile::SaveFile(Storage& storage, Folder& folder, std::string name)
@@ -59,12 +75,15 @@ void SaveFile::put(std::string_view key, Value value) {
 
 void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {
     if (!writable()) return;
-    // A floor's grid, a digit or two and a comma for each cell, written through a pointer into room for
-    // the longest numbers and cut to what it took.
-    constexpr size_t longest = 11;  // "-2147483648"
-    size_t cells = 0;
-    for (const std::vector<int>& row : rows) cells += row.size();
-    std::string json(cells * (longest + 1) + rows.size() * 3 + 2, '\0');
+    // A floor's grid, a digit and a comma for most cells: measured first, then written through a pointer
+    // where each byte was appended. A list of n takes its brackets and n - 1 commas.
+    const auto listed = [](size_t count) { return count == 0 ? 2 : count + 1; };
+    size_t length = listed(rows.size());
+    for (const std::vector<int>& row : rows) {
+        length += listed(row.size());
+        for (const int number : row) length += length_of(number);
+    }
+    std::string json(length, '\0');
     char* at = json.data();
     *at++ = '[';
     for (const std::vector<int>& row : rows) {
@@ -72,16 +91,11 @@ void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& ro
         *at++ = '[';
         for (const int& number : row) {
             if (&number != row.data()) *at++ = ',';
-            if (number >= 0 && number < 10) {
-                *at++ = static_cast<char>('0' + number);
-            } else {
-                at = std::to_chars(at, at + longest, number).ptr;
-            }
+            at = put_code(number, at);
         }
         *at++ = ']';
     }
-    *at++ = ']';
-    json.resize(static_cast<size_t>(at - json.data()));
+    *at = ']';
     put_json(key, std::move(json));
 }
 
