@@ -1,5 +1,6 @@
 #include "engine/draw/tile_map.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/content/type.h"
@@ -88,14 +89,19 @@ void TileMap::set_tile(Vec2i cell, const Tile& tile) {
             _unused.pop_back();
         }
     }
-    _held[static_cast<size_t>(held)] = {tile, created};
+    // Assigned in place: a floor sets some thousands of tiles, and a whole cell made to be moved in copies
+    // the tile's handles twice.
+    Cell& taking = _held[static_cast<size_t>(held)];
+    taking.tile = tile;
+    taking.object = created;
 }
 
-const TileMap::Frame& TileMap::frame() {
+TileMap::Frame& TileMap::frame() {
     if (!_frame_known) {
         _frame.world = object().world_matrix();
         _frame.inverse = _frame.world.affine_inverse();
         _frame.rotation = object().rotation();
+        _frame.turned_known = false;
         _frame_known = _watching;
     }
     return _frame;
@@ -104,11 +110,19 @@ const TileMap::Frame& TileMap::frame() {
 // The steps of instantiating it at `to_world(cell)` with the map's rotation, in their order, so that the tile
 // gets the place, the rotation and the calls that instantiating it would give.
 Object& TileMap::place(const Template& from, Vec2i cell) {
-    const Frame& map = frame();
-    const Quat rotation = map.rotation * from.prototype().local_rotation();
+    Frame& map = frame();
+    // A map lays the same few templates over and over, most of them unturned: the turn in the map is
+    // worked out again only for a template turned otherwise, to the bit, than the last one.
+    const Quat own = from.prototype().local_rotation();
+    if (!map.turned_known || std::memcmp(&own, &map.turned_from, sizeof own) != 0) {
+        const Quat rotation = map.rotation * own;
+        map.turned = normalized(map.rotation.inverse() * rotation);
+        map.turned_from = own;
+        map.turned_known = true;
+    }
     Object& made = instantiate_dormant(from, &object());
     made.set_local_position(map.inverse.point(map.world.point(to_vec2(cell) * cell_size)));
-    made.set_local_rotation(normalized(map.rotation.inverse() * rotation));
+    made.set_local_rotation(map.turned);
     Object* const tree[] = {&made};
     awaken(tree);
     return made;

@@ -49,6 +49,8 @@ private:
     struct Frame {
         Mat4 world, inverse;
         Quat rotation;
+        Quat turned_from, turned;  ///< a template's own rotation, and the one that it takes below the map
+        bool turned_known = false;
     };
 
     void on_create() override {
@@ -58,7 +60,7 @@ private:
     void on_moved() override { _frame_known = false; }
     /// Worked out once while the map stays where it is, where each of a floor's hundreds of tiles worked it
     /// out again, twice over for its rotation.
-    const Frame& frame();
+    Frame& frame();
     /// Where instantiating the tile's object at the cell's place in the world would put it, to the bit.
     Object& place(const Template& from, Vec2i cell);
 

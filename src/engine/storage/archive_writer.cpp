@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/content/codec.h"
@@ -16,6 +16,7 @@
 #include "engine/storage/never_saved.h"
 #include "engine/storage/object_address.h"
 #include "engine/storage/object_archive.h"
+#include "engine/storage/pointer_map.h"
 
 namespace engine {
 
@@ -68,17 +69,102 @@ const T* find(const Object& object) {
     return nullptr;
 }
 
+using ObjectSet = PointerMap<const Object*, bool>;
+
 /// The objects that carry an AutoSave and all that hold them: a tree without one of those holds nothing
 /// that a search of the scene would store.
-std::unordered_set<const Object*> holders_of_saves() {
-    std::unordered_set<const Object*> holders;
+ObjectSet holders_of_saves() {
+    ObjectSet holders;
     holders.reserve(AutoSave::all().size() * 4);
     for (const AutoSave* save : AutoSave::all()) {
-        for (const Object* object = &save->object(); object && holders.insert(object).second;)
+        for (const Object* object = &save->object(); object && holders.emplace(object, true);)
             object = object->parent();
     }
     return holders;
 }
+
+/// A save's text, put together a piece at a time in a small block and added to the string a block at a
+/// time: a save writes some thousands of short pieces, and each appended to the string on its own checked
+/// the string's room and called a copy of its own.
+class Text {
+public:
+    explicit Text(size_t expected) { _out.reserve(expected); }
+
+    template <size_t N>
+    void put(const char (&literal)[N]) {
+        static_assert(N - 1 <= block_size);
+        std::memcpy(room(N - 1), literal, N - 1);
+        _used += N - 1;
+    }
+    void put(std::string_view text) {
+        if (text.size() > block_size) {
+            flush();
+            _out.append(text);
+            return;
+        }
+        if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+        _used += text.size();
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++_used;
+    }
+    /// As `append_json_text` writes it.
+    void put_text(std::string_view text) {
+        if (text.size() + 2 > block_size || !is_plain_json_text(text)) {
+            flush();
+            append_json_text(text, _out);
+            return;
+        }
+        char* at = room(text.size() + 2);
+        *at++ = '"';
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '"';
+        _used += text.size() + 2;
+    }
+    void put_number(int number) {
+        constexpr size_t longest = 11;  // "-2147483648"
+        char* at = room(longest);
+        took(std::to_chars(at, at + longest, number).ptr);
+    }
+    void put_float(float number) { took(put_json_float(number, room(json_float_room))); }
+    /// `[a,b,...]`, each as `put_float` writes it.
+    void put_floats(std::initializer_list<float> numbers) {
+        put('[');
+        for (const float& number : numbers) {
+            if (&number != numbers.begin()) put(',');
+            put_float(number);
+        }
+        put(']');
+    }
+    void put_json(const Value& value) {
+        flush();
+        append_json(value, _out);
+    }
+
+    std::string take() && {
+        flush();
+        return std::move(_out);
+    }
+
+private:
+    static constexpr size_t block_size = 1024;
+
+    /// Where the next `count` bytes go, `count` being at most a block.
+    char* room(size_t count) {
+        if (_used + count > block_size) flush();
+        return _block + _used;
+    }
+    void took(const char* end) { _used = static_cast<size_t>(end - _block); }
+    void flush() {
+        _out.append(_block, _used);
+        _used = 0;
+    }
+
+    std::string _out;
+    char _block[block_size];
+    size_t _used = 0;  ///< of the block
+};
 
 class ArchiveWriter final : public Writer {
 public:
@@ -97,15 +183,14 @@ public:
 
     /// The records as JSON, written straight from the objects: a save is the text of a list of maps.
     std::string write() {
-        std::string out;
-        out.reserve(_records.size() * expected_record_length);
-        out += '[';
+        Text out(_records.size() * expected_record_length);
+        out.put('[');
         for (const Record& record : _records) {
-            if (&record != _records.data()) out += ',';
+            if (&record != _records.data()) out.put(',');
             write(record, out);
         }
-        out += ']';
-        return out;
+        out.put(']');
+        return std::move(out).take();
     }
 
     Value reference_to(const Object& target) override { return address_of(target, _numbers); }
@@ -190,25 +275,29 @@ private:
         add_tree(object, kind, marked_children, above);
     }
 
-    void write(const Record& record, std::string& out) {
+    void write(const Record& record, Text& out) {
         const Object& object = *record.object;
         if (record.kind == Kind::loose || record.kind == Kind::placed) {
-            out += "{\"template\":";
-            append_json_text(object.source().path(), out);
-            if (record.kind == Kind::placed) out.append(",\"parent\":").append(text_of(record.place));
+            out.put("{\"template\":");
+            out.put_text(object.source().path());
+            if (record.kind == Kind::placed) {
+                out.put(",\"parent\":");
+                out.put(text_of(record.place));
+            }
             if (object.source()) write_removed(object, out);
         } else {
-            out.append("{\"at\":").append(text_of(record.place));
+            out.put("{\"at\":");
+            out.put(text_of(record.place));
         }
         if (record.kind != Kind::part) write_state(object, out);
-        out += ",\"components\":";
+        out.put(",\"components\":");
         write_components(object, out);
-        out += '}';
+        out.put('}');
     }
 
     /// `,"removed":[...]`, the types of the template's components that the copy has lost, if any. Each
     /// component of the copy takes the first of the template's of its type that no other has taken.
-    void write_removed(const Object& object, std::string& out) {
+    void write_removed(const Object& object, Text& out) {
         const auto originals = object.source().prototype().components();
         _taken.assign(originals.size(), false);
         for (const Component* component : object.components()) {
@@ -223,103 +312,116 @@ private:
         bool first = true;
         for (size_t i = 0; i < originals.size(); ++i) {
             if (_taken[i]) continue;
-            out += std::exchange(first, false) ? ",\"removed\":[" : ",";
-            append_json_text(originals[i]->type_info().name, out);
+            if (std::exchange(first, false)) {
+                out.put(",\"removed\":[");
+            } else {
+                out.put(',');
+            }
+            out.put_text(originals[i]->type_info().name);
         }
-        if (!first) out += ']';
+        if (!first) out.put(']');
     }
 
-    /// `,"key":number`, for a key that needs no escaping, without a Value in between.
-    static void append_entry(std::string_view key, int number, std::string& out) {
-        out.append(",\"").append(key).append("\":");
-        char digits[16];
-        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-    }
-
-    static void write_state(const Object& object, std::string& out) {
+    static void write_state(const Object& object, Text& out) {
         const Quat turn = object.local_rotation();
-        out += ",\"name\":";
-        append_json_text(object.name(), out);
-        out += ",\"tag\":";
-        append_json_text(object.tag(), out);
-        append_entry("layer", object.layer(), out);
-        out += object.active_self() ? ",\"active\":true,\"position\":" : ",\"active\":false,\"position\":";
+        out.put(",\"name\":");
+        out.put_text(object.name());
+        out.put(",\"tag\":");
+        out.put_text(object.tag());
+        out.put(",\"layer\":");
+        out.put_number(object.layer());
+        if (object.active_self()) {
+            out.put(",\"active\":true,\"position\":");
+        } else {
+            out.put(",\"active\":false,\"position\":");
+        }
         const Vec3 position = object.local_position();
         const Vec3 scale = object.local_scale();
-        append_json_floats({position.x, position.y, position.z}, out);
+        out.put_floats({position.x, position.y, position.z});
         // Nearly every object stands unturned at its own size: that text is written whole.
         const auto zero = [](float number) { return number == 0 && !std::signbit(number); };
         if (zero(turn.x) && zero(turn.y) && zero(turn.z) && turn.w == 1) {
-            out += ",\"rotation\":[0.0,0.0,0.0,1.0],\"scale\":";
+            out.put(",\"rotation\":[0.0,0.0,0.0,1.0],\"scale\":");
         } else {
-            out += ",\"rotation\":";
-            append_json_floats({turn.x, turn.y, turn.z, turn.w}, out);
-            out += ",\"scale\":";
+            out.put(",\"rotation\":");
+            out.put_floats({turn.x, turn.y, turn.z, turn.w});
+            out.put(",\"scale\":");
         }
         if (scale.x == 1 && scale.y == 1 && scale.z == 1) {
-            out += "[1.0,1.0,1.0]";
+            out.put("[1.0,1.0,1.0]");
         } else {
-            append_json_floats({scale.x, scale.y, scale.z}, out);
+            out.put_floats({scale.x, scale.y, scale.z});
         }
     }
 
     /// The fields of the commonest types, written without a Value in between; false for the others.
-    static bool write_plain(const FieldInfo& field, const void* at, std::string& out) {
+    static bool write_plain(const FieldInfo& field, const void* at, Text& out) {
         if (field.ops == &detail::value_ops<float>) {
-            append_json_float(*static_cast<const float*>(at), out);
+            out.put_float(*static_cast<const float*>(at));
         } else if (field.ops == &detail::value_ops<int>) {
-            char digits[16];
-            out.append(digits, std::to_chars(digits, std::end(digits), *static_cast<const int*>(at)).ptr);
+            out.put_number(*static_cast<const int*>(at));
         } else if (field.ops == &detail::value_ops<bool>) {
-            out += *static_cast<const bool*>(at) ? "true" : "false";
+            if (*static_cast<const bool*>(at)) {
+                out.put("true");
+            } else {
+                out.put("false");
+            }
         } else if (field.ops == &detail::value_ops<std::string>) {
-            append_json_text(*static_cast<const std::string*>(at), out);
+            out.put_text(*static_cast<const std::string*>(at));
         } else if (field.ops == &detail::value_ops<Vec2>) {
             const auto& vector = *static_cast<const Vec2*>(at);
-            append_json_floats({vector.x, vector.y}, out);
+            out.put_floats({vector.x, vector.y});
         } else if (field.ops == &detail::value_ops<Vec3>) {
             const auto& vector = *static_cast<const Vec3*>(at);
-            append_json_floats({vector.x, vector.y, vector.z}, out);
+            out.put_floats({vector.x, vector.y, vector.z});
         } else {
             return false;
         }
         return true;
     }
 
-    void write_components(const Object& object, std::string& out) {
-        out += '[';
+    void write_components(const Object& object, Text& out) {
+        out.put('[');
         bool first = true;
         for (const Component* component : object.components()) {
             if (!is_stored(*component)) continue;
             const TypeKeys& keys = keys_of(component->type_info());
-            if (!std::exchange(first, false)) out += ',';
-            out += component->added_at_run_time() ? "{\"add\":" : "{\"type\":";
-            out += keys.name;
-            out += component->enabled() ? ",\"enabled\":true,\"fields\":" : ",\"enabled\":false,\"fields\":";
+            if (!std::exchange(first, false)) out.put(',');
+            if (component->added_at_run_time()) {
+                out.put("{\"add\":");
+            } else {
+                out.put("{\"type\":");
+            }
+            out.put(keys.name);
+            if (component->enabled()) {
+                out.put(",\"enabled\":true,\"fields\":");
+            } else {
+                out.put(",\"enabled\":false,\"fields\":");
+            }
             // No template stands behind an added component, so all of it is stored.
             write_fields(*component, component->added_at_run_time() ? keys.all : keys.saved, out);
-            out += '}';
+            out.put('}');
         }
-        out += ']';
+        out.put(']');
     }
 
     void write_fields(const Component& component,
-                      const std::vector<std::pair<const FieldInfo*, std::string>>& fields, std::string& out) {
-        out += '{';
+                      const std::vector<std::pair<const FieldInfo*, std::string>>& fields, Text& out) {
+        out.put('{');
         for (const auto& [field, key] : fields) {
-            if (&key != &fields.front().second) out += ',';
-            out += key;
+            if (&key != &fields.front().second) out.put(',');
+            out.put(key);
             const void* at = field->in(&component);
-            if (!write_plain(*field, at, out)) append_json(field->ops->write(at, *this), out);
+            if (!write_plain(*field, at, out)) out.put_json(field->ops->write(at, *this));
         }
-        out += '}';
+        out.put('}');
     }
 
     std::vector<Record> _records;
     std::string _places;       ///< the records' addresses, one after the other
     std::vector<char> _taken;  ///< write_removed's, kept from record to record
     RecordNumbers _numbers;
-    std::optional<std::unordered_set<const Object*>> _holders;
+    std::optional<ObjectSet> _holders;
 };
 
 }  // namespace

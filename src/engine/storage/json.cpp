@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace engine {
 
@@ -112,46 +113,79 @@ void write_text(std::string_view text, std::string& out) {
     }
 }
 
+/// The room that `put_number` needs at most: the shortest decimal of a double with its sign and exponent, or
+/// "null", and ".0".
+constexpr size_t number_room = json_float_room;
+
+char* put(std::string_view text, char* at) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+/// A float that is a whole number of thousandths, hundredths or tenths below 10,000, such as a chance or a
+/// share, as its fewest decimals, or null if it is none of those. These are the digits that the general way
+/// finds, a shorter way: checked for every float below 10,000.
+char* put_decimal(float number, char* at) {
+    constexpr double scales[] = {10, 100, 1000};
+    if (!(std::fabs(number) < 10'000)) return nullptr;
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+        const double scale = scales[decimals - 1];
+        // Exact: a float's 24 bits times 1000 fit in a double.
+        const double scaled = static_cast<double>(number) * scale;
+        const double units = std::nearbyint(scaled);
+        if (units == 0 || static_cast<float>(units / scale) != number) continue;
+        const auto whole = static_cast<std::int64_t>(std::fabs(units));
+        if (units < 0) *at++ = '-';
+        const auto unit = static_cast<std::int64_t>(scale);
+        at = std::to_chars(at, at + 4, whole / unit).ptr;
+        *at++ = '.';
+        std::int64_t fraction = whole % unit;
+        for (int digit = decimals - 1; digit >= 0; --digit) {
+            at[digit] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return at + decimals;
+    }
+    return nullptr;
+}
+
+/// Writes the number's text at `at`, which has `number_room` bytes, and returns its end.
 template <class Number>
-void write_number(Number number, std::string& out) {
-    if (!std::isfinite(number)) {
-        out += "null";
-        return;
-    }
+char* put_number(Number number, char* at) {
+    char* const limit = at + number_room - 2;  // leaves room for ".0"
+    if (!std::isfinite(number)) return put("null", at);
     // A save's commonest numbers by far: turns, sizes and places at rest.
-    if (number == 0 && !std::signbit(number)) {
-        out += "0.0";
-        return;
-    }
-    if (number == 1) {
-        out += "1.0";
-        return;
-    }
-    char buffer[32];
+    if (number == 0 && !std::signbit(number)) return put("0.0", at);
+    if (number == 1) return put("1.0", at);
     // Most numbers of a save are small whole ones, whose shortest form is their digits: a shorter way.
     // Not the zero below 0, which keeps its sign.
     if (number == std::trunc(number) && std::fabs(number) < 10'000 &&
         !(number == 0 && std::signbit(number))) {
-        const char* end = std::to_chars(buffer, std::end(buffer), static_cast<int>(number)).ptr;
-        out.append(buffer, static_cast<size_t>(end - buffer));
-        out += ".0";
-        return;
+        at = std::to_chars(at, limit, static_cast<int>(number)).ptr;
+        return put(".0", at);
     }
     // Places on the floor are quarters of a unit: their shortest form is their exact one, with one or two
     // decimals, since a shorter one would lie farther off than the neighbouring floats.
     if (const Number quarters = number * 4;
         number != 0 && quarters == std::trunc(quarters) && std::fabs(number) < 10'000) {
         const int count = static_cast<int>(quarters);
-        if (count < 0 && count > -4) out += '-';
-        const char* end = std::to_chars(buffer, std::end(buffer), count / 4).ptr;
-        out.append(buffer, static_cast<size_t>(end - buffer));
+        if (count < 0 && count > -4) *at++ = '-';
+        at = std::to_chars(at, limit, count / 4).ptr;
         constexpr std::string_view fractions[] = {".0", ".25", ".5", ".75"};
-        out += fractions[static_cast<size_t>(std::abs(count % 4))];
-        return;
+        return put(fractions[static_cast<size_t>(std::abs(count % 4))], at);
     }
-    const std::string_view digits(buffer, std::to_chars(buffer, std::end(buffer), number).ptr);
-    out += digits;
-    if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+    if constexpr (std::is_same_v<Number, float>) {
+        if (char* end = put_decimal(number, at)) return end;
+    }
+    char* const end = std::to_chars(at, limit, number).ptr;
+    if (std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; }) != end) return end;
+    return put(".0", end);
+}
+
+template <class Number>
+void write_number(Number number, std::string& out) {
+    char buffer[number_room];
+    out.append(buffer, put_number(number, buffer));
 }
 
 void write(const Value& value, std::string& out);
@@ -206,14 +240,9 @@ void append_json_text(std::string_view text, std::string& out) { write_text(text
 // checked for every finite float. So the float is written at once.
 void append_json_float(float number, std::string& out) { write_number(number, out); }
 
-void append_json_floats(std::initializer_list<float> numbers, std::string& out) {
-    out += '[';
-    for (const float& number : numbers) {
-        if (&number != numbers.begin()) out += ',';
-        write_number(number, out);
-    }
-    out += ']';
-}
+char* put_json_float(float number, char* at) { return put_number(number, at); }
+
+bool is_plain_json_text(std::string_view text) { return is_plain(text); }
 
 std::string to_pretty_json(const Value& value) {
     return nlohmann::ordered_json::parse(to_json(value)).dump(4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,9 +19,15 @@ void append_json(const Value& value, std::string& out);
 void append_json_text(std::string_view text, std::string& out);
 /// What `append_json` writes for the value that a float's codec makes: its shortest decimal, or null.
 void append_json_float(float number, std::string& out);
-/// The same for a list of them.
-void append_json_floats(std::initializer_list<float> numbers, std::string& out);
 /// The same on indented lines, for people.
 std::string to_pretty_json(const Value& value);
+
+/// The most bytes that `put_json_float` writes.
+inline constexpr std::size_t json_float_room = 32;
+/// What `append_json_float` writes, put at `at`, which has room for `json_float_room` bytes. Returns the end
+/// of what it put.
+char* put_json_float(float number, char* at);
+/// True if the text is written as it stands, between quotes.
+bool is_plain_json_text(std::string_view text);
 
 }  // namespace engine

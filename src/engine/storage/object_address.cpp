@@ -46,9 +46,9 @@ void append_number(std::int64_t number, std::string& out) {
 
 /// The address without its closing bracket.
 void append_steps(const Object& object, const RecordNumbers& records, std::string& out) {
-    if (const auto record = records.find(&object); record != records.end()) {
+    if (const int* record = records.find(&object)) {
         out += '[';
-        append_number(record->second, out);
+        append_number(*record, out);
         return;
     }
     if (object.parent()) {
@@ -81,8 +81,7 @@ Object* follow(const Object* parent, const Value& step) {
 }  // namespace
 
 Value address_of(const Object& object, const RecordNumbers& records) {
-    if (const auto record = records.find(&object); record != records.end())
-        return Value::List(1, Value(record->second));
+    if (const int* record = records.find(&object)) return Value::List(1, Value(*record));
     Value address = object.parent() ? address_of(*object.parent(), records) : Value(Value::List(1));
     address.as_list().push_back(step_to(object));
     return address;

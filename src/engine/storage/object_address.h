@@ -2,9 +2,8 @@
 
 #include <span>
 #include <string>
-#include <unordered_map>
-
 #include "engine/base/value.h"
+#include "engine/storage/pointer_map.h"
 
 namespace engine {
 
@@ -13,7 +12,7 @@ class Object;
 // How an archive names an object: a list that starts with the number of a record, or null for the top of
 // the scene, and goes on with the names of children. [name, n] is the child with n namesakes before it.
 
-using RecordNumbers = std::unordered_map<const Object*, int>;
+using RecordNumbers = PointerMap<const Object*, int>;
 
 /// From the nearest object that has a record, `object` included.
 Value address_of(const Object& object, const RecordNumbers& records);

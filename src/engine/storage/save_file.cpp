@@ -1,7 +1,6 @@
 #include "engine/storage/save_file.h"
 
 #include <charconv>
-#include <iterator>
 #include <utility>
 
 #include "engine/storage/folder.h"
@@ -21,6 +20,22 @@ std::optional<Value> parse_save(std::string_view bytes) {
     } catch (const ContentError&) {
         return std::nullopt;
     }
+}
+
+constexpr size_t longest_int = 11;  // "-2147483648"
+
+/// A floor's codes are one digit each, nearly all of them.
+char* put_code(int number, char* at) {
+    if (number >= 0 && number < 10) {
+        *at = static_cast<char>('0' + number);
+        return at + 1;
+    }
+    return std::to_chars(at, at + longest_int, number).ptr;
+}
+
+size_t length_of(int number) {
+    char digits[longest_int];
+    return static_cast<size_t>(put_code(number, digits) - digits);
 }
 
 }  // namespace
@@ -60,27 +75,27 @@ void SaveFile::put(std::string_view key, Value value) {
 
 void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {
     if (!writable()) return;
-    std::string json;
-    // A floor's grid: a digit or two and a comma for each cell.
-    size_t cells = 0;
-    for (const std::vector<int>& row : rows) cells += row.size();
-    json.reserve(cells * 3 + rows.size() * 3 + 2);
-    json += '[';
+    // A floor's grid, a digit and a comma for most cells: measured first, then written through a pointer
+    // where each byte was appended. A list of n takes its brackets and n - 1 commas.
+    const auto listed = [](size_t count) { return count == 0 ? 2 : count + 1; };
+    size_t length = listed(rows.size());
     for (const std::vector<int>& row : rows) {
-        if (&row != rows.data()) json += ',';
-        json += '[';
-        for (const int& number : row) {
-            if (&number != row.data()) json += ',';
-            if (number >= 0 && number < 10) {
-                json += static_cast<char>('0' + number);
-                continue;
-            }
-            char digits[16];
-            json.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-        }
-        json += ']';
+        length += listed(row.size());
+        for (const int number : row) length += length_of(number);
     }
-    json += ']';
+    std::string json(length, '\0');
+    char* at = json.data();
+    *at++ = '[';
+    for (const std::vector<int>& row : rows) {
+        if (&row != rows.data()) *at++ = ',';
+        *at++ = '[';
+        for (const int& number : row) {
+            if (&number != row.data()) *at++ = ',';
+            at = put_code(number, at);
+        }
+        *at++ = ']';
+    }
+    *at = ']';
     put_json(key, std::move(json));
 }
 

@@ -197,32 +197,38 @@ TEST_F(DrawingTest, TileMapsKeepTheirCellsAsTheyGrowAndClearThemColumnByColumn) 
     EXPECT_TRUE(map.object_at({-20, 3}));
 }
 
-// A map that lays a floor works out its place in the world once; it must still place each tile to the bit
-// where instantiating it at its cell would, after the map or what holds it has moved too.
+// A map that lays a floor works out its place in the world once, and a template's turn in it once while
+// they stay as they are; it must still place each tile to the bit where instantiating it at its cell would,
+// whichever template came before and after the map or what holds it has moved.
 TEST_F(DrawingTest, TilesArePlacedAsInstantiatingThemAtTheirCellsWouldPlaceThem) {
     Object& holder = spawn("{position: [0.5, -2, 0.25], rotation: [0, 0, 30], scale: [1.5, 1.5, 1]}");
     Object& floor =
         spawn("{position: [0.3, 0.7], rotation: [10, 0, -45], TileMap: {cell_size: [0.3, 0.2]}}", &holder);
     TileMap& map = *floor.get<TileMap>();
     const Template leaning = define("leaning", "{rotation: [0, 0, 15], scale: [1, 2, 1]}");
-    const auto expect_placed = [&](Vec2i cell) {
-        const Quat rotation = floor.rotation() * leaning.prototype().local_rotation();
+    const Template upright = define("upright", "{}");
+    const auto expect_placed = [&](Vec2i cell, const Template& tile) {
+        const Quat rotation = floor.rotation() * tile.prototype().local_rotation();
         const Object& expected =
-            instantiate(leaning, floor.to_world(to_vec2(cell) * map.cell_size), rotation, &floor);
-        map.set_tile(cell, {.object = leaning});
+            instantiate(tile, floor.to_world(to_vec2(cell) * map.cell_size), rotation, &floor);
+        map.set_tile(cell, {.object = tile});
         const Object& placed = *map.object_at(cell);
         EXPECT_EQ(placed.local_position(), expected.local_position()) << cell.x << "," << cell.y;
         EXPECT_EQ(placed.local_rotation(), expected.local_rotation()) << cell.x << "," << cell.y;
-        EXPECT_EQ(placed.local_scale(), Vec3(1, 2, 1));
+        EXPECT_EQ(placed.local_scale(), tile.prototype().local_scale());
     };
-    expect_placed({3, -7});
-    expect_placed({-11, 5});
+    expect_placed({3, -7}, leaning);
+    expect_placed({-11, 5}, leaning);
+    expect_placed({-11, 6}, upright);
+    expect_placed({-11, 7}, leaning);
     floor.set_local_euler({0, 0, 70});
-    expect_placed({2, 2});
+    expect_placed({2, 2}, leaning);
     holder.set_position({-4, 9, 0});
-    expect_placed({-6, 1});
+    expect_placed({-6, 1}, leaning);
     floor.set_local_position({2, 0, 1});
-    expect_placed({5, 5});
+    expect_placed({5, 5}, leaning);
+    holder.set_euler({0, 0, -20});
+    expect_placed({5, 6}, upright);
 }
 
 TEST_F(DrawingTest, ParticlesAreEmittedByTimeDistanceAndBursts) {

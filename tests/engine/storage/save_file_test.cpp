@@ -101,15 +101,19 @@ TEST_F(SaveFiles, ChangesReachTheDiskAtTheEndOfTheFrameOrBeforeAPauseAQuitOrARaw
 
 TEST_F(SaveFiles, NothingIsWrittenWhenNothingHasChanged) {
     // A grid is written as text straight away: what it writes must be what reading the file gave.
-    const std::vector<std::vector<int>> grid{{0, 9, 10, -1, -12}, {}, {2'147'483'647}};
+    const std::vector<std::vector<int>> grid{
+        {0, 9, 10, -1, -12}, {}, {2'147'483'647, std::numeric_limits<int>::min()}};
+    const std::vector<std::vector<int>> none;
     main().set("share", 0.1f);
     main().set("grid", grid);
+    main().set("none", none);
     frames();
     reopen();
     int operations = 0;
     disk->fails = [&](const std::string&) { return ++operations < 0; };
     main().set("share", 0.1f);
     main().set("grid", grid);
+    main().set("none", none);
     frames();
     main().set("share", 1);
     main().set("share", 0.1f);

@@ -180,7 +180,9 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     wisp.add<Charm>().power = 2;
     Mood& mood = wisp.add<Mood>();
     mood.calm = false;
-    mood.word = "s\xC3\xA9\\";
+    // Longer than a record is expected to be, so that the text outgrows the room made for it.
+    const std::string long_word = std::string(600, 'o') + "s\xC3\xA9";
+    mood.word = long_word + "\\";
     mood.grudge = -30;
     // A turn whose only part off the plain one is a negative zero, and a mirrored scale, are written out.
     Object& mirrored = make("wisp", "monsters");
@@ -193,8 +195,8 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
         R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
         R"("fields":{"speed":1.5e-05,"heading":[3.0,null],"goal":[-2.25,0.33333334,16777216.0]}},)"
         R"({"add":"Charm","enabled":true,"fields":{"power":2}},)"
-        R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":"s)"
-        "\xC3\xA9"
+        R"({"add":"Mood","enabled":true,"fields":{"calm":false,"word":")" +
+        long_word +
         R"(\\","grudge":-30}}]},)"
         R"({"template":"wisp","name":"wisp","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
         R"("rotation":[-0.0,0.0,0.0,1.0],"scale":[1.0,-1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
@@ -271,6 +273,12 @@ TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
                                      {10000.0f, "10000.0"},
                                      {100000.0f, "1e+05"},
                                      {0.1f, "0.1"},
+                                     {0.015f, "0.015"},
+                                     {-0.06f, "-0.06"},
+                                     {0.001f, "0.001"},
+                                     {0.0004f, "4e-04"},
+                                     {9999.999f, "9999.999"},
+                                     {-1234.5677f, "-1234.5677"},
                                      {1.0f / 3, "0.33333334"},
                                      {16777217.0f, "16777216.0"},
                                      {1.5e-5f, "1.5e-05"},
@@ -283,15 +291,27 @@ TEST(FloatsInJson, AreTheShortestDecimalThatReadsBackAsTheirCodecsValueIs) {
         EXPECT_EQ(written, text) << number;
         EXPECT_EQ(to_json(to_value(number)), text) << number;
     }
-    // Quarters have a shorter way to their digits, which must give what the general one gives.
-    for (int quarters = -40'000; quarters <= 40'000; ++quarters) {
-        const float number = static_cast<float>(quarters) / 4;
-        if (number == std::trunc(number)) continue;
+    // Quarters and thousandths have a shorter way to their digits, which must give what the general one
+    // gives, and so must the floats just beside them.
+    const auto expect_general = [](float number) {
         char digits[32];
-        const std::string expected(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        std::string expected(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        if (expected.find_first_of(".e") == std::string::npos) expected += ".0";
         std::string written;
         append_json_float(number, written);
-        ASSERT_EQ(written, expected) << quarters;
+        ASSERT_EQ(written, expected) << std::hexfloat << number;
+    };
+    for (int quarters = -40'000; quarters <= 40'000; ++quarters) {
+        const float number = static_cast<float>(quarters) / 4;
+        if (number != std::trunc(number)) expect_general(number);
+    }
+    // Near zero, and where the floats lie farther apart than a thousandth.
+    for (const auto& [first, last] : {std::pair{-200'000, 200'000}, {9'990'000, 10'000'010}}) {
+        for (int thousandths = first; thousandths <= last; ++thousandths) {
+            const float number = static_cast<float>(thousandths) / 1000;
+            for (const float near : {std::nextafter(number, -1e9f), number, std::nextafter(number, 1e9f)})
+                expect_general(near);
+        }
     }
 }
 
