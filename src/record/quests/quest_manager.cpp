@@ -88,6 +88,8 @@ void quest_manager::prepareNormalQuest() {
     normalAhead->emplace(MadeAhead{std::move(quests), std::move(stored)});
 }
 
+bool quest_manager::normalQuestWaiting() { return normalAhead->has_value(); }
+
 void quest_manager::on_create() {
     if (!become_lasting_instance()) return;
     load();
