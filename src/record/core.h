@@ -241,4 +241,12 @@ private:
     mutable int _maxCombatPower = -1;
 };
 
+/// The lobby's C as its template holds it, once that template has been built behind a loading screen; none
+/// before.
+template <class C>
+const C* inBuiltLobby() {
+    const Template scene = Template::find("scene/lobby");
+    return scene && scene.built() ? scene.prototype().get_below<C>(engine::Search::all) : nullptr;
+}
+
 }  // namespace murko

@@ -127,14 +127,13 @@ void core::checkBasicEquip() {
     if (given) save_wear();
 }
 
-// Before the record exists, the lobby's tree names the heroes and the weapons' template. A hero whose worn
-// gear is stored, even as none, is given nothing here: only one without it can be given a weapon unseen.
+// Before the record exists, the lobby's tree names the heroes and the weapons' template. `checkBasicEquip`
+// arms every hero whose slot is empty once the gear is restored; a weapon is copied ahead only for one with
+// no worn gear stored. One whose stored gear restores to nothing is armed too, with a copy made then.
 void core::prepareBasicEquip() {
     if (instance()) return;
-    const Template scene = Template::find("scene/lobby");
-    if (!scene || !scene.built()) return;
-    const auto* record = scene.prototype().get_below<core>(engine::Search::all);
-    const auto* maker = scene.prototype().get_below<itemGenerator>(engine::Search::all);
+    const auto* record = inBuiltLobby<core>();
+    const auto* maker = inBuiltLobby<itemGenerator>();
     if (!record || !maker) return;
     for (int code = 0; code < record->heroCount(); ++code) {
         if (!itemFile().has(wornKey(code))) engine::make_spare_for_next_scene(maker->pre_wearBase);

@@ -67,10 +67,17 @@ const Value* SaveFile::find(std::string_view key) const {
     return &*entry.value;
 }
 
-void SaveFile::put(std::string_view key, Value value) {
-    if (!writable()) return;
+SaveFile::Encoded SaveFile::encode(Value value) {
     std::string json = to_json(value);
-    put_json(key, std::move(json), std::move(value));
+    return {std::move(value), std::move(json)};
+}
+
+void SaveFile::put(std::string_view key, Value value) {
+    if (writable()) put(key, encode(std::move(value)));
+}
+
+void SaveFile::put(std::string_view key, Encoded encoded) {
+    put_json(key, std::move(encoded._json), std::move(encoded._value));
 }
 
 void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& rows) {

@@ -66,12 +66,19 @@ public:
     /// they are not valid or cannot be written.
     [[nodiscard]] bool replace(std::string_view bytes);
 
+    /// A value with the text that stores it, written ahead, as behind a loading screen: only `encode` makes
+    /// one, so that the text is always the value's.
+    class Encoded {
+        friend class SaveFile;
+        Encoded(Value value, std::string json) : _value(std::move(value)), _json(std::move(json)) {}
+        Value _value;
+        std::string _json;
+    };
+    static Encoded encode(Value value);
+
     const Value* find(std::string_view key) const;
     void put(std::string_view key, Value value);
-    /// The same, with the value's text written ahead by to_json, as behind a loading screen.
-    void put(std::string_view key, Value value, std::string json) {
-        put_json(key, std::move(json), std::move(value));
-    }
+    void put(std::string_view key, Encoded encoded);
 
 private:
     friend class Storage;

@@ -8,7 +8,6 @@
 
 #include "engine/content/type.h"
 #include "engine/scene/per_app.h"
-#include "engine/storage/json.h"
 #include "engine/storage/storage.h"
 #include "equipment/equip.h"
 #include "record/quests/quest_lists.h"
@@ -58,11 +57,10 @@ void writeQuests(std::string_view key, const Quests& quests) { questFile().set(k
 
 constexpr std::string_view normalKey = "ar_normalQuest";
 
-/// The standing list made ahead, as it is stored.
+/// The standing list made ahead, with what stores it.
 struct MadeAhead {
     Quests quests;
-    engine::Value stored;
-    std::string json;
+    engine::SaveFile::Encoded stored;
 };
 engine::PerApp<std::optional<MadeAhead>> normalAhead;
 
@@ -85,11 +83,12 @@ int quest_manager::monthDay_now() {
 
 void quest_manager::prepareNormalQuest() {
     if (instance() || questFile().has(normalKey)) return;
-    MadeAhead made{shared(standingQuests())};
-    made.stored = engine::to_value(recordsOf(made.quests));
-    made.json = engine::to_json(made.stored);
-    *normalAhead = std::move(made);
+    Quests quests = shared(standingQuests());
+    engine::SaveFile::Encoded stored = engine::SaveFile::encode(engine::to_value(recordsOf(quests)));
+    normalAhead->emplace(MadeAhead{std::move(quests), std::move(stored)});
 }
+
+bool quest_manager::normalQuestWaiting() { return normalAhead->has_value(); }
 
 void quest_manager::on_create() {
     if (!become_lasting_instance()) return;
@@ -217,7 +216,7 @@ void quest_manager::setNormalQuest() {
     // Only the list made here: the daily one is stored as it is made or read as it was stored.
     if (core::instance() && core::instance()->nowResetAll) return;
     if (made) {
-        questFile().put(normalKey, std::move(made->stored), std::move(made->json));
+        questFile().put(normalKey, std::move(made->stored));
     } else {
         writeQuests(normalKey, ar_normalQuest);
     }

@@ -33,6 +33,8 @@ public:
     /// Makes the standing list and the text that stores it ahead, behind the start screen, when the file
     /// holds no such list and no manager is there to have read one: a first start's lobby then takes them.
     static void prepareNormalQuest();
+    /// Whether a standing list made so waits for the lobby to take it.
+    static bool normalQuestWaiting();
 
     bool haveComplete_dailyQuest() const;
     bool haveComplete_normalQuest() const;

@@ -176,10 +176,7 @@ void prepareLobby() {
     // The chosen hero, whom the lobby's first frame stands on its stage: the copy made here is the one it
     // takes. A hero chosen meanwhile is copied then, and this one goes with the scene it was made for.
     preparation().add([] {
-        const Template scene = Template::find("scene/lobby");
-        const core* record = core::instance()         ? &*core::instance()
-                             : scene && scene.built() ? scene.prototype().get_below<core>(engine::Search::all)
-                                                      : nullptr;
+        const core* record = core::instance() ? &*core::instance() : inBuiltLobby<core>();
         if (record) engine::make_spare_for_next_scene(record->selectedHeroPre());
     });
 }

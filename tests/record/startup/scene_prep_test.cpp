@@ -7,7 +7,9 @@
 #include "engine/scene/preparation.h"
 #include "engine/storage/memory_folder.h"
 #include "engine/text/fonts.h"
+#include "equipment/itemGenerator.h"
 #include "record/core.h"
+#include "record/quests/quest_manager.h"
 #include "support/engine_fixture.h"
 #include "support/play_fixture.h"
 
@@ -72,21 +74,47 @@ TEST_F(ScenePreparing, TheGlyphPageGoesToTheRendererLastWithTheGlyphsOfTextsQueu
 /// weapons from what was made behind that screen; entered straight away, it makes them itself.
 class FirstStart : public test::PlayTest {
 protected:
-    std::string mainFileAfterLobby(const std::string& firstScene) {
+    struct Lobby {
+        std::string mainFile;
+        bool questsWaited = false;
+        size_t weaponsAhead = 0;  ///< copies of the weapons' template as the lobby is made, before it starts
+    };
+
+    Lobby enterLobby(const std::string& firstScene) {
         auto folder = std::make_shared<engine::MemoryFolder>();
-        start({.data = folder, .scene = firstScene});
-        player().wait_until([] { return engine::app().scene_name() == "lobby"; }, "the lobby");
+        Lobby seen;
+        start({.data = folder, .scene = firstScene, .prepare = [&](engine::Application& app) {
+                   app.scene_loaded.add(app, [&](const std::string& scene) {
+                       if (scene == "lobby") seen.weaponsAhead = weaponCopies();
+                   });
+               }});
+        player().wait_until(
+            [&] {
+                seen.questsWaited |= quest_manager::normalQuestWaiting();
+                return engine::app().scene_name() == "lobby";
+            },
+            "the lobby");
         player().step(2);
-        return folder->files[core::path_saveFileName];
+        EXPECT_FALSE(quest_manager::normalQuestWaiting()) << "from " << firstScene;
+        EXPECT_EQ(weaponCopies(), 0u) << "from " << firstScene;
+        seen.mainFile = folder->files[core::path_saveFileName];
+        return seen;
     }
+
+    static size_t weaponCopies() { return engine::spare_count(itemGenerator::instance()->pre_wearBase); }
 };
 
 TEST_F(FirstStart, StoresTheSameRecordWhetherItsLobbyWasPreparedOrNot) {
-    const std::string prepared = mainFileAfterLobby("start");
-    const std::string straight = mainFileAfterLobby("lobby");
-    EXPECT_THAT(prepared, HasSubstr(R"("ar_normalQuest":)"));
-    EXPECT_THAT(prepared, HasSubstr(R"("equip_wear3":)"));
-    EXPECT_EQ(prepared, straight);
+    const Lobby prepared = enterLobby("start");
+    EXPECT_TRUE(prepared.questsWaited);
+    EXPECT_EQ(prepared.weaponsAhead, 4u) << "one for each of the four heroes";
+    const Lobby straight = enterLobby("lobby");
+    EXPECT_FALSE(straight.questsWaited);
+    EXPECT_EQ(straight.weaponsAhead, 0u);
+
+    EXPECT_THAT(prepared.mainFile, HasSubstr(R"("ar_normalQuest":)"));
+    EXPECT_THAT(prepared.mainFile, HasSubstr(R"("equip_wear3":)"));
+    EXPECT_EQ(prepared.mainFile, straight.mainFile);
 }
 
 }  // namespace
