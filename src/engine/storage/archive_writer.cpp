@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -116,16 +115,11 @@ public:
             append_json_text(text, _out);
             return;
         }
-        char* at = room(text.size() + 2);
-        *at++ = '"';
-        if (!text.empty()) std::memcpy(at, text.data(), text.size());
-        at[text.size()] = '"';
-        _used += text.size() + 2;
+        took(put_plain_json_text(text, room(text.size() + 2)));
     }
     void put_number(int number) {
-        constexpr size_t longest = 11;  // "-2147483648"
-        char* at = room(longest);
-        took(std::to_chars(at, at + longest, number).ptr);
+        char* at = room(json_int_room);
+        took(put_json_int(number, at, at + json_int_room));
     }
     void put_float(float number) { took(put_json_float(number, room(json_float_room))); }
     /// `[a,b,...]`, each as `put_float` writes it.

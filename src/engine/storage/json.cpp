@@ -104,10 +104,7 @@ void write_text(std::string_view text, std::string& out) {
         // In one step rather than three: a save writes some thousands of names.
         const size_t at = out.size();
         out.resize(at + text.size() + 2);
-        char* place = out.data() + at;
-        place[0] = '"';
-        if (!text.empty()) std::memcpy(place + 1, text.data(), text.size());
-        place[text.size() + 1] = '"';
+        put_plain_json_text(text, out.data() + at);
     } else {
         out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
@@ -243,6 +240,16 @@ void append_json_float(float number, std::string& out) { write_number(number, ou
 char* put_json_float(float number, char* at) { return put_number(number, at); }
 
 bool is_plain_json_text(std::string_view text) { return is_plain(text); }
+
+char* put_plain_json_text(std::string_view text, char* at) {
+    *at++ = '"';
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    return at;
+}
+
+char* put_json_int(int number, char* at, char* end) { return std::to_chars(at, end, number).ptr; }
 
 std::string to_pretty_json(const Value& value) {
     return nlohmann::ordered_json::parse(to_json(value)).dump(4);

@@ -29,5 +29,13 @@ inline constexpr std::size_t json_float_room = 32;
 char* put_json_float(float number, char* at);
 /// True if the text is written as it stands, between quotes.
 bool is_plain_json_text(std::string_view text);
+/// What `append_json_text` writes for a plain text, put at `at`, which has room for the text and its two
+/// quotes. Returns the end of what it put.
+char* put_plain_json_text(std::string_view text, char* at);
+
+/// The most bytes that `put_json_int` writes: "-2147483648".
+inline constexpr std::size_t json_int_room = 11;
+/// The number's digits, put at `at`, where they end before `end`. Returns the end of what it put.
+char* put_json_int(int number, char* at, char* end);
 
 }  // namespace engine

@@ -52,22 +52,24 @@ private:
     /// The key's slot, or the empty one where it would go.
     Slot& slot_of(Key key) {
         const std::size_t mask = _slots.size() - 1;
-        // Objects lie at least 16 bytes apart: the low bits say nothing.
-        std::size_t at = static_cast<std::size_t>(
-                             (reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9e3779b97f4a7c15ull >> 20) &
-                         mask;
+        // Objects lie at least 16 bytes apart: the low bits say nothing. The top bits of the product are
+        // the ones that every bit of the pointer reaches.
+        const std::uint64_t bits = reinterpret_cast<std::uintptr_t>(key) >> 4;
+        std::size_t at = static_cast<std::size_t>(bits * 0x9e3779b97f4a7c15ull >> _shift);
         while (_slots[at].key && _slots[at].key != key) at = (at + 1) & mask;
         return _slots[at];
     }
 
     void rehash(std::size_t size) {
         std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
+        _shift = 64 - std::countr_zero(size);
         for (Slot& slot : old) {
             if (slot.key) slot_of(slot.key) = std::move(slot);
         }
     }
 
     std::vector<Slot> _slots;  ///< a power of two of them, at least half empty
+    int _shift = 64;           ///< 64 less the log2 of the slots' count: the hash is the product's top bits
     std::size_t _count = 0;
 };
 

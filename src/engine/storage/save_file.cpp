@@ -1,6 +1,6 @@
 #include "engine/storage/save_file.h"
 
-#include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "engine/storage/folder.h"
@@ -22,20 +22,18 @@ std::optional<Value> parse_save(std::string_view bytes) {
     }
 }
 
-constexpr size_t longest_int = 11;  // "-2147483648"
-
 /// A floor's codes are one digit each, nearly all of them.
-char* put_code(int number, char* at) {
+char* put_code(int number, char* at, char* end) {
     if (number >= 0 && number < 10) {
         *at = static_cast<char>('0' + number);
         return at + 1;
     }
-    return std::to_chars(at, at + longest_int, number).ptr;
+    return put_json_int(number, at, end);
 }
 
 size_t length_of(int number) {
-    char digits[longest_int];
-    return static_cast<size_t>(put_code(number, digits) - digits);
+    char digits[json_int_room];
+    return static_cast<size_t>(put_code(number, digits, std::end(digits)) - digits);
 }
 
 }  // namespace
@@ -92,13 +90,14 @@ void SaveFile::set(std::string_view key, const std::vector<std::vector<int>>& ro
     }
     std::string json(length, '\0');
     char* at = json.data();
+    char* const end = json.data() + json.size();
     *at++ = '[';
     for (const std::vector<int>& row : rows) {
         if (&row != rows.data()) *at++ = ',';
         *at++ = '[';
         for (const int& number : row) {
             if (&number != row.data()) *at++ = ',';
-            at = put_code(number, at);
+            at = put_code(number, at, end);
         }
         *at++ = ']';
     }

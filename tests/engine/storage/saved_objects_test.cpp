@@ -188,9 +188,16 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
     Object& mirrored = make("wisp", "monsters");
     mirrored.set_local_rotation({-0.0f, 0, 0, 1});
     mirrored.set_local_scale({1, -1, 1});
-    save_file("main.json").set_objects("bag", std::array{&wisp, &mirrored});
+    // A plain text longer than the block that a save's text is put together in, and then plain wisps enough
+    // that their pieces fill a block and go on in the next.
+    std::string plain_word;
+    for (int i = 0; i < 1500; ++i) plain_word += static_cast<char>('a' + i % 26);
+    mirrored.add<Mood>().word = plain_word;
+    std::vector<Object*> objects{&wisp, &mirrored};
+    for (int i = 0; i < 5; ++i) objects.push_back(&make("wisp", "monsters"));
+    save_file("main.json").set_objects("bag", objects);
 
-    const std::string bag =
+    std::string bag =
         R"([{"template":"wisp","name":"w\"1","tag":"","layer":0,"active":true,"position":[0.1,-0.0,1e+07],)"
         R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
         R"("fields":{"speed":1.5e-05,"heading":[3.0,null],"goal":[-2.25,0.33333334,16777216.0]}},)"
@@ -200,7 +207,16 @@ TEST_F(SavedObjects, AnObjectIsWrittenAsItsValuesWouldBeAndCanBeReadBackAtOnce) 
         R"(\\","grudge":-30}}]},)"
         R"({"template":"wisp","name":"wisp","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
         R"("rotation":[-0.0,0.0,0.0,1.0],"scale":[1.0,-1.0,1.0],"components":[{"type":"Drift","enabled":true,)"
-        R"("fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}}]}])";
+        R"("fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}},)"
+        R"({"add":"Mood","enabled":true,"fields":{"calm":true,"word":")" +
+        plain_word + R"(","grudge":0}}]})";
+    for (int i = 0; i < 5; ++i) {
+        bag +=
+            R"(,{"template":"wisp","name":"wisp","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
+            R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Drift",)"
+            R"("enabled":true,"fields":{"speed":0.0,"heading":[0.0,0.0],"goal":[0.0,0.0,0.0]}}]})";
+    }
+    bag += ']';
     EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
     const auto restored = save_file("main.json").restore_objects("bag", find_named("exit"));
     const Object& again = *restored.at(0);
@@ -367,6 +383,27 @@ TEST_F(SavedObjects, AnAddressIsWrittenAsItsValueWouldBe) {
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// An address is one piece of a save's text: one longer than the block that the text is put together in is
+// written whole, after what came before it.
+TEST_F(SavedObjects, AnAddressLongerThanABlockIsWrittenWhole) {
+    const std::string long_name(1500, 'x');
+    find_named("exit")->set_name(long_name);
+    make("rat", long_name.c_str()).get<Creature>()->hp = 4;
+    save_file("main.json").set_scene_objects("bag");
+
+    const std::string bag =
+        R"([{"template":"rat","parent":[null,"map",")" + long_name +
+        R"("],"name":"rat","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
+        R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Creature","enabled":true,)"
+        R"("fields":{"hp":4,"target":null,"charms":[]}}]},)"
+        R"({"at":[0,"tail"],"components":[{"type":"Creature","enabled":true,"fields":{"hp":1,"target":null,)"
+        R"("charms":[]}}]},)"
+        R"({"at":[null,"slots"],"name":"slots","tag":"","layer":0,"active":true,"position":[0.0,0.0,0.0],)"
+        R"("rotation":[0.0,0.0,0.0,1.0],"scale":[1.0,1.0,1.0],"components":[{"type":"Creature","enabled":true,)"
+        R"("fields":{"hp":0,"target":null,"charms":[]}}]}])";
+    EXPECT_EQ(save_file("main.json").bytes(), "{\n\"bag\": " + bag + "\n}\n");
 }
 
 TEST_F(SavedObjects, TheAutomaticSaveBringsBackWhatTakesPartWhereItWas) {
