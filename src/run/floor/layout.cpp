@@ -136,16 +136,10 @@ map::grid mirrored(map::grid codes, bool flipColumns, bool flipRows) {
     return codes;
 }
 
-// Column by column, reading each column in one run: a floor's build asks this of the whole grid some times
-// over.
 std::vector<Cell> cellsOf(const map::grid& codes, int code) {
     std::vector<Cell> cells;
-    for (int x = 0; x <= map::maxCx; ++x) {
-        const std::vector<int>& column = codes[static_cast<size_t>(x)];
-        for (int y = 0; y <= map::maxCy; ++y) {
-            if (column[static_cast<size_t>(y)] == code) cells.push_back(Cell{x, y});
-        }
-    }
+    eachCellWhere(
+        codes, [code](int held) { return held == code; }, [&](Cell cell) { cells.push_back(cell); });
     return cells;
 }
 

@@ -41,6 +41,18 @@ void eachCell(Visit visit) {
     }
 }
 
+/// Calls `visit` with each cell whose code `matches`, column by column, reading each column in one run: a
+/// floor's build asks this of the whole grid some times over.
+template <class Matches, class Visit>
+void eachCellWhere(const map::grid& codes, Matches matches, Visit visit) {
+    for (int x = 0; x <= map::maxCx; ++x) {
+        const std::vector<int>& column = codes[static_cast<size_t>(x)];
+        for (int y = 0; y <= map::maxCy; ++y) {
+            if (matches(column[static_cast<size_t>(y)])) visit(Cell{x, y});
+        }
+    }
+}
+
 template <class Grid>
 auto& at(Grid& codes, Cell cell) {
     return codes[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];

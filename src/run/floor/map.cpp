@@ -159,8 +159,9 @@ Object* map::spawnBlock(int blockCode, Cell cell, bool changeData, const BlockFr
     stateOf(cell).block = &made;
     if (block* piece = made.get<block>()) piece->cell = cell;
 
-    tilemap_block->set_tile(cell - centre, ar_pre_tile.at(index));
-    if (castsShadow(index)) setSdw(cell, true);
+    const engine::Tile& tile = ar_pre_tile.at(index);
+    tilemap_block->set_tile(cell - centre, tile);
+    if (castsShadow(index, tile)) setSdw(cell, true);
     if (changeData) setCode(cell, blockCode);
     return &made;
 }
@@ -183,15 +184,14 @@ Routine map::co_removeBlock_setTile(Cell tilePos) {
     if (leaving) tilemap_block->clear_tile(tilePos);
 }
 
-bool map::castsShadow(size_t code) const {
-    return code != BLOCKCODE_NONE &&
-           (ar_pre_tile.at(code) || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR);
+bool map::castsShadow(size_t code, const engine::Tile& tile) {
+    return code != BLOCKCODE_NONE && (tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR);
 }
 
 // The shadow map holds nothing but this one picture, so a shadow already there is the one asked for.
 void map::setSdw(Cell cell, bool on) {
     if (!inGrid(cell)) {
-        tilemap_sdw->set_tile(cell - centre, on ? pre_sdw : engine::Tile{});
+        engine::log_error(engine::format("setSdw - invalidCell - {0}, {1}", cell.x, cell.y));
         return;
     }
     const size_t index = indexOf(cell);

@@ -205,8 +205,8 @@ private:
     /// With `keepShadows`, the shadows stay for generateBlock to keep those that the new floor has too.
     void resetAll(bool keepShadows);
     void destroyFloor();
-    /// Whether a block of that code casts a shadow on its cell.
-    bool castsShadow(size_t code) const;
+    /// Whether a block of that code, shown by `tile`, casts a shadow on its cell.
+    static bool castsShadow(size_t code, const engine::Tile& tile);
     /// Takes away the shadows that the old floor left where the new one has none.
     void dropStrayShadows();
     Routine co_removeBlock_setTile(Cell tilePos);

@@ -133,11 +133,17 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
     // Shadows are pictures alone, made by no template here: the new floor keeps those that it shares with
     // the old one rather than clearing and setting them again.
     resetAll(!pre_sdw.object);
-    ar_mapDataBack = ar_mapData = std::move(data);
-    listWalls();
-
-    if (!bl_designMode) hero::instance()->object().set_position(cellToPos(cell_start));
-    generateMap();
+    try {
+        ar_mapDataBack = ar_mapData = std::move(data);
+        listWalls();
+        if (!bl_designMode) hero::instance()->object().set_position(cellToPos(cell_start));
+        generateMap();
+    } catch (...) {
+        // Whatever stopped the build, the old floor's shadows leave the cells that the new one has not
+        // shaded.
+        dropStrayShadows();
+        throw;
+    }
     if (bl_designMode) return ar_mapData;
 
     checkVeil_fromHero();
@@ -246,8 +252,7 @@ void map::needBlocks(spare_needs& needs, const std::vector<size_t>& cells,
         if (const Template& block = ar_pre_block[code]) needSpare(needs, block, cells[code]);
         const engine::Tile& tile = tiles.at(code);
         if (tile.object) needSpare(needs, tile.object, cells[code]);
-        if ((tile || code == BLOCKCODE_DOOR || code == BLOCKCODE_BOSSDOOR) && pre_sdw.object)
-            needSpare(needs, pre_sdw.object, cells[code]);
+        if (castsShadow(code, tile) && pre_sdw.object) needSpare(needs, pre_sdw.object, cells[code]);
     }
 }
 

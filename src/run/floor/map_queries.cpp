@@ -76,13 +76,10 @@ void map::eachCellOf(const std::vector<int>& codes, Visit visit) const {
         for (const open_cell& open : _openCells) visit(open.cell);
         return;
     }
-    for (int x = 0; x <= maxCx; ++x) {
-        const std::vector<int>& column = ar_mapData[static_cast<size_t>(x)];
-        for (int y = 0; y <= maxCy; ++y) {
-            const int code = column[static_cast<size_t>(y)];
-            if (single ? code == only : std::ranges::find(codes, code) != codes.end()) visit(Cell{x, y});
-        }
-    }
+    const auto matches = [&](int code) {
+        return single ? code == only : std::ranges::find(codes, code) != codes.end();
+    };
+    layout::eachCellWhere(ar_mapData, matches, visit);
 }
 
 std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, bool onlyEmpty) {

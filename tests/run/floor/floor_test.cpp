@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/draw/mesh.h"
 #include "engine/draw/sprite_renderer.h"
@@ -126,28 +127,61 @@ TEST_F(Floor, EachCellAndTheRimAroundHaveAVeilThatShowsWhatIsHidden) {
 }
 
 // The next floor keeps the shadows that it shares with the last one: none may stay where it has no block,
-// and one taken by a broken block must come back under the next floor's.
-TEST_F(Floor, ShadowsLieUnderTheBlocksOfTheFloorBuiltLast) {
-    map::grid first = divided(map::BLOCKCODE_ROCK);
-    first[4][10] = map::BLOCKCODE_ROCK;
-    build_bare_floor(first);
-    blockAt({4, 10}).destroy();
-    player().step(2);
+// one taken by a broken block must come back under the next floor's, and a shared one is the very tile that
+// was there, not one cleared and set again. A build that fails halfway leaves no old shadow on an open cell.
+class FloorShadows : public Floor {
+protected:
+    void SetUp() override {
+        Floor::SetUp();
+        map::grid first = divided(map::BLOCKCODE_ROCK);
+        first[4][10] = map::BLOCKCODE_ROCK;
+        build_bare_floor(first);
+        blockAt({4, 10}).destroy();
+        player().step(2);
+        next[4][10] = map::BLOCKCODE_ROCK;
+        next[6][25] = map::BLOCKCODE_HARD;
+        next[7][25] = map::BLOCKCODE_DOOR;
+        next[8][25] = map::BLOCKCODE_START;
+    }
+
+    bool shaded(Cell cell) const { return floor->tilemap_sdw->has_tile(cell - Cell{11, 20}); }
+    static bool castsShadow(int code) {
+        return code == map::BLOCKCODE_HARD || code == map::BLOCKCODE_ROCK || code == map::BLOCKCODE_DOOR;
+    }
 
     map::grid next = open_floor();
-    next[4][10] = map::BLOCKCODE_ROCK;
-    next[6][25] = map::BLOCKCODE_HARD;
-    next[7][25] = map::BLOCKCODE_DOOR;
-    next[8][25] = map::BLOCKCODE_START;
+};
+
+TEST_F(FloorShadows, LieUnderTheBlocksOfTheFloorBuiltLast) {
+    // A mark that setting the shadow again would take away: a template on the shared wall's shadow.
+    const Cell shared{6, 25};
+    engine::Tile marked = floor->pre_sdw;
+    marked.object = tileAt(shared)->source();
+    floor->tilemap_sdw->set_tile(shared - Cell{11, 20}, marked);
+    const Ref<Object> mark = floor->tilemap_sdw->object_at(shared - Cell{11, 20});
+    ASSERT_TRUE(mark);
+
     build_bare_floor(next);
-    for (int x = 0; x <= map::maxCx; ++x) {
-        for (int y = 0; y <= map::maxCy; ++y) {
-            const int code = next[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            const bool shaded =
-                code == map::BLOCKCODE_HARD || code == map::BLOCKCODE_ROCK || code == map::BLOCKCODE_DOOR;
-            EXPECT_EQ(floor->tilemap_sdw->has_tile(Cell{x, y} - Cell{11, 20}), shaded) << Cell{x, y};
-        }
-    }
+    EXPECT_TRUE(mark && floor->tilemap_sdw->object_at(shared - Cell{11, 20}) == mark.get());
+    layout::eachCell(
+        [&](Cell cell) { EXPECT_EQ(shaded(cell), castsShadow(layout::at(next, cell))) << cell; });
+}
+
+TEST_F(FloorShadows, StayOffTheOpenCellsOfAFloorWhoseBuildFails) {
+    // Its rock comes in the first columns and cannot be placed; the old wall lies in the later ones.
+    const Template rock = std::exchange(floor->ar_pre_block.at(map::BLOCKCODE_ROCK), Template{});
+    EXPECT_THROW(floor->loadMapDetail(next, floor_type::normal, "", false), std::logic_error);
+    floor->ar_pre_block.at(map::BLOCKCODE_ROCK) = rock;
+    layout::eachCell([&](Cell cell) {
+        if (!castsShadow(layout::at(next, cell))) EXPECT_FALSE(shaded(cell)) << cell;
+    });
+}
+
+// Nothing would take it away again: the floor change keeps the shadow map but for its own cells.
+TEST_F(Floor, RefusesAShadowOffTheGrid) {
+    floor->setSdw({-1, 25}, true);
+    EXPECT_FALSE(floor->tilemap_sdw->has_tile(Cell{-1, 25} - Cell{11, 20}));
+    EXPECT_EQ(player().take_errors().size(), 1u);
 }
 
 TEST_F(Floor, BlocksCountHitsAndAWallOnlyThoseMeantForIt) {
