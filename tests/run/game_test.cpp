@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/draw/tile_map.h"
+#include "engine/nav/nav_grid.h"
 #include "engine/storage/storage.h"
 #include "record/core.h"
 #include "support/run_fixture.h"
@@ -259,6 +260,51 @@ TEST_F(RunControl, TheNextFloorsFurnitureAndAmbienceAreCopiedAheadWhateverTheFlo
         EXPECT_EQ(engine::spare_count(built->pre_entrance), 1u);
         EXPECT_EQ(engine::spare_count(Template::load("tileset/1/ambience")), 1u);
         EXPECT_EQ(engine::spare_count(Template::load("tileset/sewer/ambience")), 0u);
+    }
+}
+
+// The ground that the monsters walk is scanned when the first way on a new floor is asked for, not in the
+// floor change: whatever comes between, a rock broken among it, they find the ways that a scan at once gives.
+TEST_F(RunControl, TheGroundScannedAfterAFloorChangeIsTheGroundScannedAtOnce) {
+    const auto ground = [&](bool atOnce, bool breakRock, int framesBefore) {
+        start_run();
+        engine::prefs().set("noAds", 1);
+        map::instance()->Astar->blocked({});  // the floor before is scanned
+        game::set_offsetCurrentFloor(1);
+        engine::rng().seed(11);
+        run()->stageClear();
+        const Ref<map> floor = map::instance();
+        if (atOnce) floor->scanAstar();
+        if (breakRock) {
+            const std::vector<Cell> rocks = floor->getRandomCellsByCode({map::BLOCKCODE_ROCK}, false);
+            EXPECT_FALSE(rocks.empty());
+            if (!rocks.empty()) floor->removeBlock(rocks.front(), true, true);
+        }
+        player().step(framesBefore);
+        std::vector<std::string> seen;  // the blocked cells, then each monster's way to the hero
+        engine::NavGrid& grid = *floor->Astar;
+        for (int x = 0; x < grid.cells.x; ++x) {
+            for (int y = 0; y < grid.cells.y; ++y) {
+                if (grid.blocked({x, y})) seen.push_back(engine::format("{0},{1}", x, y));
+            }
+        }
+        const Vec2 to = hero::instance()->position().xy();
+        for (const Object* monster : engine::find_all_with_tag("enemy")) {
+            std::string way = monster->path() + ":";
+            for (const Vec2 at : grid.find_path(monster->position().xy(), to))
+                way += engine::format(" {0},{1}", at.x, at.y);
+            seen.push_back(way);
+        }
+        return seen;
+    };
+    for (const bool breakRock : {false, true}) {
+        for (const int framesBefore : {0, 1, 3}) {
+            SCOPED_TRACE(
+                engine::format("{0}, {1} frames", breakRock ? "a rock broken" : "nothing", framesBefore));
+            const std::vector<std::string> atOnce = ground(true, breakRock, framesBefore);
+            EXPECT_GT(atOnce.size(), 200u);
+            EXPECT_EQ(ground(false, breakRock, framesBefore), atOnce);
+        }
     }
 }
 

@@ -147,7 +147,9 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
     if (bl_designMode) return ar_mapData;
 
     checkVeil_fromHero();
-    scanAstar();
+    // The ground that the monsters walk is not scanned here: nothing walks the new floor before the hero's
+    // first shot has ended, and the grid scans itself as the first way is asked for, having seen its
+    // obstacles change.
     if (type == en_type::camp) hero::instance()->removeAll_badBuff();
     return ar_mapData;
 }
