@@ -147,9 +147,8 @@ map::grid map::build(grid data, en_type type, const std::string& conceptCode, co
     if (bl_designMode) return ar_mapData;
 
     checkVeil_fromHero();
-    // The ground that the monsters walk is not scanned here: nothing walks the new floor before the hero's
-    // first shot has ended, and the grid scans itself as the first way is asked for, having seen its
-    // obstacles change.
+    // The walking grid is not scanned here: it scans itself again at the first question after its
+    // obstacles have changed, whoever asks it, so the floor change's frame need not pay for it.
     if (type == en_type::camp) hero::instance()->removeAll_badBuff();
     return ar_mapData;
 }
