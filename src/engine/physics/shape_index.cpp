@@ -34,10 +34,9 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
     settle();
     // A floor's first bodies come all at once, some as wide as the grid: counted first, each cell grows once,
     // to the capacity that growing one by one would reach, so that the bodies that come later find room.
-    _coming_spans.clear();
     for (const Body* body : bodies) {
-        _coming_spans.push_back(span_of(body->shape.bounds()));
-        for_each_cell(_coming_spans.back(), [&](int cell) { ++_coming[cell]; });
+        body->cells = span_of(body->shape.bounds());
+        for_each_cell(body->cells, [&](int cell) { ++_coming[cell]; });
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
         const Body* body = bodies[i];
@@ -48,7 +47,7 @@ void ShapeIndex::insert(std::span<const Body* const> bodies) {
         body->slot = _free_slots.back();
         _free_slots.pop_back();
         const Entry entry{body->shape.bounds(), LayerMask::of(body->layer).bits, body->slot, body};
-        for_each_cell(_coming_spans[i], [&](int cell) {
+        for_each_cell(body->cells, [&](int cell) {
             std::vector<Entry>& entries = _cells[cell];
             if (const std::uint32_t coming = std::exchange(_coming[cell], 0);
                 entries.size() + coming > entries.capacity())
@@ -64,7 +63,7 @@ void ShapeIndex::erase(const Body& body) {
     if (body.slot == Body::unlisted) return;  // never listed, or erased already
     _erased[body.slot] = 1;
     _erased_slots.push_back(body.slot);
-    for_each_cell(body.shape.bounds(), [&](int cell) {
+    for_each_cell(body.cells, [&](int cell) {
         Leaving& leaving = _leaving[cell];
         if (leaving.count++ == 0) _unsettled_cells.push_back(cell);
         leaving.slot = body.slot;

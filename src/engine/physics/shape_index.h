@@ -11,6 +11,12 @@ namespace engine {
 
 class Collider;
 
+/// The cells of the index that an area lies in, before they wrap around.
+struct CellSpan {
+    Vec2i first;
+    int columns = 0, rows = 0;
+};
+
 /// What the index knows about one collider. The collider owns it and it must not move while it is listed.
 struct Body {
     Shape shape;
@@ -20,6 +26,7 @@ struct Body {
     mutable std::uint64_t last_visit = 0;
     /// Given by the index that lists it, `unlisted` while none does; a body is in one index at a time.
     mutable std::uint32_t slot = unlisted;
+    mutable CellSpan cells;  ///< where the index that lists it put it
     static constexpr std::uint32_t unlisted = ~std::uint32_t{0};
 };
 
@@ -75,11 +82,7 @@ private:
     /// A pass over each cell that they left, whatever their number.
     void take_out_erased();
 
-    /// The cells that an area lies in, before they wrap around.
-    struct Span {
-        Vec2i first;
-        int columns = 0, rows = 0;
-    };
+    using Span = CellSpan;
     static Span span_of(const Bounds& area) {
         const Vec2i first{cell_of(area.min.x), cell_of(area.min.y)};
         return {first, clamp(cell_of(area.max.x) - first.x + 1, 0, side),
@@ -109,7 +112,6 @@ private:
 
     std::vector<std::vector<Entry>> _cells;
     std::vector<std::uint32_t> _coming;  ///< by cell, while bodies are inserted; zero between
-    std::vector<Span> _coming_spans;     ///< by body, while they are inserted
     std::vector<std::uint8_t> _erased;   ///< by slot, until settled
     std::vector<std::uint32_t> _free_slots, _erased_slots;
     std::vector<int> _unsettled_cells;  ///< each once

@@ -65,7 +65,7 @@ void World::update_flags(Object& object, Change& change) {
     object._active = active;
     if (active) {
         change.activated.push_back(&object);
-        list_tag(object);
+        if (!object._tag.empty()) list_tag(object);
         change.creating = change.creating || std::ranges::any_of(object._components, [](const Component* c) {
                               return !c->_created;
                           });
@@ -99,10 +99,13 @@ void World::enlist(Component& component) {
         _unstarted.emplace_back(component);
         return;
     }
+    // Read once: each store into a list could otherwise be the type's flags, to be read again.
+    const unsigned unused = component._type->unused_steps;
     for (int step = 0; step < frame_steps; ++step) {
-        if (component._type->unused_steps & bit(static_cast<Step>(step))) continue;
-        component._step_index[step] = static_cast<std::int32_t>(_stepped[step].size());
-        _stepped[step].push_back(&component);
+        if (unused & bit(static_cast<Step>(step))) continue;
+        std::vector<Component*>& list = _stepped[step];
+        component._step_index[step] = static_cast<std::int32_t>(list.size());
+        list.push_back(&component);
     }
 }
 
@@ -285,9 +288,6 @@ void World::free_destroyed_trees() {
     for (const std::string_view tag : tags)
         std::erase_if(_tagged.find(tag)->second, [](const Object* object) { return !object->_tag_listed; });
 
-    std::vector<Object*> sorted = trees;
-    std::ranges::sort(sorted);
-    const auto leaving = [&](const Object* object) { return std::ranges::binary_search(sorted, object); };
     std::vector<Object*> parents;
     bool from_roots = false;
     for (const Object* tree : trees) {
@@ -299,8 +299,24 @@ void World::free_destroyed_trees() {
     }
     std::ranges::sort(parents);
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-    for (Object* parent : parents) std::erase_if(parent->_children, leaving);
-    if (from_roots) std::erase_if(roots, leaving);
+    // Whatever is destroyed below a parent that stays, or among the roots, is one of these trees; a parent
+    // that goes too keeps its other children, which go with it, so only these are looked up among its
+    // children.
+    const auto destroyed = [](const Object* object) { return object->_destroyed; };
+    std::vector<Object*> sorted;
+    for (Object* parent : parents) {
+        if (!parent->_destroyed) {
+            std::erase_if(parent->_children, destroyed);
+            continue;
+        }
+        if (sorted.empty()) {
+            sorted = trees;
+            std::ranges::sort(sorted);
+        }
+        std::erase_if(parent->_children,
+                      [&](const Object* child) { return std::ranges::binary_search(sorted, child); });
+    }
+    if (from_roots) std::erase_if(roots, destroyed);
 
     for (Object* tree : trees) {
         tree->_parent = nullptr;
@@ -339,7 +355,9 @@ void World::clear(Clear what) {
 void World::leave_lists(Object& object, std::vector<std::string_view>& tags) {
     object.forget_refs();
     for (Component* component : object._components) component->forget_refs();
-    if (std::exchange(object._tag_listed, false) && std::ranges::find(tags, object._tag) == tags.end())
+    // A floor's trees come by the hundred with a few tags, most often the last one noted.
+    if (std::exchange(object._tag_listed, false) && (tags.empty() || tags.back() != object._tag) &&
+        std::ranges::find(tags, object._tag) == tags.end())
         tags.push_back(object._tag);
     for (Object* child : object._children) leave_lists(*child, tags);
 }
