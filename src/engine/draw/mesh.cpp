@@ -20,7 +20,12 @@ void Mesh::describe(Type<Mesh>& type) {
 ENGINE_COMPONENT(Mesh);
 
 void Mesh::draw(DrawList& list) {
-    if (shapes) list.model(*shapes, object().world_matrix(), look());
+    if (!shapes) return;
+    if (_painted.get() != shapes.get()) {
+        _memo.forget();
+        _painted = shapes;
+    }
+    list.model(*shapes, object().world_matrix(), look(), {}, &_memo);
 }
 
 bool Mesh::solid() const {

@@ -5,6 +5,7 @@
 #include "engine/content/asset.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/material.h"
+#include "engine/draw/model_painter.h"
 
 namespace engine {
 
@@ -30,6 +31,12 @@ public:
 
 protected:
     Material look() const;
+
+private:
+    // What the last frames drew of `_painted`, which it keeps alive, so that the memo never meets other
+    // shapes at the same address.
+    Asset<Geometry> _painted;
+    PaintedModel _memo;
 };
 
 /// A mesh whose shapes follow bones: each shape's `bone` is an index into `bones()`.
