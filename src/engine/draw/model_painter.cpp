@@ -148,8 +148,9 @@ void ModelPainter::paint_skinned(const Geometry& geometry, std::span<const Mat4>
         }
         const Vec3 area = area_normal(corners);
         // A mirrored copy winds the other way, so the normal at rest says which side is out.
-        const Facet rest{geometry.points()[face.first].position, geometry.points()[face.first + 1].position,
-                         geometry.points()[face.first + 2].position};
+        const std::array<Vec3, 3> rest{geometry.points()[face.first].position,
+                                       geometry.points()[face.first + 1].position,
+                                       geometry.points()[face.first + 2].position};
         const Vec3 normal = unit(dot(area_normal(rest), face.normal) < 0 ? -area : area);
         if (faces_camera(normal, dot(normal, corners[0]))) paint_face(face, normal, points.data(), batcher);
     }
