@@ -1,6 +1,7 @@
 #include "engine/draw/drawing.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
@@ -15,7 +16,22 @@ float nearness(const View& view, const Drawable& drawable) {
     return std::isnan(depth) ? 0 : -depth;  // sorting needs a total order
 }
 
+/// The bits of a signed number, moved so that they compare as the number does.
+std::uint32_t ordered_bits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000U; }
+
+/// The same for a float that is not NaN. -0 is 0 first, since the two compare equal.
+std::uint32_t ordered_bits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return (bits & 0x80000000U) != 0 ? ~bits : bits ^ 0x80000000U;
+}
+
 }  // namespace
+
+Drawing::Entry::Entry(int layer, int order, float nearness, std::uint64_t serial, Drawable* drawable)
+    : rank(std::uint64_t{ordered_bits(layer)} << 32 | ordered_bits(order)),
+      nearness(ordered_bits(nearness)),
+      serial(serial),
+      drawable(drawable) {}
 
 void Drawing::render() {
     if (auto* renderer = app().find<Renderer>()) render(*renderer);
@@ -86,9 +102,9 @@ void Drawing::gather_top_level() {
 }
 
 void Drawing::Verdicts::begin(size_t objects) {
-    // The drawables' objects and as many ancestors keep the table at most half full.
+    // Most drawables share their parents, so the table holds their objects and as many again.
     size_t size = 64;
-    while (size < objects * 4) size *= 2;
+    while (size < objects * 2) size *= 2;
     if (_slots.size() < size || ++_round == 0) {
         _slots.assign(std::max(size, _slots.size()), {});
         _round = 1;
@@ -110,7 +126,7 @@ const bool* Drawing::Verdicts::find(const Object* object) const {
 }
 
 void Drawing::Verdicts::note(const Object* object, bool on_canvas) {
-    if (2 * _used >= _slots.size()) return;  // deep trees of few drawables: the rest is walked again
+    if (4 * _used >= 3 * _slots.size()) return;  // deep trees of few drawables: the rest is walked again
     ++_used;
     size_t i = at(object);
     while (_slots[i].round == _round) i = (i + 1) & (_slots.size() - 1);

@@ -36,14 +36,20 @@ private:
     friend class Drawable;
     friend class Light;
 
+    /// By sorting layer, sorting order, nearness and serial, as whole numbers that sort as those do.
     struct Entry {
-        int layer;
-        int order;
-        float nearness;
+        Entry(int layer, int order, float nearness, std::uint64_t serial, Drawable* drawable);
+
+        bool operator<(const Entry& other) const {
+            if (rank != other.rank) return rank < other.rank;
+            if (nearness != other.nearness) return nearness < other.nearness;
+            return serial < other.serial;
+        }
+
+        std::uint64_t rank;  ///< the layer, then the order
+        std::uint32_t nearness;
         std::uint64_t serial;
         Drawable* drawable;
-
-        auto operator<=>(const Entry&) const = default;
     };
 
     void on_draw() override { render(); }
@@ -77,7 +83,7 @@ private:
         };
         size_t at(const Object* object) const;
 
-        std::vector<Slot> _slots;  ///< a power of two, at most half of them used
+        std::vector<Slot> _slots;  ///< a power of two, at most three quarters of them used
         std::uint32_t _round = 0;  ///< slots of other rounds are free
         size_t _used = 0;
     };

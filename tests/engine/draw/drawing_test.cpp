@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -196,6 +197,32 @@ TEST_F(DrawingTest, AStillModelIsSentAgainAsItWasUntilWhatPlacesOrLightsItChange
         lamp.set_position({0.6f, 0.4f, -1});
         app().system<Drawing>().ambient = {};
     }
+}
+
+TEST_F(DrawingTest, SeeThroughThingsGoByLayerThenOrderThenFromFarToNearThenAsEnabled) {
+    spawn("{position: [0, 0, -10], Camera: {}}");
+    // Spawned in this order; the red of each names it.
+    const struct {
+        char name;
+        const char* layer;
+        int order;
+        float z;
+    } things[] = {
+        {'a', "effect", 0, 0},   {'b', "standard", 3, 5}, {'c', "standard", -2, 0},
+        {'d', "standard", 3, 1}, {'e', "ground", 9, 0},   {'f', "standard", 3, 1},
+    };
+    for (const auto& thing : things) {
+        char red[8];
+        std::snprintf(red, sizeof red, "%02x", thing.name);
+        spawn("{position: [0, 0, " + std::to_string(thing.z) +
+              "], SpriteRenderer: {sprite: sprite/fx/square, color: \"#" + red + "0000\", sorting_layer: " +
+              thing.layer + ", sorting_order: " + std::to_string(thing.order) + "}}");
+    }
+    std::string drawn;
+    const Frame& frame = compose();
+    for (size_t i = 0; i < frame.vertices.size(); i += 4)
+        drawn += static_cast<char>(frame.vertices[i].color & 0xff);
+    EXPECT_EQ(drawn, "ecbdfa");
 }
 
 TEST_F(DrawingTest, SkinnedShapesFollowTheirBonesAndRestWithoutThem) {
