@@ -69,68 +69,17 @@ void Drawing::gather_top_level() {
     for (const Drawable* drawable : _drawables) {
         if (drawable->draws_descendants()) _canvases.push_back(&drawable->object());
     }
-    _top_level.clear();
-    if (_canvases.empty()) {
-        _top_level = _drawables;
-        return;
-    }
     std::ranges::sort(_canvases);
-    _verdicts.begin(_drawables.size());
     const auto on_canvas = [&](const Object* object) {
-        // The objects below one another share their answer.
-        _path.clear();
-        bool found = false;
-        for (; object != nullptr; object = object->parent()) {
-            if (const bool* known = _verdicts.find(object)) {
-                found = *known;
-                break;
-            }
-            if (std::ranges::binary_search(_canvases, object)) {
-                found = true;
-                break;
-            }
-            _path.push_back(object);
-        }
-        for (const Object* walked : _path) _verdicts.note(walked, found);
-        return found;
+        while (object != nullptr && !std::ranges::binary_search(_canvases, object)) object = object->parent();
+        return object != nullptr;
     };
+    _top_level.clear();
     for (Drawable* drawable : _drawables) {
         const Object& object = drawable->object();
         if (!on_canvas(drawable->draws_descendants() ? object.parent() : &object))
             _top_level.push_back(drawable);
     }
-}
-
-void Drawing::Verdicts::begin(size_t objects) {
-    // Most drawables share their parents, so the table holds their objects and as many again.
-    size_t size = 64;
-    while (size < objects * 2) size *= 2;
-    if (_slots.size() < size || ++_round == 0) {
-        _slots.assign(std::max(size, _slots.size()), {});
-        _round = 1;
-    }
-    _used = 0;
-}
-
-size_t Drawing::Verdicts::at(const Object* object) const {
-    const auto bits = reinterpret_cast<std::uintptr_t>(object);
-    return static_cast<size_t>((bits >> 4) * 0x9e3779b97f4a7c15ULL >> 32) & (_slots.size() - 1);
-}
-
-const bool* Drawing::Verdicts::find(const Object* object) const {
-    for (size_t i = at(object);; i = (i + 1) & (_slots.size() - 1)) {
-        const Slot& slot = _slots[i];
-        if (slot.round != _round) return nullptr;
-        if (slot.object == object) return &slot.on_canvas;
-    }
-}
-
-void Drawing::Verdicts::note(const Object* object, bool on_canvas) {
-    if (4 * _used >= 3 * _slots.size()) return;  // deep trees of few drawables: the rest is walked again
-    ++_used;
-    size_t i = at(object);
-    while (_slots[i].round == _round) i = (i + 1) & (_slots.size() - 1);
-    _slots[i] = {object, _round, on_canvas};
 }
 
 void Drawing::draw_camera(const Camera& camera) {

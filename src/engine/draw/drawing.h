@@ -66,33 +66,9 @@ private:
     std::uint64_t _last_serial = 0;
     Random _cosmetic_rng;
 
-    /// For one gathering: whether an object lies on a canvas, found once for each object walked through,
-    /// where each drawable walked up to its root.
-    class Verdicts {
-    public:
-        void begin(size_t objects);
-        /// Null when not known yet.
-        const bool* find(const Object* object) const;
-        void note(const Object* object, bool on_canvas);
-
-    private:
-        struct Slot {
-            const Object* object = nullptr;
-            std::uint32_t round = 0;
-            bool on_canvas = false;
-        };
-        size_t at(const Object* object) const;
-
-        std::vector<Slot> _slots;  ///< a power of two, at most three quarters of them used
-        std::uint32_t _round = 0;  ///< slots of other rounds are free
-        size_t _used = 0;
-    };
-
     Batcher _batcher;
-    std::vector<const Object*> _canvases;
-    std::vector<const Object*> _path;
-    Verdicts _verdicts;
-    std::vector<Drawable*> _top_level;  ///< those that no canvas draws
+    std::vector<const Object*> _canvases;  ///< kept from frame to frame, as `_top_level`
+    std::vector<Drawable*> _top_level;     ///< those that no canvas draws
     std::vector<Entry> _sorted;
 };
 
