@@ -21,11 +21,12 @@ ENGINE_COMPONENT(Mesh);
 
 void Mesh::draw(DrawList& list) {
     if (!shapes) return;
-    if (_painted.get() != shapes.get()) {
-        _memo.forget();
-        _painted = shapes;
+    if (!_painted) _painted = std::make_unique<Painted>();
+    if (_painted->shapes.get() != shapes.get()) {
+        _painted->memo.forget();
+        _painted->shapes = shapes;
     }
-    list.model(*shapes, object().world_matrix(), look(), {}, &_memo);
+    list.model(*shapes, object().world_matrix(), look(), {}, &_painted->memo);
 }
 
 bool Mesh::solid() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -33,10 +34,14 @@ protected:
     Material look() const;
 
 private:
-    // What the last frames drew of `_painted`, which it keeps alive, so that the memo never meets other
-    // shapes at the same address.
-    Asset<Geometry> _painted;
-    PaintedModel _memo;
+    /// What the last frames drew of `shapes`, which it keeps alive, so that the memo never meets other shapes
+    /// at the same address.
+    struct Painted {
+        Asset<Geometry> shapes;
+        PaintedModel memo;
+    };
+    /// Made at the first drawing: most meshes, the templates' own among them, are never drawn.
+    std::unique_ptr<Painted> _painted;
 };
 
 /// A mesh whose shapes follow bones: each shape's `bone` is an index into `bones()`.
