@@ -93,7 +93,7 @@ Vertex* Batcher::polygons(std::span<const std::uint32_t> counts, std::uint32_t c
         fan += count;
     }
     _frame.vertices.resize(first + corners);
-    return &_frame.vertices[first];
+    return _frame.vertices.data() + first;  // one past the end when the model shows no face
 }
 
 Batcher::Open* Batcher::joinable(const DrawState& state, const PixelRect& bounds) {

@@ -187,6 +187,8 @@ TEST_F(DrawingTest, AStillModelIsSentAgainAsItWasUntilWhatPlacesOrLightsItChange
         c.apply(*still);
         const std::string changed = sent(compose());
         EXPECT_FALSE(changed == first) << c.change;
+        // And the frames after the change keep to it, from what is kept anew.
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(sent(compose()) == changed) << c.change;
         // A new copy in the changed state keeps nothing yet.
         still->destroy();
         still = &spawn(model);
