@@ -1,5 +1,6 @@
 #include "engine/draw/batcher.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -70,13 +71,29 @@ void Batcher::begin_piece(const DrawState& state, const PixelRect& bounds) {
 }
 
 Vertex* Batcher::polygon(std::uint32_t corners) {
+    const std::uint32_t counts[] = {corners};
+    return polygons(counts, corners);
+}
+
+Vertex* Batcher::polygons(std::span<const std::uint32_t> counts, std::uint32_t corners) {
     const auto first = static_cast<std::uint32_t>(_frame.vertices.size());
-    for (std::uint32_t i = 2; i < corners; ++i) {
-        for (const std::uint32_t index : {first, first + i - 1, first + i})
-            _current->indices.push_back(index);
+    std::vector<std::uint32_t>& indices = _current->indices;
+    size_t triangles = 0;
+    for (const std::uint32_t count : counts) triangles += std::max(count, 2U) - 2;
+    size_t at = indices.size();
+    indices.resize(at + 3 * triangles);
+    std::uint32_t fan = first;
+    for (const std::uint32_t count : counts) {
+        // A fan from the polygon's first corner.
+        for (std::uint32_t i = 2; i < count; ++i) {
+            indices[at++] = fan;
+            indices[at++] = fan + i - 1;
+            indices[at++] = fan + i;
+        }
+        fan += count;
     }
     _frame.vertices.resize(first + corners);
-    return &_frame.vertices[first];
+    return _frame.vertices.data() + first;  // one past the end when the model shows no face
 }
 
 Batcher::Open* Batcher::joinable(const DrawState& state, const PixelRect& bounds) {

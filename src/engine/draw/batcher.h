@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/frame.h"
@@ -23,6 +24,8 @@ public:
     void begin_piece(const DrawState& state, const PixelRect& bounds);
     /// Room for the corners of a convex polygon, valid until the next call.
     Vertex* polygon(std::uint32_t corners);
+    /// The same for polygons of `counts` corners one after the other, `corners` in all.
+    Vertex* polygons(std::span<const std::uint32_t> counts, std::uint32_t corners);
     /// Takes effect before the next piece.
     void clear_depth() { _clear_depth = true; }
 

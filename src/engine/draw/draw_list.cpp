@@ -52,7 +52,7 @@ void DrawList::quad(const Paint& paint, const std::array<Corner, 4>& corners) {
 }
 
 void DrawList::model(const Geometry& geometry, const Mat4& to_world, const Material& material,
-                     std::span<const Mat4> bones) {
+                     std::span<const Mat4> bones, PaintedModel* memo) {
     const Vec3 center = to_world.point(geometry.center());
     // Bones may swing parts beyond the bounds at rest.
     const float radius = geometry.radius() * largest_scale(to_world) * (bones.empty() ? 1.0f : 3.0f);
@@ -62,7 +62,7 @@ void DrawList::model(const Geometry& geometry, const Mat4& to_world, const Mater
     const ModelPainter painter(_view, _nested ? _studio : _lighting, material, _alpha, to_world, center,
                                radius);
     if (bones.empty()) {
-        painter.paint(geometry, _batcher);
+        painter.paint(geometry, _batcher, memo);
     } else {
         painter.paint_skinned(geometry, bones, _batcher);
     }

@@ -13,6 +13,7 @@ namespace engine {
 class Batcher;
 class Geometry;
 class Object;
+class PaintedModel;
 
 struct Material;
 struct View;
@@ -58,9 +59,10 @@ public:
     /// The camera that is drawing.
     const View& view() const { return _view; }
 
-    /// Draws `geometry`, lit. Its bones move by `bones`, which work in the geometry's own space.
+    /// Draws `geometry`, lit. Its bones move by `bones`, which work in the geometry's own space. A rigid
+    /// model drawn every frame passes its `memo`, which must stay with the same geometry.
     void model(const Geometry& geometry, const Mat4& to_world, const Material& material,
-               std::span<const Mat4> bones = {});
+               std::span<const Mat4> bones = {}, PaintedModel* memo = nullptr);
 
 private:
     DrawState state_for(const Paint& paint) const;

@@ -1,6 +1,7 @@
 #include "engine/draw/drawing.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
@@ -15,7 +16,22 @@ float nearness(const View& view, const Drawable& drawable) {
     return std::isnan(depth) ? 0 : -depth;  // sorting needs a total order
 }
 
+/// The bits of a signed number, moved so that they compare as the number does.
+std::uint32_t ordered_bits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000U; }
+
+/// The same for a float that is not NaN. -0 is 0 first, since the two compare equal.
+std::uint32_t ordered_bits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return (bits & 0x80000000U) != 0 ? ~bits : bits ^ 0x80000000U;
+}
+
 }  // namespace
+
+Drawing::Entry::Entry(int layer, int order, float nearness, std::uint64_t serial, Drawable* drawable)
+    : rank(std::uint64_t{ordered_bits(layer)} << 32 | ordered_bits(order)),
+      nearness(ordered_bits(nearness)),
+      serial(serial),
+      drawable(drawable) {}
 
 void Drawing::render() {
     if (auto* renderer = app().find<Renderer>()) render(*renderer);
@@ -49,13 +65,13 @@ void Drawing::remove(Drawable& drawable) {
 }
 
 void Drawing::gather_top_level() {
-    std::vector<const Object*> canvases;
+    _canvases.clear();
     for (const Drawable* drawable : _drawables) {
-        if (drawable->draws_descendants()) canvases.push_back(&drawable->object());
+        if (drawable->draws_descendants()) _canvases.push_back(&drawable->object());
     }
-    std::ranges::sort(canvases);
+    std::ranges::sort(_canvases);
     const auto on_canvas = [&](const Object* object) {
-        while (object != nullptr && !std::ranges::binary_search(canvases, object)) object = object->parent();
+        while (object != nullptr && !std::ranges::binary_search(_canvases, object)) object = object->parent();
         return object != nullptr;
     };
     _top_level.clear();

@@ -36,14 +36,20 @@ private:
     friend class Drawable;
     friend class Light;
 
+    /// By sorting layer, sorting order, nearness and serial, as whole numbers that sort as those do.
     struct Entry {
-        int layer;
-        int order;
-        float nearness;
+        Entry(int layer, int order, float nearness, std::uint64_t serial, Drawable* drawable);
+
+        bool operator<(const Entry& other) const {
+            if (rank != other.rank) return rank < other.rank;
+            if (nearness != other.nearness) return nearness < other.nearness;
+            return serial < other.serial;
+        }
+
+        std::uint64_t rank;  ///< the layer, then the order
+        std::uint32_t nearness;
         std::uint64_t serial;
         Drawable* drawable;
-
-        auto operator<=>(const Entry&) const = default;
     };
 
     void on_draw() override { render(); }
@@ -61,7 +67,8 @@ private:
     Random _cosmetic_rng;
 
     Batcher _batcher;
-    std::vector<Drawable*> _top_level;  ///< those that no canvas draws
+    std::vector<const Object*> _canvases;  ///< kept from frame to frame, as `_top_level`
+    std::vector<Drawable*> _top_level;     ///< those that no canvas draws
     std::vector<Entry> _sorted;
 };
 

@@ -103,7 +103,7 @@ void Geometry::Baked::add(const Primitive& shape) {
 
 void Geometry::Baked::add_face(const Primitive& shape, std::span<const Vec3> corners, const Mat4& place,
                                Vec2 height_range) {
-    const Vec3 area = area_normal({corners.begin(), corners.end()});
+    const Vec3 area = area_normal(corners);
     const float size = length(area);
     if (size < 1e-10f) return;
     const Vec3 normal = place.vector(area / size);

@@ -20,7 +20,13 @@ void Mesh::describe(Type<Mesh>& type) {
 ENGINE_COMPONENT(Mesh);
 
 void Mesh::draw(DrawList& list) {
-    if (shapes) list.model(*shapes, object().world_matrix(), look());
+    if (!shapes) return;
+    if (!_painted) _painted = std::make_unique<Painted>();
+    if (_painted->shapes.get() != shapes.get()) {
+        _painted->memo.forget();
+        _painted->shapes = shapes;
+    }
+    list.model(*shapes, object().world_matrix(), look(), {}, &_painted->memo);
 }
 
 bool Mesh::solid() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/draw/drawable.h"
 #include "engine/draw/material.h"
+#include "engine/draw/model_painter.h"
 
 namespace engine {
 
@@ -30,6 +32,16 @@ public:
 
 protected:
     Material look() const;
+
+private:
+    /// What the last frames drew of `shapes`, which it keeps alive, so that the memo never meets other shapes
+    /// at the same address.
+    struct Painted {
+        Asset<Geometry> shapes;
+        PaintedModel memo;
+    };
+    /// Made at the first drawing: most meshes, the templates' own among them, are never drawn.
+    std::unique_ptr<Painted> _painted;
 };
 
 /// A mesh whose shapes follow bones: each shape's `bone` is an index into `bones()`.

@@ -1,5 +1,8 @@
 #include "engine/draw/model_painter.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "engine/draw/batcher.h"
 #include "engine/draw/material.h"
 #include "engine/draw/primitive.h"
@@ -34,6 +37,17 @@ Vec3 moved_by(std::span<const Mat4> bones, int bone, Vec3 point) {
 
 }  // namespace
 
+void PaintedModel::forget() {
+    _geometry = nullptr;
+    _kept = false;
+}
+
+bool PaintedModel::Key::operator==(const Key& other) const {
+    // Of floats alone, so without padding; compared as bits, since -0 and 0 may light a face apart.
+    static_assert(std::is_trivially_copyable_v<Key> && alignof(Key) == alignof(float));
+    return std::memcmp(this, &other, sizeof(Key)) == 0;
+}
+
 ModelPainter::ModelPainter(const View& view, const Lighting& lighting, const Material& material, float alpha,
                            const Mat4& to_world, Vec3 center, float radius)
     : _lighting(lighting),
@@ -55,12 +69,69 @@ ModelPainter::ModelPainter(const View& view, const Lighting& lighting, const Mat
     }
 }
 
-void ModelPainter::paint(const Geometry& geometry, Batcher& batcher) const {
+void ModelPainter::paint(const Geometry& geometry, Batcher& batcher, PaintedModel* memo) const {
+    PaintedModel::Key now;
+    if (memo == nullptr || !key(now)) {
+        if (memo != nullptr) memo->forget();
+        paint_faces(geometry, batcher, nullptr);
+        return;
+    }
+    if (memo->_geometry != &geometry || !(memo->_key == now)) {
+        // New, moved or changed: nothing is kept until a second painting comes out the same, so that what
+        // moves in every frame copies nothing.
+        memo->_geometry = &geometry;
+        memo->_key = now;
+        memo->_kept = false;
+        paint_faces(geometry, batcher, nullptr);
+        return;
+    }
+    if (memo->_kept) {
+        Vertex* out = batcher.polygons(memo->_counts, static_cast<std::uint32_t>(memo->_corners.size()));
+        for (const PaintedModel::Corner& corner : memo->_corners) {
+            out->position = corner.position;
+            out->color = corner.color;
+            ++out;
+        }
+        return;
+    }
+    const size_t first = batcher.frame().vertices.size();
+    memo->_counts.clear();
+    paint_faces(geometry, batcher, &memo->_counts);
+    const std::vector<Vertex>& painted = batcher.frame().vertices;
+    memo->_corners.clear();
+    memo->_corners.reserve(painted.size() - first);
+    for (size_t i = first; i < painted.size(); ++i)
+        memo->_corners.push_back({painted[i].position, painted[i].color});
+    memo->_kept = true;
+}
+
+void ModelPainter::paint_faces(const Geometry& geometry, Batcher& batcher,
+                               std::vector<std::uint32_t>* counts) const {
     for (const Geometry::Face& face : geometry.faces()) {
         if (faces_camera(face.normal, face.offset)) {
             paint_face(face, face.normal, &geometry.points()[face.first], batcher);
+            if (counts != nullptr) counts->push_back(face.count);
         }
     }
+}
+
+bool ModelPainter::key(PaintedModel::Key& key) const {
+    if (_lighting.suns.size() > key.suns.size()) return false;
+    key.to_world = _to_world;
+    key.tint = _material.tint;
+    key.emissive = _material.emissive;
+    key.flash = _material.flash;
+    key.alpha = _alpha;
+    key.flags = static_cast<float>(_material.unlit + 2 * _material.additive + 4 * _parallel);
+    key.eye = _eye;
+    key.halfway = _halfway;
+    key.ambient = _lighting.ambient;
+    key.sky = _lighting.sky;
+    key.sun_count = static_cast<float>(_lighting.suns.size());
+    std::ranges::copy(_lighting.suns, key.suns.begin());
+    key.lamp_count = static_cast<float>(_lamp_count);
+    for (size_t k = 0; k < _lamp_count; ++k) key.lamps[k] = *_lamps[k];
+    return true;
 }
 
 void ModelPainter::paint_skinned(const Geometry& geometry, std::span<const Mat4> bones,
@@ -77,8 +148,9 @@ void ModelPainter::paint_skinned(const Geometry& geometry, std::span<const Mat4>
         }
         const Vec3 area = area_normal(corners);
         // A mirrored copy winds the other way, so the normal at rest says which side is out.
-        const Facet rest{geometry.points()[face.first].position, geometry.points()[face.first + 1].position,
-                         geometry.points()[face.first + 2].position};
+        const std::array<Vec3, 3> rest{geometry.points()[face.first].position,
+                                       geometry.points()[face.first + 1].position,
+                                       geometry.points()[face.first + 2].position};
         const Vec3 normal = unit(dot(area_normal(rest), face.normal) < 0 ? -area : area);
         if (faces_camera(normal, dot(normal, corners[0]))) paint_face(face, normal, points.data(), batcher);
     }

@@ -272,7 +272,7 @@ void deform(Surface& surface, const Primitive& shape) {
 
 }  // namespace
 
-Vec3 area_normal(const Facet& polygon) {
+Vec3 area_normal(std::span<const Vec3> polygon) {
     Vec3 sum;
     for (size_t i = 2; i < polygon.size(); ++i)
         sum += cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);

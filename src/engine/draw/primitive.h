@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -52,7 +53,7 @@ using Facet = std::vector<Vec3>;
 std::vector<Facet> surface_of(const Primitive& shape);
 
 /// Twice the polygon's area long.
-Vec3 area_normal(const Facet& polygon);
+Vec3 area_normal(std::span<const Vec3> polygon);
 
 /// From -1 to 1 on each axis, and always the same for the same point and seed.
 Vec3 noise_at(Vec3 point, int seed);

@@ -63,11 +63,24 @@ bool View::sees(Vec3 center, float radius) const {
 PixelRect View::bounds_of(std::span<const Vec3> points) const {
     Vec2 min{INFINITY, INFINITY};
     Vec2 max = -min;
-    for (const Vec3 point : points) {
-        const Vec3 screen = to_screen(point);
-        if (!lens.orthographic && screen.z < least_depth) return viewport;
+    const auto take = [&](Vec2 screen) {
         min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
         max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
+    };
+    if (lens.orthographic) {
+        // As `to_screen` places them, with the scale that it works out for every point worked out once.
+        const float pixels_per_unit = static_cast<float>(viewport.height) / (2 * _extent.y);
+        const Vec2 center = center_of(viewport);
+        for (const Vec3 point : points) {
+            const Vec3 offset = point - position;
+            take(center + Vec2{dot(offset, right), dot(offset, up)} * pixels_per_unit);
+        }
+    } else {
+        for (const Vec3 point : points) {
+            const Vec3 screen = to_screen(point);
+            if (screen.z < least_depth) return viewport;
+            take(screen.xy());
+        }
     }
     // A pixel is drawn when its centre is covered. The limit keeps the differences within an int.
     const auto pixel = [](float at) { return clamp(to_int(at + 0.5f), -(1 << 20), 1 << 20); };

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
 
 #include "engine/draw/drawing.h"
 
@@ -141,6 +144,87 @@ TEST_F(DrawingTest, OnlyFacesInSightAreSent) {
     spawn("Mesh: {shapes: {box: 1}}").destroy();
     ASSERT_EQ(compose().vertices.size(), 4U);
     EXPECT_EQ(compose().vertices[0].position.z, -0.5f);
+}
+
+// What the frame sends, to the bit.
+std::string sent(const Frame& frame) {
+    const auto bytes = [](const auto& items) {
+        return std::string(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0]));
+    };
+    return bytes(frame.vertices) + bytes(frame.indices);
+}
+
+TEST_F(DrawingTest, AStillModelIsSentAgainAsItWasUntilWhatPlacesOrLightsItChanges) {
+    const std::string model = R"({position: [0.5, 0, 0], Mesh: {shapes: [{box: 1, shine: 1, color: "#a08468"},
+        {sphere: 0.5, at: [0, 1, 0], emissive: 1}]}})";
+    Object& camera = spawn("{position: [0, 0, -5], rotation: [-30, 0, 0], Camera: {}}");
+    Object& lamp = spawn(R"({position: [0.6, 0.4, -1], Light: {color: "#ffb84a", range: 3}})");
+    const struct {
+        const char* change;
+        std::function<void(Object& model)> apply;
+    } cases[] = {
+        {"moved",
+         [](Object& model) {
+             model.set_position({0.75f, 0, 0});
+         }},
+        {"flashed", [](Object& model) { model.get<Mesh>()->flash = Color::red; }},
+        {"faded", [](Object& model) { model.get<Mesh>()->tint = Color::white.with_alpha(0.5f); }},
+        {"in a new ambient light", [&](Object&) { app().system<Drawing>().ambient.sky = Color::red; }},
+        {"seen from another side",
+         [&](Object&) {
+             camera.set_euler({-40, 10, 0});
+         }},
+        {"under a lamp moved",
+         [&](Object&) {
+             lamp.set_position({0.2f, 0.4f, -1});
+         }},
+    };
+    for (const auto& c : cases) {
+        Object* still = &spawn(model);
+        const std::string first = sent(compose());
+        compose();
+        EXPECT_TRUE(sent(compose()) == first) << c.change;  // from what was kept
+        c.apply(*still);
+        const std::string changed = sent(compose());
+        EXPECT_FALSE(changed == first) << c.change;
+        // And the frames after the change keep to it, from what is kept anew.
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(sent(compose()) == changed) << c.change;
+        // A new copy in the changed state keeps nothing yet.
+        still->destroy();
+        still = &spawn(model);
+        c.apply(*still);
+        EXPECT_TRUE(sent(compose()) == changed) << c.change;
+        still->destroy();
+        camera.set_euler({-30, 0, 0});
+        lamp.set_position({0.6f, 0.4f, -1});
+        app().system<Drawing>().ambient = {};
+    }
+}
+
+TEST_F(DrawingTest, SeeThroughThingsGoByLayerThenOrderThenFromFarToNearThenAsEnabled) {
+    spawn("{position: [0, 0, -10], Camera: {}}");
+    // Spawned in this order; the red of each names it.
+    const struct {
+        char name;
+        const char* layer;
+        int order;
+        float z;
+    } things[] = {
+        {'a', "effect", 0, 0},   {'b', "standard", 3, 5}, {'c', "standard", -2, 0},
+        {'d', "standard", 3, 1}, {'e', "ground", 9, 0},   {'f', "standard", 3, 1},
+    };
+    for (const auto& thing : things) {
+        char red[8];
+        std::snprintf(red, sizeof red, "%02x", thing.name);
+        spawn("{position: [0, 0, " + std::to_string(thing.z) +
+              "], SpriteRenderer: {sprite: sprite/fx/square, color: \"#" + red + "0000\", sorting_layer: " +
+              thing.layer + ", sorting_order: " + std::to_string(thing.order) + "}}");
+    }
+    std::string drawn;
+    const Frame& frame = compose();
+    for (size_t i = 0; i < frame.vertices.size(); i += 4)
+        drawn += static_cast<char>(frame.vertices[i].color & 0xff);
+    EXPECT_EQ(drawn, "ecbdfa");
 }
 
 TEST_F(DrawingTest, SkinnedShapesFollowTheirBonesAndRestWithoutThem) {
