@@ -2,12 +2,14 @@
 #include "run/game.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/content/type.h"
 #include "engine/storage/save_file.h"
 #include "equipment/hero_equip.h"
 #include "equipment/skills/equip_skill.h"
 #include "record/core.h"
+#include "record/startup/scene_prep.h"
 #include "run/gameUtil.h"
 #include "run/tutorial/storyCut.h"
 #include "ui/common/ui_manager.h"
@@ -116,6 +118,21 @@ Routine game::co_start() {
     if (OnLoadComplete.has_listeners()) {
         OnLoadComplete.raise();
         *loadComplete = true;
+    }
+    start(co_prepareWayOut());
+}
+
+// The doors that the run is left through are built during play, a little at a time in frames with room to
+// spare, so that the frame that shows them has little to do besides clearing the run's scene.
+Routine game::co_prepareWayOut() {
+    constexpr auto roomInFrame = std::chrono::microseconds(1200);
+    constexpr auto slice = std::chrono::microseconds(300);
+    co_await engine::real_seconds(1);
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto until = std::min(now + slice, engine::time().began + roomInFrame);
+        if (now < until && prepareDoorsScene(until)) co_return;
+        co_await engine::next_frame();
     }
 }
 

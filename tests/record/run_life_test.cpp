@@ -4,6 +4,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
 #include "engine/widgets/label.h"
+#include "record/startup/sceneLoad.h"
 #include "record/strings/localStr.h"
 #include "run/floor/map.h"
 #include "run/game.h"
@@ -45,6 +46,26 @@ TEST_F(RunLife, TheWayThereAndBackLeadsThroughTheLoadingSceneAndPaysTheRun) {
     EXPECT_EQ(record().coin(), 300);
     EXPECT_EQ(record().accountExp(), 1139u);
     EXPECT_FALSE(core::playFile().exists());
+}
+
+TEST_F(RunLife, TheDoorsOutAreBuiltDuringPlayAndLeavingEntersThatVeryTree) {
+    startRunAndEarn(0, 0);
+    const Template doors = Template::find("scene/sceneLoad");
+    ASSERT_TRUE(doors);
+    EXPECT_FALSE(doors.built()) << "the lobby's doors were taken as the way in";
+    player().step(90);
+    ASSERT_TRUE(doors.built());
+    const auto* prepared = doors.prototype().get_below<sceneLoad>(engine::Search::all);
+    ASSERT_TRUE(prepared);
+    const Ref<const sceneLoad> shown = prepared;
+    game::instance()->exitToLobby();
+    player().step(1);
+    ASSERT_EQ(engine::app().scene_name(), "sceneLoad");
+    // Taken as the scene, not copied: nothing of it is left over.
+    EXPECT_FALSE(doors.built());
+    EXPECT_TRUE(shown && shown->object().active());
+    EXPECT_EQ(engine::find_component<sceneLoad>(), shown.get());
+    wait_for_scene("lobby");
 }
 
 TEST_F(RunLife, TheGameOpensOnlyOnceWhatItWillShowIsReady) {

@@ -1,6 +1,8 @@
 #include "record/startup/scene_prep.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/content/resources.h"
@@ -281,6 +283,18 @@ bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds) {
     if (!mayPrepare(load)) return false;
     preparation().run_in_frame(frameSeconds);
     return preparation().done();
+}
+
+bool prepareDoorsScene(std::chrono::steady_clock::time_point until) {
+    const std::string doors = "sceneLoad";
+    try {
+        if (!engine::app().prepare_scene(doors, until)) return false;
+        if (const Template built = Template::find("scene/" + doors); built && built.built())
+            engine::Widget::place_ahead(built.prototype());
+    } catch (const std::exception&) {
+        // A faulty scene is reported by the load that enters it.
+    }
+    return true;
 }
 
 }  // namespace murko

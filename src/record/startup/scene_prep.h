@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,10 @@ constexpr double longFrameSeconds = 0.0037;
 bool prepareSlice(const engine::SceneLoad& load, double seconds = shortSliceSeconds);
 /// The same, with a slice that fills the frame up to `frameSeconds` of the game's time from its start.
 bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds = longFrameSeconds);
+
+/// Builds the loading doors' scene ahead, until `until`, for the load that leaves through them to take whole.
+/// True once it is there, or when there is none to build.
+bool prepareDoorsScene(std::chrono::steady_clock::time_point until);
 
 /// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
 void prepareTemplate(const engine::Template& pre);
