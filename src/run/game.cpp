@@ -128,10 +128,11 @@ Routine game::co_prepareWayOut() {
     constexpr auto roomInFrame = std::chrono::microseconds(1200);
     constexpr auto slice = std::chrono::microseconds(300);
     co_await engine::real_seconds(1);
+    DoorsAhead doors;
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         const auto until = std::min(now + slice, engine::time().began + roomInFrame);
-        if (now < until && prepareDoorsScene(until)) co_return;
+        if (now < until && doors.advance(until)) co_return;
         co_await engine::next_frame();
     }
 }

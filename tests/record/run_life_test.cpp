@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/geometry.h"
+#include "engine/draw/mesh.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
@@ -53,8 +55,11 @@ TEST_F(RunLife, TheDoorsOutAreBuiltDuringPlayAndLeavingEntersThatVeryTree) {
     const Template doors = Template::find("scene/sceneLoad");
     ASSERT_TRUE(doors);
     EXPECT_FALSE(doors.built()) << "the lobby's doors were taken as the way in";
-    player().step(90);
+    player().step(180);
     ASSERT_TRUE(doors.built());
+    const auto meshes = doors.prototype().get_all_below<engine::Mesh>(engine::Search::all);
+    ASSERT_FALSE(meshes.empty());
+    for (const engine::Mesh* mesh : meshes) EXPECT_TRUE(!mesh->shapes || mesh->shapes->is_baked());
     const auto* prepared = doors.prototype().get_below<sceneLoad>(engine::Search::all);
     ASSERT_TRUE(prepared);
     const Ref<const sceneLoad> shown = prepared;

@@ -285,16 +285,20 @@ bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds) {
     return preparation().done();
 }
 
-bool prepareDoorsScene(std::chrono::steady_clock::time_point until) {
+bool DoorsAhead::advance(std::chrono::steady_clock::time_point until) {
     const std::string doors = "sceneLoad";
     try {
+        if (_drawing) return _drawing->advance(until);
         if (!engine::app().prepare_scene(doors, until)) return false;
-        if (const Template built = Template::find("scene/" + doors); built && built.built())
-            engine::Widget::place_ahead(built.prototype());
+        const Template built = Template::find("scene/" + doors);
+        if (!built || !built.built()) return true;
+        engine::Widget::place_ahead(built.prototype());
+        _drawing.emplace(built.prototype());
+        return false;
     } catch (const std::exception&) {
         // A faulty scene is reported by the load that enters it.
+        return true;
     }
-    return true;
 }
 
 }  // namespace murko

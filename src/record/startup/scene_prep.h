@@ -1,7 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+
+#include "engine/draw/prepare_drawing.h"
 
 namespace engine {
 class Template;
@@ -31,9 +34,16 @@ bool prepareSlice(const engine::SceneLoad& load, double seconds = shortSliceSeco
 /// The same, with a slice that fills the frame up to `frameSeconds` of the game's time from its start.
 bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds = longFrameSeconds);
 
-/// Builds the loading doors' scene ahead, until `until`, for the load that leaves through them to take whole.
-/// True once it is there, or when there is none to build.
-bool prepareDoorsScene(std::chrono::steady_clock::time_point until);
+/// Builds the loading doors' scene ahead with its models, a slice at a time, for the load that leaves through
+/// them to take whole. Their pictures are left to the frame that shows them.
+class DoorsAhead {
+public:
+    /// Works until `until`, and answers whether all is done or there is nothing to build.
+    bool advance(std::chrono::steady_clock::time_point until);
+
+private:
+    std::optional<engine::DrawingSteps> _drawing;
+};
 
 /// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
 void prepareTemplate(const engine::Template& pre);
