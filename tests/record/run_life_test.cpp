@@ -5,8 +5,10 @@
 #include "engine/scene/preparation.h"
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
 #include "engine/widgets/label.h"
 #include "record/startup/sceneLoad.h"
+#include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "run/floor/map.h"
 #include "run/game.h"
@@ -61,7 +63,12 @@ TEST_F(RunLife, TheDoorsOutAreBuiltDuringPlayAndLeavingEntersThatVeryTree) {
     ASSERT_FALSE(meshes.empty());
     for (const engine::Mesh* mesh : meshes) EXPECT_TRUE(!mesh->shapes || mesh->shapes->is_baked());
     const auto* prepared = doors.prototype().get_below<sceneLoad>(engine::Search::all);
-    ASSERT_TRUE(prepared);
+    ASSERT_TRUE(prepared && prepared->tx_tip);
+    auto& fonts = engine::app().system<engine::Fonts>();
+    const std::size_t drawn = fonts.glyph_count();
+    for (const std::string& tip : sceneLoad::tips())
+        fonts.prepare(tip, fontShown(prepared->tx_tip->font()), prepared->tx_tip->rich);
+    EXPECT_EQ(fonts.glyph_count(), drawn) << "the tips' glyphs were left to the doors' first frame";
     const Ref<const sceneLoad> shown = prepared;
     game::instance()->exitToLobby();
     player().step(1);
