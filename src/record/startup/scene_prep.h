@@ -41,7 +41,8 @@ bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds = longFra
 /// are left to the frame that shows them.
 class DoorsAhead {
 public:
-    /// Works until `until`, and answers whether all is done or there is nothing to build.
+    /// Works until `until`, or until the scene is built, which ends a call; answers whether all is done or
+    /// there is nothing to build.
     bool advance(std::chrono::steady_clock::time_point until);
 
 private:
