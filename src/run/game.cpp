@@ -2,12 +2,14 @@
 #include "run/game.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/content/type.h"
 #include "engine/storage/save_file.h"
 #include "equipment/hero_equip.h"
 #include "equipment/skills/equip_skill.h"
 #include "record/core.h"
+#include "record/startup/scene_prep.h"
 #include "run/gameUtil.h"
 #include "run/tutorial/storyCut.h"
 #include "ui/common/ui_manager.h"
@@ -116,6 +118,31 @@ Routine game::co_start() {
     if (OnLoadComplete.has_listeners()) {
         OnLoadComplete.raise();
         *loadComplete = true;
+    }
+    start(co_prepareWayOut());
+}
+
+// The doors that the run is left through are built during play, from a second into the run, so that the frame
+// that shows them has little to do besides clearing the run's scene. When work is not spread, all at once.
+// When it is, a slice at the end of each frame, after its gui step: if the frame's time so far, less its
+// drawing, is under 1.2 ms, up to 0.3 ms more but not past the 1.2 ms.
+Routine game::co_prepareWayOut() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto roomInFrame = std::chrono::microseconds(1200);
+    constexpr auto slice = std::chrono::microseconds(300);
+    co_await engine::real_seconds(1);
+    DoorsAhead doors;
+    if (!engine::app().spreads_work()) {
+        while (!doors.advance(Clock::time_point::max())) {
+        }
+        co_return;
+    }
+    for (;;) {
+        co_await engine::end_of_frame();
+        const auto now = Clock::now();
+        const auto share = now - engine::time().began - engine::time().drawing;
+        if (share < roomInFrame && doors.advance(now + std::min<Clock::duration>(slice, roomInFrame - share)))
+            co_return;
     }
 }
 

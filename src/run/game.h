@@ -109,6 +109,7 @@ private:
     void on_quit() override;
 
     Routine co_start();
+    Routine co_prepareWayOut();
     void playIntroStory();
     void beginNewRun();
     Routine co_tryNextTurn();

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/geometry.h"
+#include "engine/draw/mesh.h"
 #include "engine/scene/preparation.h"
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
+#include "engine/text/fonts.h"
 #include "engine/widgets/label.h"
+#include "record/startup/sceneLoad.h"
+#include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "run/floor/map.h"
 #include "run/game.h"
@@ -45,6 +50,34 @@ TEST_F(RunLife, TheWayThereAndBackLeadsThroughTheLoadingSceneAndPaysTheRun) {
     EXPECT_EQ(record().coin(), 300);
     EXPECT_EQ(record().accountExp(), 1139u);
     EXPECT_FALSE(core::playFile().exists());
+}
+
+TEST_F(RunLife, TheDoorsOutAreBuiltDuringPlayAndLeavingEntersThatVeryTree) {
+    startRunAndEarn(0, 0);
+    const Template doors = Template::find("scene/sceneLoad");
+    ASSERT_TRUE(doors);
+    EXPECT_FALSE(doors.built()) << "the lobby's doors were taken as the way in";
+    player().step(180);
+    ASSERT_TRUE(doors.built());
+    const auto meshes = doors.prototype().get_all_below<engine::Mesh>(engine::Search::all);
+    ASSERT_FALSE(meshes.empty());
+    for (const engine::Mesh* mesh : meshes) EXPECT_TRUE(!mesh->shapes || mesh->shapes->is_baked());
+    const auto* prepared = doors.prototype().get_below<sceneLoad>(engine::Search::all);
+    ASSERT_TRUE(prepared && prepared->tx_tip);
+    auto& fonts = engine::app().system<engine::Fonts>();
+    const std::size_t drawn = fonts.glyph_count();
+    for (const std::string& tip : sceneLoad::tips())
+        fonts.prepare(tip, fontShown(prepared->tx_tip->font()), prepared->tx_tip->rich);
+    EXPECT_EQ(fonts.glyph_count(), drawn) << "the tips' glyphs were left to the doors' first frame";
+    const Ref<const sceneLoad> shown = prepared;
+    game::instance()->exitToLobby();
+    player().step(1);
+    ASSERT_EQ(engine::app().scene_name(), "sceneLoad");
+    // Taken as the scene, not copied: nothing of it is left over.
+    EXPECT_FALSE(doors.built());
+    EXPECT_TRUE(shown && shown->object().active());
+    EXPECT_EQ(engine::find_component<sceneLoad>(), shown.get());
+    wait_for_scene("lobby");
 }
 
 TEST_F(RunLife, TheGameOpensOnlyOnceWhatItWillShowIsReady) {

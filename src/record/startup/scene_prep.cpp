@@ -1,6 +1,8 @@
 #include "record/startup/scene_prep.h"
 
 #include <chrono>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/content/resources.h"
@@ -13,11 +15,13 @@
 #include "engine/storage/save_file.h"
 #include "engine/storage/settings.h"
 #include "engine/text/fonts.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "equipment/equip.h"
 #include "record/core.h"
 #include "record/quests/quest_manager.h"
 #include "record/startup/play_prep.h"
+#include "record/startup/sceneLoad.h"
 #include "record/strings/labels.h"
 #include "run/floor/layout.h"
 #include "run/game.h"
@@ -281,6 +285,40 @@ bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds) {
     if (!mayPrepare(load)) return false;
     preparation().run_in_frame(frameSeconds);
     return preparation().done();
+}
+
+bool DoorsAhead::advance(std::chrono::steady_clock::time_point until) {
+    if (_done) return true;
+    const std::string doors = "sceneLoad";
+    try {
+        if (!_built) {
+            if (!engine::app().prepare_scene(doors, until)) return false;
+            _built = true;
+            const Template built = Template::find("scene/" + doors);
+            if (!built || !built.built()) return _done = true;
+            engine::Widget::place_ahead(built.prototype());  // for their load, when it takes the tree whole
+            // Its one text is the tip that its first frame picks, so all of them are drawn ahead.
+            if (const auto* load = built.prototype().get_below<sceneLoad>(engine::Search::all);
+                load && load->tx_tip) {
+                for (std::string& tip : sceneLoad::tips())
+                    _tips.push_back({std::move(tip), fontShown(load->tx_tip->font()), load->tx_tip->rich});
+            }
+            _drawing.emplace(built.prototype());
+            return false;
+        }
+        auto& fonts = engine::app().system<engine::Fonts>();
+        while (!_tips.empty()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            fonts.prepare(_tips.front().text, _tips.front().font, _tips.front().rich);
+            _tips.pop_front();
+        }
+        if (!_drawing->advance(until)) return false;
+    } catch (const std::exception&) {
+        // A faulty scene is reported by the load that enters it.
+    }
+    _tips.clear();
+    _drawing.reset();
+    return _done = true;
 }
 
 }  // namespace murko

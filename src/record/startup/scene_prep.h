@@ -1,6 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
+#include <optional>
 #include <string>
+
+#include "engine/draw/prepare_drawing.h"
+#include "record/strings/labels.h"
 
 namespace engine {
 class Template;
@@ -29,6 +35,22 @@ constexpr double longFrameSeconds = 0.0037;
 bool prepareSlice(const engine::SceneLoad& load, double seconds = shortSliceSeconds);
 /// The same, with a slice that fills the frame up to `frameSeconds` of the game's time from its start.
 bool prepareInFrame(const engine::SceneLoad& load, double frameSeconds = longFrameSeconds);
+
+/// Builds the loading doors' scene ahead, for the load that leaves through them to take whole: the scene,
+/// then the glyphs of every tip that its first frame may pick, a tip a step, then its models. Their pictures
+/// are left to the frame that shows them.
+class DoorsAhead {
+public:
+    /// Works until `until`, or until the scene is built, which ends a call; answers whether all is done or
+    /// there is nothing to build.
+    bool advance(std::chrono::steady_clock::time_point until);
+
+private:
+    bool _built = false;
+    bool _done = false;
+    std::deque<ShownText> _tips;
+    std::optional<engine::DrawingSteps> _drawing;
+};
 
 /// Builds the template behind the loading screen, with its models, pictures and the glyphs of its texts.
 void prepareTemplate(const engine::Template& pre);

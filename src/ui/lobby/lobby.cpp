@@ -1,13 +1,11 @@
 #include "ui/lobby/lobby.h"
 
 #include <chrono>
-#include <exception>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/content/template.h"
 #include "engine/content/type.h"
-#include "engine/draw/prepare_drawing.h"
 #include "engine/storage/auto_save.h"
 #include "engine/storage/storage.h"
 #include "engine/text/fonts.h"
@@ -16,7 +14,6 @@
 #include "equipment/inventory.h"
 #include "equipment/itemGenerator.h"
 #include "record/core.h"
-#include "record/startup/sceneLoad.h"
 #include "record/strings/labels.h"
 #include "record/strings/localStr.h"
 #include "ui/common/platform_widgets.h"
@@ -135,33 +132,7 @@ void lobby::prepareDoors(std::chrono::steady_clock::time_point until) {
     // Not in the lobby's first frames, whose drawing is long the first time.
     constexpr int firstFrame = 30;
     if (doorsPrepared || engine::time().frame < shownFrom + firstFrame) return;
-    const std::string doors = "sceneLoad";
-    try {
-        if (!doorsDrawing) {
-            if (!engine::app().prepare_scene(doors, until)) return;
-            const Template scene = Template::find("scene/" + doors);
-            if (!scene) {
-                doorsPrepared = true;
-                return;
-            }
-            engine::Widget::place_ahead(scene.prototype());  // for their load, when it takes the tree whole
-            // Its one text is the tip that its first frame picks: all of them go the way of the lobby's
-            // texts, from the next frame on.
-            if (const auto* load = scene.prototype().get_below<sceneLoad>(engine::Search::all);
-                load && load->tx_tip) {
-                for (std::string& tip : sceneLoad::tips())
-                    textsToPrepare.push_back(
-                        {std::move(tip), fontShown(load->tx_tip->font()), load->tx_tip->rich});
-            }
-            doorsDrawing.emplace(scene.prototype());
-            return;
-        }
-        if (!doorsDrawing->advance(until)) return;
-    } catch (const std::exception&) {
-        // A faulty scene is reported by the load that enters it.
-    }
-    doorsDrawing.reset();
-    doorsPrepared = true;
+    doorsPrepared = doors.advance(until);
 }
 
 void lobby::on_pause(bool paused) {

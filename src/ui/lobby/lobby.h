@@ -5,8 +5,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/draw/prepare_drawing.h"
 #include "record/common.h"
+#include "record/startup/scene_prep.h"
 #include "record/strings/labels.h"
 
 namespace murko {
@@ -71,7 +71,7 @@ private:
     /// Their pictures are not handed to the renderer here: they took the room of the lobby's pages not yet
     /// opened, whose first frame then read theirs again.
     void prepareDoors(std::chrono::steady_clock::time_point until);
-    std::optional<engine::DrawingSteps> doorsDrawing;
+    DoorsAhead doors;
     bool doorsPrepared = false;
     std::int64_t shownFrom = 0;  ///< the lobby's first frame
 };
