@@ -8,27 +8,55 @@ Worker::~Worker() {
         _stopping = true;
         _jobs.clear();
         _behind.clear();
+        _held.clear();
     }
     _changed.notify_all();
     if (_thread.joinable()) _thread.join();
 }
 
-void Worker::post(std::function<void()> job) { add(_jobs, std::move(job)); }
+void Worker::post(std::function<void()> job) {
+    add([&] { _jobs.push_back(std::move(job)); });
+}
 
-void Worker::post_behind(std::function<void()> job) { add(_behind, std::move(job)); }
+void Worker::post_behind(std::function<void()> job) {
+    add([&] { _behind.push_back(std::move(job)); });
+}
 
-void Worker::add(std::deque<std::function<void()>>& jobs, std::function<void()> job) {
+void Worker::post_behind(std::function<void()> job, Clock::time_point not_before) {
+    add([&] { _held.emplace_back(not_before, std::move(job)); });
+}
+
+template <class Push>
+void Worker::add(Push push) {
     {
         const std::lock_guard lock(_lock);
-        jobs.push_back(std::move(job));
+        push();
         if (!_thread.joinable()) _thread = std::thread([this] { run(); });
     }
     _changed.notify_all();
 }
 
+void Worker::hurry() {
+    {
+        const std::lock_guard lock(_lock);
+        if (_held.empty()) return;
+        release_held(Clock::time_point::max());
+    }
+    _changed.notify_all();
+}
+
 void Worker::wait_idle() {
+    hurry();
     std::unique_lock lock(_lock);
-    _changed.wait(lock, [this] { return _jobs.empty() && _behind.empty() && !_busy; });
+    _changed.wait(lock, [this] { return _jobs.empty() && _behind.empty() && _held.empty() && !_busy; });
+}
+
+// In the order posted, so a job held longer holds those posted after it too: the held are few and alike.
+void Worker::release_held(Clock::time_point now) {
+    while (!_held.empty() && _held.front().first <= now) {
+        _behind.push_back(std::move(_held.front().second));
+        _held.pop_front();
+    }
 }
 
 void Worker::run() {
@@ -36,8 +64,16 @@ void Worker::run() {
         std::function<void()> job;
         {
             std::unique_lock lock(_lock);
-            _changed.wait(lock, [this] { return _stopping || !_jobs.empty() || !_behind.empty(); });
-            if (_stopping) return;
+            for (;;) {
+                if (_stopping) return;
+                release_held(Clock::now());
+                if (!_jobs.empty() || !_behind.empty()) break;
+                if (_held.empty()) {
+                    _changed.wait(lock);
+                } else {
+                    _changed.wait_until(lock, _held.front().first);
+                }
+            }
             std::deque<std::function<void()>>& next = _jobs.empty() ? _behind : _jobs;
             job = std::move(next.front());
             next.pop_front();

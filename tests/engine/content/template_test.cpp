@@ -184,6 +184,21 @@ TEST_F(Templates, ASliceOfPreparingNeverWaitsForTheWorker) {
     EXPECT_THAT(child_names(pre.prototype()), ElementsAre("a"));
 }
 
+// An entered scene's files are composed again for a reload, but held back from its first frames; a reload
+// that asks for them meanwhile must not wait out that time.
+TEST_F(Templates, AReloadOfTheSceneEnteredLetsItsComposingGoAtOnce) {
+    const Template scene = define("scene/room", "children: {a: {Gadget: {power: 4}}}");
+    application->load_scene("room");
+    frames();
+    ASSERT_FALSE(scene.built());
+    scene.prepare_ahead();
+    std::promise<void> passed;  // by the worker, after whatever it was let go
+    application->resources().worker().post_behind([&] { passed.set_value(); });
+    passed.get_future().wait();
+    EXPECT_TRUE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
+}
+
 TEST_F(Templates, AFolderListsItsOwnWholeTemplates) {
     for (const char* path : {"mon/b", "mon/a", "mon/deep/c", "monk/d"}) define(path, "{}");
     define("mon/base", "partial: true");
