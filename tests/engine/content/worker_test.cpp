@@ -9,41 +9,45 @@
 
 namespace {
 
-TEST(Worker, WorkPostedBehindWaitsForAllOtherWorkThoughPostedEarlier) {
-    engine::Worker worker;
-    std::promise<void> busy;
-    worker.post([held = busy.get_future().share()] { held.wait(); });
-    std::mutex lock;
-    std::string order;
-    const auto note = [&](char job) {
-        return [&, job] {
+/// A worker kept busy until released, and the order in which its later jobs ran.
+class Worker : public testing::Test {
+protected:
+    Worker() {
+        worker.post([held = busy.get_future().share()] { held.wait(); });
+    }
+
+    auto note(char job) {
+        return [this, job] {
             const std::lock_guard guard(lock);
             order += job;
         };
-    };
+    }
+    std::string noted() {
+        const std::lock_guard guard(lock);
+        return order;
+    }
+
+    engine::Worker worker;
+    std::promise<void> busy;
+
+private:
+    std::mutex lock;
+    std::string order;
+};
+
+TEST_F(Worker, WorkPostedBehindWaitsForAllOtherWorkThoughPostedEarlier) {
     worker.post_behind(note('a'));
     worker.post_behind(note('b'));
     worker.post(note('c'));
     worker.post(note('d'));
     busy.set_value();
     worker.wait_idle();
-    EXPECT_EQ(order, "cdab");
+    EXPECT_EQ(noted(), "cdab");
 }
 
 // Held work waits out its time behind everything else, unless hurried; waiting for the worker to be idle
 // hurries it too.
-TEST(Worker, WorkHeldForATimeWaitsUntilHurried) {
-    engine::Worker worker;
-    std::promise<void> busy;
-    worker.post([held = busy.get_future().share()] { held.wait(); });
-    std::mutex lock;
-    std::string order;
-    const auto note = [&](char job) {
-        return [&, job] {
-            const std::lock_guard guard(lock);
-            order += job;
-        };
-    };
+TEST_F(Worker, WorkHeldForATimeWaitsUntilHurried) {
     const auto later = engine::Worker::Clock::now() + std::chrono::hours(1);
     worker.post_behind(note('h'), later);
     worker.post_behind(note('b'));
@@ -52,18 +56,15 @@ TEST(Worker, WorkHeldForATimeWaitsUntilHurried) {
     std::promise<void> passed;
     worker.post_behind([&] { passed.set_value(); });
     passed.get_future().wait();
-    {
-        const std::lock_guard guard(lock);
-        EXPECT_EQ(order, "ab");
-    }
+    EXPECT_EQ(noted(), "ab");
     worker.hurry();
     worker.post_behind(note('c'));
     worker.wait_idle();
-    EXPECT_EQ(order, "abhc");
+    EXPECT_EQ(noted(), "abhc");
 
     worker.post_behind(note('w'), later);
     worker.wait_idle();
-    EXPECT_EQ(order, "abhcw");
+    EXPECT_EQ(noted(), "abhcw");
 }
 
 }  // namespace
