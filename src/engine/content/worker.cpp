@@ -39,24 +39,29 @@ void Worker::add(Push push) {
 void Worker::hurry() {
     {
         const std::lock_guard lock(_lock);
-        if (_held.empty()) return;
-        release_held(Clock::time_point::max());
+        if (!release_held(Clock::time_point::max())) return;
     }
     _changed.notify_all();
 }
 
+// Held jobs posted while this waits are let go too, or it would wait out their time.
 void Worker::wait_idle() {
-    hurry();
     std::unique_lock lock(_lock);
-    _changed.wait(lock, [this] { return _jobs.empty() && _behind.empty() && _held.empty() && !_busy; });
+    _changed.wait(lock, [this] {
+        if (release_held(Clock::time_point::max())) _changed.notify_all();
+        return _jobs.empty() && _behind.empty() && _held.empty() && !_busy;
+    });
 }
 
 // In the order posted, so a job held longer holds those posted after it too: the held are few and alike.
-void Worker::release_held(Clock::time_point now) {
+bool Worker::release_held(Clock::time_point now) {
+    bool released = false;
     while (!_held.empty() && _held.front().first <= now) {
-        _behind.push_back(std::move(_held.front().second));
+        _jobs.push_back(std::move(_held.front().second));
         _held.pop_front();
+        released = true;
     }
+    return released;
 }
 
 void Worker::run() {
@@ -71,7 +76,9 @@ void Worker::run() {
                 if (_held.empty()) {
                     _changed.wait(lock);
                 } else {
-                    _changed.wait_until(lock, _held.front().first);
+                    // A copy: the wait reads it again on waking, when hurry() may have taken the job away.
+                    const Clock::time_point due = _held.front().first;
+                    _changed.wait_until(lock, due);
                 }
             }
             std::deque<std::function<void()>>& next = _jobs.empty() ? _behind : _jobs;

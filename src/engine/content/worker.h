@@ -12,7 +12,8 @@ namespace engine {
 
 /// One thread beside the main one, for pure data work such as composing templates. A job may touch only
 /// what it was handed and what is guarded for it: never the world, the systems or the log. Jobs run one at
-/// a time, in the order posted, those posted with `post_behind` only when no other job waits.
+/// a time, in the order posted, those posted with `post_behind` only when no other job waits; a job held
+/// for a time joins those posted with `post` once its time comes or it is hurried.
 class Worker {
 public:
     using Clock = std::chrono::steady_clock;
@@ -27,10 +28,11 @@ public:
     void post(std::function<void()> job);
     /// For work that nothing waits on soon: it gives way to every job posted with `post`, also later.
     void post_behind(std::function<void()> job);
-    /// The same, but not begun before `not_before` unless hurried: for work that would only take a core
-    /// from frames that need them all, such as the first frames of a new screen on the processor's renderer.
+    /// Not begun before `not_before` unless hurried, and then in line with the jobs posted with `post`: for
+    /// work that would only take a core from frames that need them all, such as the first frames of a new
+    /// screen on the processor's renderer.
     void post_behind(std::function<void()> job, Clock::time_point not_before);
-    /// Lets the jobs held for a time go now, behind those that wait.
+    /// Lets the jobs held for a time go now, behind those posted with `post` but ahead of the others.
     void hurry();
     /// Returns once every job posted so far has ended, those held for a time hurried.
     void wait_idle();
@@ -39,8 +41,9 @@ private:
     /// Calls `push` under the lock, to queue a job, and starts the thread with the first.
     template <class Push>
     void add(Push push);
-    /// Moves the held jobs whose time has come behind the others. Needs the lock.
-    void release_held(Clock::time_point now);
+    /// Moves the held jobs whose time has come in line with those posted with `post`, and says whether
+    /// there were any. Needs the lock.
+    bool release_held(Clock::time_point now);
     void run();
 
     std::mutex _lock;

@@ -67,4 +67,25 @@ TEST_F(Worker, WorkHeldForATimeWaitsUntilHurried) {
     EXPECT_EQ(noted(), "abhcw");
 }
 
+// Hurried work is wanted now: it goes in line with the work posted, not behind the work posted behind.
+TEST_F(Worker, HurriedWorkGoesAheadOfWorkPostedBehind) {
+    worker.post_behind(note('b'));
+    worker.post_behind(note('h'), engine::Worker::Clock::now() + std::chrono::hours(1));
+    worker.hurry();
+    worker.post(note('a'));
+    busy.set_value();
+    worker.wait_idle();
+    EXPECT_EQ(noted(), "hab");
+}
+
+TEST_F(Worker, HeldWorkRunsOnItsOwnWhenItsTimeComes) {
+    busy.set_value();
+    const auto due = engine::Worker::Clock::now() + std::chrono::milliseconds(20);
+    std::promise<engine::Worker::Clock::time_point> ran;
+    worker.post_behind([&] { ran.set_value(engine::Worker::Clock::now()); }, due);
+    std::future<engine::Worker::Clock::time_point> at = ran.get_future();
+    ASSERT_EQ(at.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_GE(at.get(), due);
+}
+
 }  // namespace
