@@ -205,7 +205,8 @@ void TemplateBuilder::discard() {
 
 namespace {
 
-// Files composed for a reload are wanted after all: if the worker holds their composing back, not any more.
+// Files composed for a reload are wanted after all: if the worker holds their composing back, it lets it go
+// at once, ahead of the work posted behind.
 void claim(Template::Entry& entry) {
     if (std::exchange(entry.composed_for_reload, false)) resources().worker().hurry();
 }
@@ -259,8 +260,12 @@ bool Template::prepare(std::chrono::steady_clock::time_point until) const {
 void Template::prepare_ahead() const {
     if (!_entry) return;
     claim(*_entry);
+    compose(std::chrono::steady_clock::time_point::min());
+}
+
+void Template::compose(std::chrono::steady_clock::time_point not_before) const {
     if (!_entry->prototype && !_entry->building)
-        _entry->building = std::make_unique<TemplateBuilder>(_entry->path);
+        _entry->building = std::make_unique<TemplateBuilder>(_entry->path, not_before);
 }
 
 bool Template::built() const { return _entry && _entry->prototype; }

@@ -185,18 +185,39 @@ TEST_F(Templates, ASliceOfPreparingNeverWaitsForTheWorker) {
 }
 
 // An entered scene's files are composed again for a reload, but held back from its first frames; a reload
-// that asks for them meanwhile must not wait out that time.
-TEST_F(Templates, AReloadOfTheSceneEnteredLetsItsComposingGoAtOnce) {
+// that asks for them meanwhile must not wait out that time. The files are read only once composing begins,
+// so a change made while it is held shows in the reload.
+class ReloadedScene : public Templates {
+protected:
+    ReloadedScene() {
+        application->load_scene("room");
+        frames();
+        pass_worker();
+        application->resources().add_file("scene/room.yaml", "children: {a: {Gadget: {power: 5}}}");
+    }
+
+    /// Returns once the worker has passed whatever it was let go.
+    void pass_worker() {
+        std::promise<void> passed;
+        application->resources().worker().post_behind([&] { passed.set_value(); });
+        passed.get_future().wait();
+    }
+
     const Template scene = define("scene/room", "children: {a: {Gadget: {power: 4}}}");
-    application->load_scene("room");
-    frames();
+};
+
+TEST_F(ReloadedScene, PreparingLetsItsComposingGoAtOnce) {
     ASSERT_FALSE(scene.built());
-    scene.prepare_ahead();
-    std::promise<void> passed;  // by the worker, after whatever it was let go
-    application->resources().worker().post_behind([&] { passed.set_value(); });
-    passed.get_future().wait();
+    EXPECT_FALSE(scene.prepare(std::chrono::steady_clock::now()));
+    pass_worker();
     EXPECT_TRUE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
-    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 5);
+}
+
+TEST_F(ReloadedScene, ItsPrototypeLetsItsComposingGoAtOnce) {
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));  // held for 500
 }
 
 TEST_F(Templates, AFolderListsItsOwnWholeTemplates) {
