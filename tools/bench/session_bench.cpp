@@ -33,7 +33,7 @@ void waitForLobby(playtest::Driver& player) {
 }
 
 /// The first start's lobby for a second, a screen of its own since it opens with the hero choice over it,
-/// then a second start, after the first has picked a hero, with a full bag.
+/// then a second start, after the first has picked a hero, with a full bag, and its lobby for a second.
 void startInLobby(bench::Screen& screen, playtest::Driver& player) {
     screen.begin_in_scene("first lobby", "lobby");
     waitForLobby(player);
@@ -43,6 +43,7 @@ void startInLobby(bench::Screen& screen, playtest::Driver& player) {
         itemGenerator::instance()->makeRandomItem(&*core::instance()->box_wear_inven, i / 2 + 1, -1, "", -1,
                                                   -1);
     screen.begin("start");
+    screen.begin_in_scene("lobby after start", "lobby");
     player.restart();
     waitForLobby(player);
     player.step(second);
