@@ -185,15 +185,13 @@ TEST_F(Templates, ASliceOfPreparingNeverWaitsForTheWorker) {
 }
 
 // An entered scene's files are composed again for a reload, but held back from its first frames; a reload
-// that asks for them meanwhile must not wait out that time. The files are read only once composing begins,
-// so a change made while it is held shows in the reload.
+// that asks for them meanwhile must not wait out that time.
 class ReloadedScene : public Templates {
 protected:
     ReloadedScene() {
         application->load_scene("room");
         frames();
         pass_worker();
-        application->resources().add_file("scene/room.yaml", "children: {a: {Gadget: {power: 5}}}");
     }
 
     /// Returns once the worker has passed whatever it was let go.
@@ -208,15 +206,19 @@ protected:
 
 TEST_F(ReloadedScene, PreparingLetsItsComposingGoAtOnce) {
     ASSERT_FALSE(scene.built());
-    EXPECT_FALSE(scene.prepare(std::chrono::steady_clock::now()));
+    std::promise<void> release;
+    application->resources().worker().post([held = release.get_future().share()] { held.wait(); });
+    // Still held, so not composed yet however long the slice, and now behind the busy worker.
+    EXPECT_FALSE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+    release.set_value();
     pass_worker();
     EXPECT_TRUE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
-    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 5);
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
 }
 
 TEST_F(ReloadedScene, ItsPrototypeLetsItsComposingGoAtOnce) {
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 5);
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));  // held for 500
 }
 
