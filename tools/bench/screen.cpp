@@ -133,6 +133,10 @@ double Screen::measure(const std::function<void()>& frame) {
         });
     });
     _processor_seconds += seconds_on(CLOCK_PROCESS_CPUTIME_ID) - start;
+    if (!_next_scene.empty() && engine::app().scene_name() == _next_scene) {
+        begin(_next_screen);
+        _next_scene.clear();
+    }
     const double own = seconds - presenting.wall - (_rendering.wall - rendered.wall);
     const double drawing_thread = presenting.thread + (_rendering.thread - rendered.thread);
     const double own_thread = whole.thread - drawing_thread;
@@ -151,6 +155,12 @@ void Screen::begin(const std::string& screen) {
     const auto known = std::ranges::find(_screens, screen, &ScreenFrames::name);
     _current = static_cast<size_t>(known - _screens.begin());
     if (known == _screens.end()) _screens.push_back({screen});
+    _next_scene.clear();
+}
+
+void Screen::begin_in_scene(const std::string& screen, const std::string& scene) {
+    _next_screen = screen;
+    _next_scene = scene;
 }
 
 void Screen::report(benchmark::State& state) {

@@ -64,6 +64,9 @@ public:
     double measure(const std::function<void()>& frame);
     /// Counts the frames from now on to the screen of that name, until the next call.
     void begin(const std::string& screen);
+    /// Counts the frames to the screen counted now until one ends in `scene`, and from that one on to the
+    /// screen named `screen`: the frame that enters a scene is that scene's first.
+    void begin_in_scene(const std::string& screen, const std::string& scene);
     /// Stops counting frames to a screen, for frames that belong to none.
     void end() { _current = none; }
     void report(benchmark::State& state);
@@ -96,7 +99,8 @@ private:
     FrameTimes _own_thread;
     std::vector<ScreenFrames> _screens;
     static constexpr size_t none = -1;
-    size_t _current = none;  ///< in `_screens`
+    size_t _current = none;                 ///< in `_screens`
+    std::string _next_screen, _next_scene;  ///< by begin_in_scene(), until a frame ends in that scene
     double _empty_seconds = 0;
     double _processor_seconds = 0;
     Spent _rendering;  ///< the renderer's calls, summed over every frame

@@ -32,15 +32,18 @@ void waitForLobby(playtest::Driver& player) {
     player.wait_until([&] { return player.app().scene_name() == "lobby" && core::instance(); }, "the lobby");
 }
 
-/// A second start, after the first has picked a hero, with a full bag.
+/// The first start's lobby for a second, a screen of its own since it opens with the hero choice over it,
+/// then a second start, after the first has picked a hero, with a full bag, and its lobby for a second.
 void startInLobby(bench::Screen& screen, playtest::Driver& player) {
+    screen.begin_in_scene("first lobby", "lobby");
     waitForLobby(player);
-    player.step(2);
+    player.step(second);
     if (core::totalPlayCount() == 0) core::set_totalPlayCount(1);
     for (int i = 0; i < 100; ++i)
         itemGenerator::instance()->makeRandomItem(&*core::instance()->box_wear_inven, i / 2 + 1, -1, "", -1,
                                                   -1);
     screen.begin("start");
+    screen.begin_in_scene("lobby after start", "lobby");
     player.restart();
     waitForLobby(player);
     player.step(second);

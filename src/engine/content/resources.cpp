@@ -1,5 +1,6 @@
 #include "engine/content/resources.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -115,10 +116,15 @@ void Resources::stop_building() {
     for (auto& [path, handle] : _templates) handle.stop_building();
 }
 
+// Held back from the scene's first frames: on the processor's renderer the first frames of a whole new
+// screen want every core, and the lobby's composing took one for 28 ms of them. Whatever asks for the files
+// meanwhile lets it go at once, ahead of the work posted behind; once its time comes it goes in line with
+// the work posted.
 void Resources::compose_for_reload(const Template& scene) {
+    constexpr auto held = std::chrono::milliseconds(500);
     if (_composed_for_reload != scene) _composed_for_reload.drop_composed_for_reload();
     _composed_for_reload = scene;
-    scene.prepare_ahead();
+    scene.compose(std::chrono::steady_clock::now() + held);
     scene._entry->composed_for_reload = scene._entry->building != nullptr;
 }
 

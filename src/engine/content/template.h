@@ -56,6 +56,8 @@ public:
 private:
     friend class Resources;
 
+    /// Sets the worker on the files, not before `not_before`, unless they are built or on their way.
+    void compose(std::chrono::steady_clock::time_point not_before) const;
     void stop_building() const;
     /// Drops the files that take_prototype() had composed again, unless they have been asked for since.
     void drop_composed_for_reload() const;

@@ -81,18 +81,23 @@ Object& TemplateBuilder::build(const std::string& path) {
 TemplateBuilder::TemplateBuilder(std::string path, Blueprint composed)
     : _path(std::move(path)), _blueprint(std::make_unique<Blueprint>(std::move(composed))) {}
 
-TemplateBuilder::TemplateBuilder(std::string path)
+TemplateBuilder::TemplateBuilder(std::string path, Clock::time_point not_before)
     : _path(std::move(path)), _composing(std::make_shared<Composing>()) {
     _composed = _composing->promise.get_future();
     Resources& files = resources();
-    files.worker().post([composing = _composing, path = _path, &files] {
+    auto compose = [composing = _composing, path = _path, &files] {
         if (composing->taken.exchange(true)) return;
         try {
             composing->promise.set_value(compose_template(path, files));
         } catch (...) {
             composing->promise.set_exception(std::current_exception());
         }
-    });
+    };
+    if (not_before > Clock::now()) {
+        files.worker().post_behind(std::move(compose), not_before);
+    } else {
+        files.worker().post(std::move(compose));
+    }
 }
 
 TemplateBuilder::~TemplateBuilder() {
@@ -198,6 +203,16 @@ void TemplateBuilder::discard() {
     app().world().discard(*std::exchange(_root, nullptr));
 }
 
+namespace {
+
+// Files composed for a reload are wanted after all: if the worker holds their composing back, it lets it go
+// at once, ahead of the work posted behind.
+void claim(Template::Entry& entry) {
+    if (std::exchange(entry.composed_for_reload, false)) resources().worker().hurry();
+}
+
+}  // namespace
+
 Template Template::find(std::string_view path) { return resources().find_template(path); }
 
 Template Template::load(std::string_view path) {
@@ -212,7 +227,7 @@ const std::string& Template::name() const { return _entry ? prototype().name() :
 
 Object& Template::prototype() const {
     if (!_entry) throw std::logic_error("use of an empty template");
-    _entry->composed_for_reload = false;
+    claim(*_entry);
     if (!_entry->prototype) {
         // Taken out first, in case the building asks for this prototype itself.
         if (const auto building = std::move(_entry->building)) {
@@ -226,7 +241,7 @@ Object& Template::prototype() const {
 
 bool Template::prepare(std::chrono::steady_clock::time_point until) const {
     if (!_entry) throw std::logic_error("use of an empty template");
-    _entry->composed_for_reload = false;
+    claim(*_entry);
     if (_entry->prototype) {
         _entry->building = nullptr;
         return true;
@@ -244,9 +259,13 @@ bool Template::prepare(std::chrono::steady_clock::time_point until) const {
 
 void Template::prepare_ahead() const {
     if (!_entry) return;
-    _entry->composed_for_reload = false;
+    claim(*_entry);
+    compose(std::chrono::steady_clock::time_point::min());
+}
+
+void Template::compose(std::chrono::steady_clock::time_point not_before) const {
     if (!_entry->prototype && !_entry->building)
-        _entry->building = std::make_unique<TemplateBuilder>(_entry->path);
+        _entry->building = std::make_unique<TemplateBuilder>(_entry->path, not_before);
 }
 
 bool Template::built() const { return _entry && _entry->prototype; }

@@ -23,8 +23,9 @@ public:
 
     /// Throws ContentError, and then leaves nothing behind.
     static Object& build(const std::string& path);
-    /// Sets the worker on composing the files; the rest waits for advance().
-    explicit TemplateBuilder(std::string path);
+    /// Sets the worker on composing the files, not before `not_before` unless the worker is hurried; the
+    /// rest waits for advance().
+    explicit TemplateBuilder(std::string path, Clock::time_point not_before = Clock::time_point::min());
     TemplateBuilder(const TemplateBuilder&) = delete;
     TemplateBuilder& operator=(const TemplateBuilder&) = delete;
     /// Frees what is half built.

@@ -184,6 +184,44 @@ TEST_F(Templates, ASliceOfPreparingNeverWaitsForTheWorker) {
     EXPECT_THAT(child_names(pre.prototype()), ElementsAre("a"));
 }
 
+// An entered scene's files are composed again for a reload, but held back from its first frames; a reload
+// that asks for them meanwhile must not wait out that time.
+class ReloadedScene : public Templates {
+protected:
+    ReloadedScene() {
+        application->load_scene("room");
+        frames();
+        pass_worker();
+    }
+
+    /// Returns once the worker has passed whatever it was let go.
+    void pass_worker() {
+        std::promise<void> passed;
+        application->resources().worker().post_behind([&] { passed.set_value(); });
+        passed.get_future().wait();
+    }
+
+    const Template scene = define("scene/room", "children: {a: {Gadget: {power: 4}}}");
+};
+
+TEST_F(ReloadedScene, PreparingLetsItsComposingGoAtOnce) {
+    ASSERT_FALSE(scene.built());
+    std::promise<void> release;
+    application->resources().worker().post([held = release.get_future().share()] { held.wait(); });
+    // Still held, so not composed yet however long the slice, and now behind the busy worker.
+    EXPECT_FALSE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+    release.set_value();
+    pass_worker();
+    EXPECT_TRUE(scene.prepare(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
+}
+
+TEST_F(ReloadedScene, ItsPrototypeLetsItsComposingGoAtOnce) {
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(scene.prototype().find("a")->get<Gadget>()->power, 4);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));  // held for 500
+}
+
 TEST_F(Templates, AFolderListsItsOwnWholeTemplates) {
     for (const char* path : {"mon/b", "mon/a", "mon/deep/c", "monk/d"}) define(path, "{}");
     define("mon/base", "partial: true");
