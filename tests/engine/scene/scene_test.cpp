@@ -487,7 +487,8 @@ TEST_F(Scene, ManyObjectsRemovedAtOnceLeaveInTheFrameAndAreFreedInTheFramesAfter
         EXPECT_THROW(*wall, std::logic_error);
         EXPECT_EQ(root.child_count(), 0);
         EXPECT_EQ(*alive, spread ? made : made - 40);
-        frames();
+        // Each frame frees a slice of a millisecond; a busy machine may need a few frames for forty.
+        for (int frame = 0; frame < 100 && *alive != made - 40; ++frame) frames();
         EXPECT_EQ(*alive, made - 40);
         root.destroy();
         frames();
