@@ -1,20 +1,62 @@
 #include "run/floor/veil_haze.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/view.h"
 
 namespace murko {
+
+/// What a frame works out at the corners, and the parts of the drifting murk that a corner's column or
+/// row alone decides, each worked out once.
+struct veil_haze::look {
+    std::array<float, columns> x;  ///< of each column of corners
+    std::array<float, rows> y;     ///< of each row
+    lattice<float> thick;
+    lattice<Color> shade;
+
+    float time = 0;
+    std::array<float, columns> curlX, bandX, slantX;
+    std::array<float, rows> curlY, bandY;
+
+    look(double now, area corners) : time(static_cast<float>(now)) {
+        for (size_t at = corners.x; at < corners.x_end; ++at) {
+            x[at] = cornerPos(at, 0).x;
+            curlX[at] = std::sin(x[at] * 1.3f - time * 0.23f);
+            bandX[at] = x[at] * 1.9f;
+            slantX[at] = x[at] * 0.8f;
+        }
+        for (size_t at = corners.y; at < corners.y_end; ++at) {
+            y[at] = cornerPos(0, at).y;
+            curlY[at] = std::sin(y[at] * 1.7f + time * 0.31f);
+            bandY[at] = y[at] * 1.4f;
+        }
+    }
+
+    /// 0 to 1 at a corner: slow, curling bands, with a third of the floor at 0.
+    float murk(size_t atX, size_t atY) const {
+        const float curl = curlY[atY] + curlX[atX];
+        const float bands = std::sin(bandX[atX] + curl * 1.2f + time * 0.17f) * 0.6f +
+                            std::sin(bandY[atY] - slantX[atX] + curl * 0.7f - time * 0.13f) * 0.4f;
+        const float light = engine::clamp01((bands + 0.25f) / 1.25f);
+        return light * light * (3 - 2 * light);
+    }
+
+    engine::Corner corner(size_t atX, size_t atY) const {
+        return {Vec3{x[atX], y[atY], 0}, {}, shade[atX][atY]};
+    }
+};
+
 namespace {
 
-/// 0 to 1: slow, curling bands, with a third of the floor at 0.
-float murk(Vec2 at, float time) {
-    const float curl = std::sin(at.y * 1.7f + time * 0.31f) + std::sin(at.x * 1.3f - time * 0.23f);
-    const float bands = std::sin(at.x * 1.9f + curl * 1.2f + time * 0.17f) * 0.6f +
-                        std::sin(at.y * 1.4f - at.x * 0.8f + curl * 0.7f - time * 0.13f) * 0.4f;
-    const float light = engine::clamp01((bands + 0.25f) / 1.25f);
-    return light * light * (3 - 2 * light);
+/// The rows, from 0 up to `count`, at which `lo <= row * step <= hi`, give or take one row.
+std::pair<float, float> rowsWithin(float step, float lo, float hi, float count) {
+    if (step == 0) return lo <= 0 && 0 <= hi ? std::pair{0.0f, count} : std::pair{1.0f, 0.0f};
+    float from = lo / step, to = hi / step;
+    if (step < 0) std::swap(from, to);
+    return {std::floor(std::max(from, 0.0f)), std::ceil(std::min(to, count))};
 }
 
 }  // namespace
@@ -32,50 +74,141 @@ Vec2 veil_haze::cornerPos(size_t x, size_t y) {
     return map::cellToPos(cellOf(x, y)) - Vec2{map::sx, map::sy} / 2;
 }
 
-/// At each corner, that of the thickest fog that touches it.
-veil_haze::lattice<float> veil_haze::thickness(const map& floor) {
-    const double now = engine::time().real_elapsed;
-    lattice<float> thick{};
+// The draw list culls a quad whose bounds on the screen miss the view. In an orthographic view a corner's
+// place on the screen is the first corner's and a step for each column and row, so the cells whose bounds
+// may meet the view are worked out for a whole column at once, with some pixels to spare for rounding.
+// Another view keeps them all, for the list to cull.
+veil_haze::sight veil_haze::inSight(const engine::View& view) {
+    sight seen;
+    seen.fill({0, rows - 1});
+    if (!view.lens.orthographic) return seen;
+    const auto onScreen = [&](size_t x, size_t y) { return view.to_screen(Vec3{cornerPos(x, y)}).xy(); };
+    const Vec2 first = onScreen(0, 0);
+    const Vec2 across = (onScreen(columns - 1, 0) - first) / static_cast<float>(columns - 1);
+    const Vec2 along = (onScreen(0, rows - 1) - first) / static_cast<float>(rows - 1);
+    if (!std::isfinite(first.x + first.y + across.x + across.y + along.x + along.y)) return seen;
+
+    constexpr float spare = 4;  // pixels
+    const engine::PixelRect& port = view.viewport;
+    const Vec2 low = engine::to_vec2({port.x, port.y}) - Vec2{spare, spare};
+    const Vec2 high = engine::to_vec2({port.x + port.width, port.y + port.height}) + Vec2{spare, spare};
+    // How far a cell's bounds reach from its bottom left corner.
+    const Vec2 reachLow{std::min(across.x, 0.0f) + std::min(along.x, 0.0f),
+                        std::min(across.y, 0.0f) + std::min(along.y, 0.0f)};
+    const Vec2 reachHigh{std::max(across.x, 0.0f) + std::max(along.x, 0.0f),
+                         std::max(across.y, 0.0f) + std::max(along.y, 0.0f)};
+    constexpr auto lastRow = static_cast<float>(rows - 2);
     for (size_t x = 0; x + 1 < columns; ++x) {
-        for (size_t y = 0; y + 1 < rows; ++y) {
-            if (floor.cellIsVeil(cellOf(x, y))) _coveredUntil[x][y] = now;
-            const float left = 1 - static_cast<float>(now - _coveredUntil[x][y]) / fadeTime;
-            for (float* corner : {&thick[x][y], &thick[x + 1][y], &thick[x][y + 1], &thick[x + 1][y + 1]})
-                *corner = std::max(*corner, left);
-        }
+        const Vec2 bottom = first + across * static_cast<float>(x);
+        const auto [fromX, toX] =
+            rowsWithin(along.x, low.x - reachHigh.x - bottom.x, high.x - reachLow.x - bottom.x, lastRow);
+        const auto [fromY, toY] =
+            rowsWithin(along.y, low.y - reachHigh.y - bottom.y, high.y - reachLow.y - bottom.y, lastRow);
+        const float from = std::max(fromX, fromY), to = std::min(toX, toY);
+        seen[x] = from <= to ? row_span{static_cast<size_t>(from), static_cast<size_t>(to) + 1} : row_span{};
     }
-    return thick;
+    return seen;
 }
 
-veil_haze::lattice<Color> veil_haze::shades(const lattice<float>& thick) const {
-    const auto time = static_cast<float>(engine::time().real_elapsed);
-    lattice<Color> shade;
-    for (auto& column : shade) column.fill(color);
-    for (size_t x = 1; x + 1 < columns; ++x) {
-        for (size_t y = 1; y + 1 < rows; ++y) {
+// Every cell of the floor, seen or not: one revealed out of sight still fades as it comes into view.
+veil_haze::floor_cells<bool> veil_haze::noteCover(const map& floor, double now) {
+    floor_cells<bool> covered;
+    for (int x = 0; x <= map::maxCx; ++x) {
+        for (int y = 0; y <= map::maxCy; ++y) {
+            const auto at = static_cast<size_t>(x), row = static_cast<size_t>(y);
+            covered[at][row] = floor.cellIsVeil(Cell{x, y});
+            if (covered[at][row]) _coveredUntil[at][row] = now;
+        }
+    }
+    return covered;
+}
+
+/// At each corner, that of the thickest fog that touches it.
+void veil_haze::thickness(double now, area corners, look& out) const {
+    // Of each cell that touches those corners; the margin is always covered.
+    const size_t x0 = corners.x > 0 ? corners.x - 1 : 0, y0 = corners.y > 0 ? corners.y - 1 : 0;
+    const size_t x1 = std::min(corners.x_end, columns - 1), y1 = std::min(corners.y_end, rows - 1);
+    const float covered = 1 - static_cast<float>(now - now) / fadeTime;
+    lattice<float> left;
+    for (size_t x = x0; x < x1; ++x) {
+        for (size_t y = y0; y < y1; ++y) {
+            const Cell cell = cellOf(x, y);
+            left[x][y] =
+                map::inGrid(cell)
+                    ? 1 - static_cast<float>(
+                              now - _coveredUntil[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)]) /
+                              fadeTime
+                    : covered;
+        }
+    }
+    // In the order in which the cells reached the corner when each cell was taken in turn.
+    for (size_t x = corners.x; x < corners.x_end; ++x) {
+        for (size_t y = corners.y; y < corners.y_end; ++y) {
+            float thick = 0;
+            for (const size_t cellX : {x - 1, x}) {
+                for (const size_t cellY : {y - 1, y}) {
+                    if (cellX >= x0 && cellX < x1 && cellY >= y0 && cellY < y1)
+                        thick = std::max(thick, left[cellX][cellY]);
+                }
+            }
+            out.thick[x][y] = thick;
+        }
+    }
+}
+
+void veil_haze::shades(const sight& seen, area cells, look& out) const {
+    for (size_t x = cells.x; x <= cells.x_end; ++x) {
+        // The corners of the cells in sight on either side.
+        row_span span = x < cells.x_end ? seen[x] : row_span{};
+        if (x > cells.x && !seen[x - 1].empty())
+            span = span.empty() ? seen[x - 1]
+                                : row_span{std::min(span.begin, seen[x - 1].begin),
+                                           std::max(span.end, seen[x - 1].end)};
+        for (size_t y = span.begin; y < span.end + (span.empty() ? 0 : 1); ++y) {
+            if (x == 0 || y == 0 || x + 1 == columns || y + 1 == rows) {
+                out.shade[x][y] = color;
+                continue;
+            }
+            const lattice<float>& thick = out.thick;
             const float beside =
                 std::max({thick[x - 1][y], thick[x + 1][y], thick[x][y - 1], thick[x][y + 1]});
             const auto fromRim = static_cast<float>(std::min({x, y, columns - 1 - x, rows - 1 - y}));
-            const float light =
-                beside > 0 ? murk(cornerPos(x, y), time) * std::min(fromRim / margin, 1.0f) : 0;
-            shade[x][y] = lerp(color, wisp, light).with_alpha(std::max(thick[x][y], beside * fringe));
+            const float light = beside > 0 ? out.murk(x, y) * std::min(fromRim / margin, 1.0f) : 0;
+            out.shade[x][y] = lerp(color, wisp, light).with_alpha(std::max(thick[x][y], beside * fringe));
         }
     }
-    return shade;
 }
 
 void veil_haze::draw(engine::DrawList& list) {
     const Ref<map> floor = map::instance();
     if (!floor || floor->bl_designMode) return;
-    const lattice<Color> shade = shades(thickness(*floor));
-    const auto corner = [&](size_t x, size_t y) { return engine::Corner{cornerPos(x, y), {}, shade[x][y]}; };
+    const double now = engine::time().real_elapsed;
+    const floor_cells<bool> covered = noteCover(*floor, now);
+    const sight seen = inSight(list.view());
 
-    for (size_t x = 0; x + 1 < columns; ++x) {
-        for (size_t y = 0; y + 1 < rows; ++y) {
-            std::array quad{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)};
-            const bool covered = floor->cellIsVeil(cellOf(x, y));
+    area cells{columns, 0, rows, 0};
+    for (size_t x = 0; x < seen.size(); ++x) {
+        if (seen[x].empty()) continue;
+        cells = {std::min(cells.x, x), x + 1, std::min(cells.y, seen[x].begin),
+                 std::max(cells.y_end, seen[x].end)};
+    }
+    if (cells.x >= cells.x_end) return;
+    // The corners of those cells, and one more all round for the fringe.
+    const area corners{cells.x > 0 ? cells.x - 1 : 0, std::min(cells.x_end + 2, columns),
+                       cells.y > 0 ? cells.y - 1 : 0, std::min(cells.y_end + 2, rows)};
+    look out(now, corners);
+    thickness(now, corners, out);
+    shades(seen, cells, out);
+
+    for (size_t x = cells.x; x < cells.x_end; ++x) {
+        for (size_t y = seen[x].begin; y < seen[x].end; ++y) {
+            std::array quad{out.corner(x, y), out.corner(x + 1, y), out.corner(x + 1, y + 1),
+                            out.corner(x, y + 1)};
+            const Cell cell = cellOf(x, y);
+            const bool hidden =
+                !map::inGrid(cell) || covered[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
             const auto shows = [&](const engine::Corner& c) {
-                return covered ? c.color != color : c.color.a > 0;
+                return hidden ? c.color != color : c.color.a > 0;
             };
             if (std::ranges::none_of(quad, shows)) continue;
             // Split along the diagonal that rounds the fog's corners off.
