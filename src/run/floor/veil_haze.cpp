@@ -51,12 +51,12 @@ struct veil_haze::look {
 
 namespace {
 
-/// The rows, from 0 up to `count`, at which `lo <= row * step <= hi`, give or take one row.
+/// The first and last rows, from 0 up to `count`, at which `lo <= row * step <= hi`.
 std::pair<float, float> rowsWithin(float step, float lo, float hi, float count) {
     if (step == 0) return lo <= 0 && 0 <= hi ? std::pair{0.0f, count} : std::pair{1.0f, 0.0f};
     float from = lo / step, to = hi / step;
     if (step < 0) std::swap(from, to);
-    return {std::floor(std::max(from, 0.0f)), std::ceil(std::min(to, count))};
+    return {std::ceil(std::max(from, 0.0f)), std::floor(std::min(to, count))};
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ veil_haze::sight veil_haze::inSight(const engine::View& view) {
     const Vec2 along = (onScreen(0, rows - 1) - first) / static_cast<float>(rows - 1);
     if (!std::isfinite(first.x + first.y + across.x + across.y + along.x + along.y)) return seen;
 
-    constexpr float spare = 4;  // pixels
+    constexpr float spare = 2;  // pixels: far more than these sums and the list's may differ by
     const engine::PixelRect& port = view.viewport;
     const Vec2 low = engine::to_vec2({port.x, port.y}) - Vec2{spare, spare};
     const Vec2 high = engine::to_vec2({port.x + port.width, port.y + port.height}) + Vec2{spare, spare};
