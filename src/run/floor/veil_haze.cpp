@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/content/type.h"
 #include "engine/draw/draw_list.h"
@@ -125,33 +126,25 @@ veil_haze::floor_cells<bool> veil_haze::noteCover(const map& floor, double now) 
 
 /// At each corner, that of the thickest fog that touches it.
 void veil_haze::thickness(double now, area corners, look& out) const {
-    // Of each cell that touches those corners; the margin is always covered.
-    const size_t x0 = corners.x > 0 ? corners.x - 1 : 0, y0 = corners.y > 0 ? corners.y - 1 : 0;
-    const size_t x1 = std::min(corners.x_end, columns - 1), y1 = std::min(corners.y_end, rows - 1);
+    // What is left of the fog of each cell that touches those corners, at [x + 1][y + 1] for the cell at
+    // [x][y], so that beyond the lattice there is none. The margin is always covered.
     const float covered = 1 - static_cast<float>(now - now) / fadeTime;
-    lattice<float> left;
-    for (size_t x = x0; x < x1; ++x) {
-        for (size_t y = y0; y < y1; ++y) {
-            const Cell cell = cellOf(x, y);
-            left[x][y] =
-                map::inGrid(cell)
-                    ? 1 - static_cast<float>(
-                              now - _coveredUntil[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)]) /
-                              fadeTime
-                    : covered;
-        }
+    const auto leftOf = [&](size_t x, size_t y) {
+        if (x == 0 || y == 0 || x == columns || y == rows) return -std::numeric_limits<float>::infinity();
+        const Cell cell = cellOf(x - 1, y - 1);
+        if (!map::inGrid(cell)) return covered;
+        const double until = _coveredUntil[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)];
+        return 1 - static_cast<float>(now - until) / fadeTime;
+    };
+    std::array<std::array<float, rows + 1>, columns + 1> left;
+    for (size_t x = corners.x; x <= corners.x_end; ++x) {
+        for (size_t y = corners.y; y <= corners.y_end; ++y) left[x][y] = leftOf(x, y);
     }
     // In the order in which the cells reached the corner when each cell was taken in turn.
     for (size_t x = corners.x; x < corners.x_end; ++x) {
         for (size_t y = corners.y; y < corners.y_end; ++y) {
-            float thick = 0;
-            for (const size_t cellX : {x - 1, x}) {
-                for (const size_t cellY : {y - 1, y}) {
-                    if (cellX >= x0 && cellX < x1 && cellY >= y0 && cellY < y1)
-                        thick = std::max(thick, left[cellX][cellY]);
-                }
-            }
-            out.thick[x][y] = thick;
+            const float below = std::max(std::max(0.0f, left[x][y]), left[x][y + 1]);
+            out.thick[x][y] = std::max(std::max(below, left[x + 1][y]), left[x + 1][y + 1]);
         }
     }
 }
