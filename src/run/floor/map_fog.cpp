@@ -24,21 +24,27 @@ bool letsSightThrough(int code) {
 
 void map::createVeils() {
     // One cell more on every side, which nothing ever reveals: veilCount in all. Each is placed while it
-    // sleeps, as instantiating it at its place would, with the fog's frame worked out once, and all wake
-    // together.
-    const Vec3 origin = box_veil->position();
-    const engine::Mat4 toFog = box_veil->world_matrix().affine_inverse();
-    const engine::Quat flat = engine::normalized(box_veil->rotation().inverse() * engine::Quat{});
+    // sleeps, as instantiating it at its place would, and all wake together. Its place below the fog is
+    // what the fog's frame makes of its column, of its row and of the floor's depth, each worked out once,
+    // added up as the frame's own product adds them.
+    Object& fogs = *box_veil;
+    const Vec3 origin = fogs.position();
+    const engine::Mat4 toFog = fogs.world_matrix().affine_inverse();
+    const engine::Quat flat = engine::normalized(fogs.rotation().inverse() * engine::Quat{});
+    const Vec3 depth = toFog.column(2) * (origin.z + 0.0f);
+    std::array<Vec3, maxCy + 3> rows;
+    for (int y = -1; y <= maxCy + 1; ++y)
+        rows[static_cast<size_t>(y + 1)] = toFog.column(1) * (origin.y + cellToPos({0, y}).y);
     std::vector<Object*> made;
     made.reserve(veilCount);
     for (int x = -1; x <= maxCx + 1; ++x) {
+        const Vec3 column = toFog.column(0) * (origin.x + cellToPos({x, 0}).x);
         for (int y = -1; y <= maxCy + 1; ++y) {
-            const Cell cell{x, y};
-            Object& fog = engine::instantiate_dormant(pre_veil, &*box_veil);
-            fog.set_local_position(toFog.point(origin + cellToPos(cell)));
+            Object& fog = engine::instantiate_dormant(pre_veil, &fogs);
+            fog.set_local_position(column + rows[static_cast<size_t>(y + 1)] + depth + toFog.column(3));
             fog.set_local_rotation(flat);
             made.push_back(&fog);
-            if (verse::isValidCell(cell)) stateOf(cell).fog = fog.get<veil>();
+            if (const Cell cell{x, y}; inGrid(cell)) stateOf(cell).fog = fog.get<veil>();
         }
     }
     engine::awaken(made);
