@@ -154,11 +154,14 @@ const std::vector<std::uint32_t>& map::openBeyond(float fromStart) {
     for (const auto& [reach, places] : _openBeyond) {
         if (reach == fromStart) return places;
     }
-    std::vector<std::uint32_t> places;
-    places.reserve(_openCells.size());
+    // Each place is written and kept only if it lies beyond: the test decides no branch.
+    std::vector<std::uint32_t> places(_openCells.size());
+    size_t count = 0;
     for (std::uint32_t at = 0; at < _openCells.size(); ++at) {
-        if (!(_openCells[at].fromStart <= fromStart)) places.push_back(at);
+        places[count] = at;
+        count += _openCells[at].fromStart <= fromStart ? 0 : 1;
     }
+    places.resize(count);
     return _openBeyond.emplace_back(fromStart, std::move(places)).second;
 }
 
