@@ -418,11 +418,23 @@ void World::keep_spare(const Template& from, Object& copy, SpareFor whom) {
     (kept != spares.end() ? *kept : spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
 }
 
+// A floor's build asks for a few dozen kinds thousands of times, each block followed by its tile: the two
+// kinds found last are looked at first.
 Object* World::take_spare(const Template& from) {
-    const auto kept = std::ranges::find(_spares, from, &Spares::from);
-    if (kept == _spares.end() || kept->copies.empty()) return nullptr;
-    Object* copy = kept->copies.back();
-    kept->copies.pop_back();
+    const auto found = [&](size_t at) { return at < _spares.size() && _spares[at].from == from; };
+    if (!found(_recent_spares[0])) {
+        if (found(_recent_spares[1])) {
+            std::swap(_recent_spares[0], _recent_spares[1]);
+        } else {
+            const auto kept = std::ranges::find(_spares, from, &Spares::from);
+            if (kept == _spares.end()) return nullptr;
+            _recent_spares = {static_cast<size_t>(kept - _spares.begin()), _recent_spares[0]};
+        }
+    }
+    std::vector<Object*>& copies = _spares[_recent_spares[0]].copies;
+    if (copies.empty()) return nullptr;
+    Object* copy = copies.back();
+    copies.pop_back();
     return copy;
 }
 

@@ -130,6 +130,7 @@ private:
         std::vector<Object*> copies;
     };
     std::vector<Spares> _spares;
+    std::array<size_t, 2> _recent_spares{};  ///< where take_spare found its kinds last; checked before use
     std::vector<Spares> _next_scene_spares;
     /// The lists of each depth of refreshing (a refresh within a refresh takes the next), kept so that
     /// destroying or making hundreds of objects in one frame does not allocate them anew each time. Each

@@ -116,6 +116,7 @@ void map::setCode(Cell cell, int code) {
 void map::registObj(Object& placed, Cell cell) {
     if (verse::isValidCell(cell)) {
         stateOf(cell).placed.emplace_back(&placed);
+        if (_openCellsKept) noteTaken(cell);
     } else {
         engine::log_error("registObj - invalidCell - " + placed.name());
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -267,6 +268,12 @@ private:
     void placeBarrels(en_type type);
     /// A random open cell with nothing on it, more than that many cells from the entrance.
     std::optional<Cell> drawEmptyCell(float fromStart = -1);
+    /// Lists the open cells, and which of them hold something, for the furnishing's draws.
+    void keepOpenCells();
+    void forgetOpenCells();
+    /// While the open cells are kept, that something was registered on the cell.
+    void noteTaken(Cell cell);
+    const std::vector<std::uint32_t>& openBeyond(float fromStart);
     std::vector<Cell> bossCells(int count);
 
     std::array<cell_state, cellCount> _cells;
@@ -281,7 +288,14 @@ private:
     };
     std::vector<open_cell> _openCells;
     bool _openCellsKept = false;
-    std::vector<Cell> _drawnCells;  ///< what drawEmptyCell picks from, kept for its room while furnishing
+    /// Kept with the open cells. By cell, its place among them, or -1 for one that is not open.
+    std::array<std::int16_t, cellCount> _openAt{};
+    /// The places among the open cells of those that something was registered on, ascending and each once:
+    /// the rest are empty, so a draw asks only these whether what stood there has gone.
+    std::vector<std::uint32_t> _takenOpen;
+    /// For each reach that a draw was asked for, the places of the open cells farther than it, ascending.
+    std::vector<std::pair<float, std::vector<std::uint32_t>>> _openBeyond;
+    std::vector<Cell> _drawnCells;          ///< what drawEmptyCell picks from once the open cells are dropped
     std::vector<engine::Tile> ar_pre_tile;  ///< by block code
     /// How many copies of each block, tile, piece of furniture and monster the last floor of each kind
     /// took, and then what the next floor is expected to take: they are made ahead, a little each frame.

@@ -25,18 +25,11 @@ constexpr int triesPerIncident = 50;
 }  // namespace
 
 void map::furnish(en_type type) {
-    _openCells.clear();
-    for (const Cell cell : layout::cellsOf(ar_mapData, BLOCKCODE_NONE))
-        _openCells.push_back({cell, length(to_vec2(cell - cell_start))});
-    _openCellsKept = true;
+    keepOpenCells();
     // Dropped once furnished, room and all: play sets codes as blocks break, and the lists are not wanted.
     struct Forget {
         map& floor;
-        ~Forget() {
-            floor._openCellsKept = false;
-            floor._openCells = {};
-            floor._drawnCells = {};
-        }
+        ~Forget() { floor.forgetOpenCells(); }
     } forget{*this};
     placeMonsters(type);
     if (type != en_type::camp && type != en_type::tut) placeTraps();

@@ -118,12 +118,78 @@ std::vector<Cell> map::getRandomCellsByCode(const std::vector<int>& codes, Cell 
     return cells;
 }
 
+void map::keepOpenCells() {
+    _openCells.clear();
+    _openAt.fill(-1);
+    _takenOpen.clear();
+    _openBeyond.clear();
+    layout::eachCellWhere(
+        ar_mapData, [](int code) { return code == BLOCKCODE_NONE; },
+        [this](Cell cell) {
+            const auto at = static_cast<std::uint32_t>(_openCells.size());
+            _openAt[indexOf(cell)] = static_cast<std::int16_t>(at);
+            if (!stateOf(cell).placed.empty()) _takenOpen.push_back(at);
+            _openCells.push_back({cell, length(to_vec2(cell - cell_start))});
+        });
+    _openCellsKept = true;
+}
+
+void map::forgetOpenCells() {
+    _openCellsKept = false;
+    _openCells = {};
+    _takenOpen = {};
+    _openBeyond = {};
+    _drawnCells = {};
+}
+
+void map::noteTaken(Cell cell) {
+    const int at = _openAt[indexOf(cell)];
+    if (at < 0) return;
+    const auto place = std::ranges::lower_bound(_takenOpen, static_cast<std::uint32_t>(at));
+    if (place == _takenOpen.end() || *place != static_cast<std::uint32_t>(at))
+        _takenOpen.insert(place, static_cast<std::uint32_t>(at));
+}
+
+const std::vector<std::uint32_t>& map::openBeyond(float fromStart) {
+    for (const auto& [reach, places] : _openBeyond) {
+        if (reach == fromStart) return places;
+    }
+    // Each place is written and kept only if it lies beyond: the test decides no branch.
+    std::vector<std::uint32_t> places(_openCells.size());
+    size_t count = 0;
+    for (std::uint32_t at = 0; at < _openCells.size(); ++at) {
+        places[count] = at;
+        count += _openCells[at].fromStart <= fromStart ? 0 : 1;
+    }
+    places.resize(count);
+    return _openBeyond.emplace_back(fromStart, std::move(places)).second;
+}
+
+// While furnishing, the draw is the one from the list of the empty cells beyond the reach, in their order,
+// without making the list: of the cells beyond it, only those that something was registered on may be taken,
+// and the n-th empty one lies past each taken one before it.
 std::optional<Cell> map::drawEmptyCell(float fromStart) {
     static const std::vector<int> open{BLOCKCODE_NONE};
-    _drawnCells.clear();
-    eachEmptyCellOf(open, cell_start, fromStart, [this](Cell cell) { _drawnCells.push_back(cell); });
-    if (_drawnCells.empty()) return std::nullopt;
-    return verse::getRandom(_drawnCells);
+    if (!_openCellsKept) {
+        _drawnCells.clear();
+        eachEmptyCellOf(open, cell_start, fromStart, [this](Cell cell) { _drawnCells.push_back(cell); });
+        if (_drawnCells.empty()) return std::nullopt;
+        return verse::getRandom(_drawnCells);
+    }
+    std::erase_if(_takenOpen, [this](std::uint32_t at) { return isEmpty(_openCells[at].cell); });
+    const auto beyond = [&](std::uint32_t at) { return !(_openCells[at].fromStart <= fromStart); };
+    const std::vector<std::uint32_t>& places = openBeyond(fromStart);
+    const auto taken = static_cast<size_t>(std::ranges::count_if(_takenOpen, beyond));
+    if (places.size() == taken) return std::nullopt;
+
+    size_t drawn = verse::randomIndex(places.size() - taken);
+    for (const std::uint32_t at : _takenOpen) {
+        if (!beyond(at)) continue;
+        const auto rank = static_cast<size_t>(std::ranges::lower_bound(places, at) - places.begin());
+        if (rank > drawn) break;
+        ++drawn;
+    }
+    return _openCells[places[drawn]].cell;
 }
 
 // In one pass: the empty open cells, in their order, and of those the ones beside a wall or a rock. Whether a

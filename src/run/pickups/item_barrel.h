@@ -5,7 +5,7 @@
 namespace murko {
 
 /// Breaks at a touch or at any damage, and may hide a monster.
-class item_barrel : public Component {
+class item_barrel final : public Component {
 public:
     static void describe(Type<item_barrel>& type);
 

@@ -538,6 +538,31 @@ TEST_F(Scene, ACopyMadeAheadIsTakenAsAFreshCopyWouldBeMade) {
     EXPECT_EQ(take_trace(), "");
 }
 
+// A floor's build takes kinds in turn, block and tile; each takes from its own copies, and a kind that the
+// next scene's copies now hold where another was is not mistaken for it.
+TEST_F(Scene, CopiesMadeAheadAreTakenByTheirOwnKindWhateverTheOrderOfAsking) {
+    const Template block = define("block", "Counted: {}"), tile = define("tile", "Counted: {}"),
+                   rock = define("rock", "Counted: {}");
+    define("scene/one", "children: {}");
+    for (const Template& kind : {rock, block, block, tile, tile}) make_spare(kind);
+    for (const Template& kind : {block, tile, block, tile, rock}) {
+        EXPECT_EQ(instantiate(kind).source(), kind);
+    }
+    EXPECT_EQ(spare_count(block) + spare_count(tile) + spare_count(rock), 0u);
+
+    make_spare_for_next_scene(tile);
+    make_spare_for_next_scene(block);
+    application->load_scene("one");
+    frames();
+    const int before = *alive;
+    instantiate(rock);
+    EXPECT_EQ(*alive, before + 1) << "rock was copied, as none was made ahead for this scene";
+    instantiate(block);
+    EXPECT_EQ(spare_count(block), 0u);
+    EXPECT_EQ(spare_count(tile), 1u);
+    EXPECT_EQ(*alive, before + 1);
+}
+
 // A loading screen copies ahead for the scene that it loads: those copies outlive it, and only them.
 TEST_F(Scene, CopiesMadeForTheNextSceneAreTakenThereAndThoseOfTheSceneLeftGo) {
     const Template piece = define("piece", "Counted: {}");

@@ -315,6 +315,42 @@ TEST_F(Floor, ANormalFloorIsFurnishedByItsRules) {
     }
 }
 
+// A corridor whose last two cells alone lie more than 6 cells from the entrance, and none more than 8: each
+// bomb, drawn from every open cell, and then the heart and the energy, drawn from those two, pass over what
+// was placed before them.
+TEST_F(Floor, WhatTheFurnishingDrawsTakesACellOfItsOwn) {
+    map::grid corridor(23, std::vector<int>(41, map::BLOCKCODE_HARD));
+    corridor[5][5] = map::BLOCKCODE_START;
+    for (int y = 6; y <= 13; ++y) corridor[5][y] = map::BLOCKCODE_NONE;
+    corridor[5][14] = map::BLOCKCODE_END;
+    const auto cellsOf = [&](const Template& pre) {
+        std::vector<Cell> cells;
+        for (const Object* copy : placed(pre))
+            if (!copy->destroyed()) cells.push_back(cellOf(*copy));
+        return cells;
+    };
+    size_t bombsFar = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        floor->loadMapDetail(corridor, floor_type::normal, "", false);
+        const std::vector<Cell> bombs = cellsOf(floor->pre_trap_bomb);
+        std::vector<Cell> pickups = cellsOf(floor->pre_heart);
+        std::ranges::copy(cellsOf(floor->pre_energy), std::back_inserter(pickups));
+        const auto far =
+            static_cast<size_t>(std::ranges::count_if(bombs, [](Cell cell) { return cell.y >= 12; }));
+        bombsFar += far;
+        EXPECT_EQ(pickups.size(), 2 - far);
+        for (const Cell cell : pickups) EXPECT_TRUE(cell == (Cell{5, 12}) || cell == (Cell{5, 13})) << cell;
+        std::vector<Cell> all = bombs;
+        std::ranges::copy(pickups, std::back_inserter(all));
+        std::ranges::sort(all, [](Cell a, Cell b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        EXPECT_EQ(std::ranges::adjacent_find(all), all.end());
+        EXPECT_THAT(engine::find_all_with_tag("enemy"), testing::IsEmpty());
+        player().step();
+    }
+    EXPECT_GT(bombsFar, 0u) << "no round had a bomb where the pickups go";
+}
+
 // Those along the walls may share a cell; the rest are drawn from the cells that nothing holds yet.
 TEST_F(Floor, TheBarrelsAwayFromTheWallsEachTakeACellOfTheirOwn) {
     for (int round = 0; round < 10; ++round) {
