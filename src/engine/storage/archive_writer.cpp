@@ -95,10 +95,10 @@ public:
         std::memcpy(room(N - 1), literal, N - 1);
         _used += N - 1;
     }
-    void put(std::string_view text) {
+    /// Inlined: most of a save's pieces are keys and addresses some tens of bytes long.
+    [[gnu::always_inline]] void put(std::string_view text) {
         if (text.size() > block_size) {
-            flush();
-            _out.append(text);
+            put_long(text);
             return;
         }
         if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
@@ -143,6 +143,11 @@ public:
 
 private:
     static constexpr size_t block_size = 1024;
+
+    [[gnu::noinline]] void put_long(std::string_view text) {
+        flush();
+        _out.append(text);
+    }
 
     /// Where the next `count` bytes go, `count` being at most a block.
     char* room(size_t count) {
