@@ -74,7 +74,9 @@ using ObjectSet = PointerMap<const Object*, bool>;
 /// that a search of the scene would store.
 ObjectSet holders_of_saves() {
     ObjectSet holders;
-    holders.reserve(AutoSave::all().size() * 4);
+    // The saved objects share their few holders, so the set holds a few more than the saves (a floor's 80
+    // to 170 saves had 2 or 3 more); it grows if it needs to. Room for four times as many was zeroed in vain.
+    holders.reserve(AutoSave::all().size() + 32);
     for (const AutoSave* save : AutoSave::all()) {
         for (const Object* object = &save->object(); object && holders.emplace(object, true);)
             object = object->parent();
