@@ -6,6 +6,7 @@
 #include "engine/nav/nav_grid.h"
 #include "engine/storage/storage.h"
 #include "record/core.h"
+#include "support/held_frames.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
 #include "units/hero/hero.h"
@@ -121,6 +122,21 @@ TEST_F(RunControl, TheHeroOpensEveryFloorOfTheAct) {
     EXPECT_EQ(kinds, "nncbnnncbnnncb");
     EXPECT_EQ(core::reward_accountExp(), 700);
     EXPECT_EQ(core::recordRealFloor(), 15);
+}
+
+// The frame that builds the next floor leaves the last floor's picture up, and the next shows the new one.
+TEST_F(RunControl, AFloorChangeHoldsThePictureOfItsOwnFrameAlone) {
+    start_run();
+    auto& frames = player().app().system<test::HeldFrames>();
+    frames.watch(&game::offsetCurrentFloor);
+    for (int change = 0; change < 2; ++change) {
+        player().step(30);
+        ui_manager::open("nextFloor");
+        player().tap("bt_go");
+    }
+    player().step(30);
+    EXPECT_EQ(frames.changed.size(), 2U);
+    EXPECT_EQ(frames.held, frames.changed);
 }
 
 TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {

@@ -91,6 +91,7 @@ private:
     class CountingRenderer;
 
     void before_first_frame();
+    void present();
 
     test::VirtualDisplay _display;
     platform::Window _window{"Murko", {540, 960}};
