@@ -139,6 +139,23 @@ TEST_F(RunControl, AFloorChangeHoldsThePictureOfItsOwnFrameAlone) {
     EXPECT_EQ(frames.held, frames.changed);
 }
 
+// It stops the doors for a frame but not the run: the first frame that draws the run has its first floor.
+TEST_F(RunControl, ARunsFirstFrameHoldsTheDoorsPictureAndTheNextDrawsTheFirstFloor) {
+    int floorBlocks = -1;
+    start_run({}, {.prepare = [&](engine::Application& app) {
+                  auto& frames = app.system<test::HeldFrames>();
+                  frames.watch([] { return engine::app().scene_name() == "game"; });
+                  frames.each_drawing = [&] {
+                      if (engine::app().scene_name() == "game" && floorBlocks < 0)
+                          floorBlocks = map::instance()->box_block->child_count();
+                  };
+              }});
+    const auto& frames = player().app().system<test::HeldFrames>();
+    EXPECT_EQ(frames.changed.size(), 1U);
+    EXPECT_EQ(frames.held, frames.changed);
+    EXPECT_GT(floorBlocks, 0);
+}
+
 TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {
     start_run();
     for (int delay = 0; delay < 5; ++delay) {

@@ -14,6 +14,8 @@ class HeldFrames : public engine::System {
 public:
     std::vector<std::int64_t> held;
     std::vector<std::int64_t> changed;
+    /// Called in each frame's drawing, which a held frame leaves out.
+    std::function<void()> each_drawing;
 
     void watch(std::function<int()> number) {
         _watched = std::move(number);
@@ -21,6 +23,9 @@ public:
     }
 
 private:
+    void on_draw() override {
+        if (each_drawing) each_drawing();
+    }
     // A pause commits too, between frames: each frame is noted once.
     void on_commit() override {
         const std::int64_t frame = engine::time().frame;

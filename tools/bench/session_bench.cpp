@@ -17,14 +17,16 @@
 namespace murko {
 namespace {
 
-/// The game's share of the frames that change floors during a run, and of the frames after them, which
-/// draw the new floor whole for the first time. They stay in their screens' rows as well.
+/// The game's share of the frames that change floors during a run, of the frames after them, which draw
+/// the new floor whole for the first time, and of a run's first frames. They stay in their screens' rows.
 class FloorChanges {
 public:
     void measure(bench::Screen& screen, const std::function<void()>& frame) {
         const int before = floor();
+        const bool was_in_run = engine::app().scene_name() == "game";
         screen.measure(frame);
         const int after = floor();
+        if (!was_in_run && engine::app().scene_name() == "game") note(_run_starts, screen);
         if (_after_change) note(_after, screen);
         _after_change = before != 0 && after != 0 && after != before;
         if (_after_change) note(_changes, screen);
@@ -33,8 +35,9 @@ public:
     void print() const {
         std::printf("%-24s %7s %11s %11s %12s %12s\n", "floor changes", "frames", "own_mean", "own_worst",
                     "thread_mean", "thread_worst");
-        for (const auto& [name, frames] :
-             {std::pair{"the change", &_changes}, {"the frame after", &_after}}) {
+        for (const auto& [name, frames] : {std::pair{"the change", &_changes},
+                                           {"the frame after", &_after},
+                                           {"a run's first", &_run_starts}}) {
             if (frames->own.empty()) continue;
             std::printf("%-24s %7zu %11.2f %11.2f %12.2f %12.2f\n", name, frames->own.count(),
                         1000 * frames->own.mean(), 1000 * frames->own.worst(), 1000 * frames->thread.mean(),
@@ -55,7 +58,7 @@ private:
         frames.thread.add(screen.last_own_thread());
     }
 
-    Frames _changes, _after;
+    Frames _changes, _after, _run_starts;
     bool _after_change = false;
 };
 
