@@ -103,6 +103,9 @@ Routine game::co_start() {
                               {{"itemGrade", core::avgWearGrade()}});
         playIntroStory();
     }
+    // The first floor is built at the end of this frame, after its drawing, which could only show the fog:
+    // the doors' last picture stays up for it instead, and the next frame shows the floor as before.
+    engine::app().hold_picture();
     co_await engine::end_of_frame();
 
     if (continued) {

@@ -111,6 +111,7 @@ void game::moveToSpecialFloor(int floorN, const std::string& mapPath, floor_type
     set_offsetCurrentFloor(floorN);
     map::instance()->loadMap(mapPath, type, true, conceptCode);
     arriveOnFloor();
+    engine::app().hold_picture();
 }
 
 void game::arriveOnFloor() {
@@ -135,6 +136,9 @@ Routine game::co_loadMap() {
     const Ref<Object> look = hero::instance()->tr_skin_anchor;
     look->set_active(false);
     verse::tryAction(buildPresentFloor, "loadMap");
+    // Drawing the whole new floor for the first time as well would make this frame the longest of all: the
+    // last floor's picture stays for it, and the next frame shows the new one.
+    engine::app().hold_picture();
 
     if (bl_campFloor() && !bl_continueFloor()) {
         const auto ads = kestamAdNetwork::instance();

@@ -6,6 +6,7 @@
 #include "engine/nav/nav_grid.h"
 #include "engine/storage/storage.h"
 #include "record/core.h"
+#include "support/held_frames.h"
 #include "support/run_fixture.h"
 #include "ui/common/ui_manager.h"
 #include "units/hero/hero.h"
@@ -121,6 +122,38 @@ TEST_F(RunControl, TheHeroOpensEveryFloorOfTheAct) {
     EXPECT_EQ(kinds, "nncbnnncbnnncb");
     EXPECT_EQ(core::reward_accountExp(), 700);
     EXPECT_EQ(core::recordRealFloor(), 15);
+}
+
+// The frame that builds the next floor leaves the last floor's picture up, and the next shows the new one.
+TEST_F(RunControl, AFloorChangeHoldsThePictureOfItsOwnFrameAlone) {
+    start_run();
+    auto& frames = player().app().system<test::HeldFrames>();
+    frames.watch(&game::offsetCurrentFloor);
+    for (int change = 0; change < 2; ++change) {
+        player().step(30);
+        ui_manager::open("nextFloor");
+        player().tap("bt_go");
+    }
+    player().step(30);
+    EXPECT_EQ(frames.changed.size(), 2U);
+    EXPECT_EQ(frames.held, frames.changed);
+}
+
+// It stops the doors for a frame but not the run: the first frame that draws the run has its first floor.
+TEST_F(RunControl, ARunsFirstFrameHoldsTheDoorsPictureAndTheNextDrawsTheFirstFloor) {
+    int floorBlocks = -1;
+    start_run({}, {.prepare = [&](engine::Application& app) {
+                  auto& frames = app.system<test::HeldFrames>();
+                  frames.watch([] { return engine::app().scene_name() == "game"; });
+                  frames.each_drawing = [&] {
+                      if (engine::app().scene_name() == "game" && floorBlocks < 0)
+                          floorBlocks = map::instance()->box_block->child_count();
+                  };
+              }});
+    const auto& frames = player().app().system<test::HeldFrames>();
+    EXPECT_EQ(frames.changed.size(), 1U);
+    EXPECT_EQ(frames.held, frames.changed);
+    EXPECT_GT(floorBlocks, 0);
 }
 
 TEST_F(RunControl, TheHeroOpensAFloorThatIsEnteredWhileTheTurnIsPassing) {

@@ -6,6 +6,7 @@
 #include "run/events/incident_kinds.h"
 #include "run/events/incident_shop.h"
 #include "support/floor_touches.h"
+#include "support/held_frames.h"
 #include "support/hero_fixture.h"
 #include "ui/common/ui_manager.h"
 #include "ui/run/ui_incident.h"
@@ -183,9 +184,13 @@ TEST_F(Incidents, TheWellHealsForEverMoreAndCursesADiver) {
 TEST_F(Incidents, TheSewerComesOutTwoFloorsDownWithTheHeroOnTurn) {
     place("sewer");
     walk_in();
+    auto& frames = player().app().system<HeldFrames>();
+    frames.watch(&game::offsetCurrentFloor);
     choose(0);
     player().wait_seconds(2);
     EXPECT_EQ(game::offsetCurrentFloor(), 3);
+    EXPECT_EQ(frames.changed.size(), 1U);
+    EXPECT_EQ(frames.held, frames.changed);  // the frame that built the floor kept the last picture up
     EXPECT_EQ(core::data->type, floor_type::sewer);
     EXPECT_TRUE(me().canControl());
 }

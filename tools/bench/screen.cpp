@@ -116,9 +116,14 @@ void Screen::settle(playtest::Driver& player) {
     before_first_frame();
     for (int i = 0; i < 60; ++i) {
         player.step();
-        _window.present();
+        present();
     }
     _most_draw_calls = 0;
+}
+
+// As the game's own loop: a frame that held its picture leaves the last one in the window.
+void Screen::present() {
+    if (!engine::app().picture_held()) _window.present();
 }
 
 double Screen::measure(const std::function<void()>& frame) {
@@ -129,7 +134,7 @@ double Screen::measure(const std::function<void()>& frame) {
     const double seconds = _times.measure(CLOCK_MONOTONIC, [&] {
         timed(whole, [&] {
             frame();
-            timed(presenting, [&] { _window.present(); });
+            timed(presenting, [&] { present(); });
         });
     });
     _processor_seconds += seconds_on(CLOCK_PROCESS_CPUTIME_ID) - start;

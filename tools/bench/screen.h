@@ -62,6 +62,9 @@ public:
     void settle(playtest::Driver& player);
     /// Plays a frame and presents it. Returns the seconds that this took.
     double measure(const std::function<void()>& frame);
+    /// The game's share of the last frame measured, on the wall's clock and on the main thread's own.
+    double last_own() const { return _own.at(_own.count() - 1); }
+    double last_own_thread() const { return _own_thread.at(_own_thread.count() - 1); }
     /// Counts the frames from now on to the screen of that name, until the next call.
     void begin(const std::string& screen);
     /// Counts the frames to the screen counted now until one ends in `scene`, and from that one on to the
@@ -91,6 +94,7 @@ private:
     class CountingRenderer;
 
     void before_first_frame();
+    void present();
 
     test::VirtualDisplay _display;
     platform::Window _window{"Murko", {540, 960}};

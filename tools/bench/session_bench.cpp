@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/scene/application.h"
 #include "equipment/itemGenerator.h"
@@ -15,14 +17,62 @@
 namespace murko {
 namespace {
 
+/// The game's share of the frames that change floors during a run, of the frames after them, which draw
+/// the new floor whole for the first time, and of a run's first frames. They stay in their screens' rows.
+class FloorChanges {
+public:
+    void measure(bench::Screen& screen, const std::function<void()>& frame) {
+        const int before = floor();
+        const bool was_in_run = engine::app().scene_name() == "game";
+        screen.measure(frame);
+        const int after = floor();
+        if (!was_in_run && engine::app().scene_name() == "game") note(_run_starts, screen);
+        if (_after_change) note(_after, screen);
+        _after_change = before != 0 && after != 0 && after != before;
+        if (_after_change) note(_changes, screen);
+    }
+
+    void print() const {
+        std::printf("%-24s %7s %11s %11s %12s %12s\n", "floor changes", "frames", "own_mean", "own_worst",
+                    "thread_mean", "thread_worst");
+        for (const auto& [name, frames] : {std::pair{"the change", &_changes},
+                                           {"the frame after", &_after},
+                                           {"a run's first", &_run_starts}}) {
+            if (frames->own.empty()) continue;
+            std::printf("%-24s %7zu %11.2f %11.2f %12.2f %12.2f\n", name, frames->own.count(),
+                        1000 * frames->own.mean(), 1000 * frames->own.worst(), 1000 * frames->thread.mean(),
+                        1000 * frames->thread.worst());
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Frames {
+        bench::FrameTimes own, thread;
+    };
+
+    /// The floor that the run stands on, or 0 outside a run.
+    static int floor() { return game::instance() ? game::offsetCurrentFloor() : 0; }
+    static void note(Frames& frames, const bench::Screen& screen) {
+        frames.own.add(screen.last_own());
+        frames.thread.add(screen.last_own_thread());
+    }
+
+    Frames _changes, _after, _run_starts;
+    bool _after_change = false;
+};
+
 /// A game whose every frame, from its first, is drawn in the window and timed.
 struct Shown {
     explicit Shown(bench::Screen& screen)
-        : player({.fps = 60,
-                  .prepare = [&screen](engine::Application& app) { screen.show(app); },
-                  .around_frame = [&screen](const std::function<void()>& frame) { screen.measure(frame); }}) {
+        : player(
+              {.fps = 60,
+               .prepare = [&screen](engine::Application& app) { screen.show(app); },
+               .around_frame =
+                   [this, &screen](const std::function<void()>& frame) { changes.measure(screen, frame); }}) {
     }
 
+    FloorChanges changes;
     playtest::Driver player;
 };
 
@@ -152,6 +202,7 @@ void Session(benchmark::State& state) {
     }
     screen.report(state);
     screen.report_screens(state);
+    shown.changes.print();
     if (!player.take_errors().empty()) state.SkipWithError("the game logged an error");
 }
 BENCHMARK(Session)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

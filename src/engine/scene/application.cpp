@@ -92,6 +92,7 @@ void Application::frame() {
     using Steady = std::chrono::steady_clock;
     _time.began = Steady::now();
     ++_time.frame;
+    _in_frame = true;
     if (!_covered) advance_scene_load();
     advance_time();
 
@@ -110,9 +111,7 @@ void Application::frame() {
     _world->remove_destroyed();
 
     each_system(&System::on_layout);
-    const Steady::time_point drawing = Steady::now();
-    each_system(&System::on_draw);
-    _time.drawing = Steady::now() - drawing;
+    draw();
     if (playing) {
         _world->run(Step::gui);
         _world->scheduler.resume_at_end_of_frame();
@@ -120,7 +119,25 @@ void Application::frame() {
     _world->remove_destroyed();
     each_system(&System::on_commit);
     free_cleared_scene();
+    _in_frame = false;
     _time.ended = Steady::now();
+}
+
+void Application::hold_picture() {
+    if (!_in_frame || _drawn_frame != _time.frame) _hold_asked = true;
+}
+
+// A held frame needs a picture before it to keep, and so the frame after it always draws.
+void Application::draw() {
+    const auto start = std::chrono::steady_clock::now();
+    const bool held = std::exchange(_hold_asked, false) && _time.frame > 1 && _held_frame != _time.frame - 1;
+    _drawn_frame = _time.frame;
+    if (held) {
+        _held_frame = _time.frame;
+    } else {
+        each_system(&System::on_draw);
+    }
+    _time.drawing = std::chrono::steady_clock::now() - start;
 }
 
 void Application::advance_time() {

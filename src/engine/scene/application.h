@@ -98,6 +98,14 @@ public:
     bool paused() const { return _in_background || _covered; }
     /// Only this pause stops the frames: a covered game still runs them for its cover.
     bool in_background() const { return _in_background; }
+    /// Leaves the drawing out of the frame under way, or of the next one when called between frames, for a
+    /// frame that has built so much that drawing it too would make it stand out: nothing is gathered, the
+    /// renderer is not called, and the loop presents nothing, so the window keeps showing the last picture.
+    /// The next frame draws as usual. Never two frames in a row, nor before anything has been drawn: those
+    /// ask in vain. Asked for after this frame's drawing, it is too late and changes nothing.
+    void hold_picture();
+    /// Whether the last frame to reach its drawing left it out, so that there is nothing to present.
+    bool picture_held() const { return _held_frame == _time.frame; }
     /// Asks the loop to end after this frame.
     void request_quit() { _quit_requested = true; }
     bool quit_requested() const { return _quit_requested; }
@@ -185,6 +193,7 @@ private:
     void advance_scene_load();
     void enter_scene(const std::string& name);
     void free_cleared_scene();
+    void draw();
     template <class Call>
     void each_system(Call call);
 
@@ -202,6 +211,10 @@ private:
     bool _copies_scene = false;      ///< rather than take over the prototype of the scene being loaded
     std::string _prepared_scene;     ///< built ahead for its next load, by prepare_scene
     std::int64_t _freed_frame = -1;  ///< the last frame whose freeing was done as the scene was read
+    bool _in_frame = false;
+    bool _hold_asked = false;
+    std::int64_t _drawn_frame = 0;  ///< the last frame whose drawing was done, or held
+    std::int64_t _held_frame = -1;  ///< the last frame that drew nothing
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

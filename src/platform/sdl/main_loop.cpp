@@ -33,7 +33,9 @@ MainLoop::Pass MainLoop::pass() {
     _app.device().screen_size = fit.size;
     _renderer->set_origin(fit.origin);
     _app.frame();
-    _window.present();
+    // With two buffers the one behind is undefined after a swap, so a held frame swaps nothing at all: the
+    // window keeps the last picture. The clock's wait paces the frames, so none of them spins.
+    if (!_app.picture_held()) _window.present();
     _window.set_typing(input.typing());
     _window.set_keep_awake(_app.device().keep_awake);
     return Pass::frame;

@@ -19,7 +19,7 @@ class Window;
 class MainLoop {
 public:
     enum class Pass {
-        frame,  ///< a frame ran and is on the screen
+        frame,  ///< a frame ran and is on the screen, or held the picture before it there
         idle,   ///< the window is minimised, so nothing ran
         over,   ///< the application or the window wants to end; no quit call has been made
     };
@@ -30,7 +30,8 @@ public:
     /// window's events and, unless the application is in the background, runs a frame and shows it.
     Pass pass();
 
-    /// Draws the last frame again, without showing it, and reads it back.
+    /// Draws the last frame again, without showing it, and reads it back: after a held frame, what that
+    /// frame would have drawn.
     Picture capture() const;
 
 private:

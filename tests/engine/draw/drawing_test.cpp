@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/draw/drawing.h"
@@ -45,6 +46,33 @@ private:
     }
 };
 ENGINE_COMPONENT(TileGone);
+
+// The frames in which to ask for the picture to be held, and when: "frame" in the frame's step, "gui" after
+// its drawing, "before" between the frame before and this one.
+PerApp<std::map<std::int64_t, std::string>> holds_asked;
+
+void ask_hold(const char* step) {
+    const auto asked = holds_asked->find(time().frame);
+    if (asked != holds_asked->end() && asked->second == step) app().hold_picture();
+}
+
+class HoldsPicture : public Component {
+public:
+    static void describe(Type<HoldsPicture>& /*type*/) {}
+
+private:
+    void on_frame() override { ask_hold("frame"); }
+    void on_gui() override { ask_hold("gui"); }
+};
+ENGINE_COMPONENT(HoldsPicture);
+
+/// Notes the frame of each picture that it is given.
+class NotingRenderer final : public Renderer {
+public:
+    std::vector<std::int64_t> frames;
+
+    void render(const Frame& /*frame*/) override { frames.push_back(time().frame); }
+};
 
 struct DrawingTest : test::EngineTest {
     DrawingTest() : EngineTest({.resource_roots = build_settings().resource_roots()}) {}
@@ -225,6 +253,36 @@ TEST_F(DrawingTest, SeeThroughThingsGoByLayerThenOrderThenFromFarToNearThenAsEna
     for (size_t i = 0; i < frame.vertices.size(); i += 4)
         drawn += static_cast<char>(frame.vertices[i].color & 0xff);
     EXPECT_EQ(drawn, "ecbdfa");
+}
+
+TEST_F(DrawingTest, AHeldFrameDrawsNothingAndTheNextDraws) {
+    const struct {
+        const char* when;
+        std::map<std::int64_t, std::string> asked;
+        std::vector<std::int64_t> drawn;
+    } cases[] = {
+        {"in its step", {{3, "frame"}}, {1, 2, 4, 5}},
+        {"between frames", {{3, "before"}}, {1, 2, 4, 5}},
+        {"in two frames in a row", {{3, "frame"}, {4, "frame"}}, {1, 2, 4, 5}},
+        {"after its drawing", {{3, "gui"}}, {1, 2, 3, 4, 5}},
+        {"in the first frame, with nothing drawn before", {{1, "frame"}}, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        restart({.resource_roots = build_settings().resource_roots()});
+        const auto renderer = std::make_shared<NotingRenderer>();
+        app().provide<Renderer>(renderer);
+        spawn("{position: [0, 0, -5], Camera: {}}");
+        spawn("{SpriteRenderer: {sprite: sprite/fx/square}, HoldsPicture: {}}");
+        *holds_asked = c.asked;
+        for (std::int64_t frame = 1; frame <= 5; ++frame) {
+            if (const auto asked = c.asked.find(frame); asked != c.asked.end() && asked->second == "before")
+                app().hold_picture();
+            frames();
+            const bool drawn = std::ranges::find(c.drawn, frame) != c.drawn.end();
+            EXPECT_EQ(app().picture_held(), !drawn) << c.when << ", frame " << frame;
+        }
+        EXPECT_EQ(renderer->frames, c.drawn) << c.when;
+    }
 }
 
 TEST_F(DrawingTest, SkinnedShapesFollowTheirBonesAndRestWithoutThem) {
