@@ -129,7 +129,8 @@ veil_haze::floor_cells<bool> veil_haze::noteCover(const map& floor, double now) 
 void veil_haze::thickness(double now, area corners, look& out) const {
     // What is left of the fog of each cell that touches those corners, at [x + 1][y + 1] for the cell at
     // [x][y], so that beyond the lattice there is none. The margin is always covered.
-    const float covered = 1 - static_cast<float>(now - now) / fadeTime;
+    // A cell covered this very frame: 1, or what a fade time of 0 makes of it, as for a cell of the floor.
+    const float covered = 1 - 0.0f / fadeTime;
     const auto leftOf = [&](size_t x, size_t y) {
         if (x == 0 || y == 0 || x == columns || y == rows) return -std::numeric_limits<float>::infinity();
         const Cell cell = cellOf(x - 1, y - 1);
