@@ -418,8 +418,8 @@ void World::keep_spare(const Template& from, Object& copy, SpareFor whom) {
     (kept != spares.end() ? *kept : spares.emplace_back(Spares{from, {}})).copies.push_back(&copy);
 }
 
-// A floor's build asks for a few dozen kinds thousands of times, each block followed by its tile: the two
-// kinds found last are looked at first.
+// Callers often ask for a few kinds in turn, thousands of times over: the two kinds found last are looked
+// at first.
 Object* World::take_spare(const Template& from) {
     const auto found = [&](size_t at) { return at < _spares.size() && _spares[at].from == from; };
     if (!found(_recent_spares[0])) {

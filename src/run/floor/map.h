@@ -273,6 +273,8 @@ private:
     void forgetOpenCells();
     /// While the open cells are kept, that something was registered on the cell.
     void noteTaken(Cell cell);
+    /// The places of the open cells farther than `fromStart` from the entrance, listed when first asked
+    /// for and kept while the floor is furnished.
     const std::vector<std::uint32_t>& openBeyond(float fromStart);
     std::vector<Cell> bossCells(int count);
 
