@@ -26,17 +26,21 @@ private:
     void on_draw() override {
         if (each_drawing) each_drawing();
     }
-    // A pause commits too, between frames: each frame is noted once.
+    // A pause commits too, within a frame or between two: each frame is noted once in each list.
     void on_commit() override {
         const std::int64_t frame = engine::time().frame;
-        if (std::exchange(_noted_frame, frame) == frame) return;
-        if (engine::app().picture_held()) held.push_back(frame);
-        if (_watched && std::exchange(_last, _watched()) != _last) changed.push_back(frame);
+        const auto note = [frame](std::vector<std::int64_t>& frames) {
+            if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+        };
+        if (engine::app().picture_held()) note(held);
+        if (!_watched) return;
+        const int now = _watched();
+        if (now != _last) note(changed);
+        _last = now;
     }
 
     std::function<int()> _watched;
     int _last = 0;
-    std::int64_t _noted_frame = -1;
 };
 
 }  // namespace test

@@ -18,7 +18,7 @@ namespace murko {
 namespace {
 
 /// The game's share of the frames that change floors during a run, of the frames after them, which draw
-/// the new floor whole for the first time, and of a run's first frames. They stay in their screens' rows.
+/// the new floor whole for the first time, and of a run's first two frames. They stay in their screens' rows.
 class FloorChanges {
 public:
     void measure(bench::Screen& screen, const std::function<void()>& frame) {
@@ -26,7 +26,9 @@ public:
         const bool was_in_run = engine::app().scene_name() == "game";
         screen.measure(frame);
         const int after = floor();
-        if (!was_in_run && engine::app().scene_name() == "game") note(_run_starts, screen);
+        if (_after_start) note(_run_seconds, screen);
+        _after_start = !was_in_run && engine::app().scene_name() == "game";
+        if (_after_start) note(_run_starts, screen);
         if (_after_change) note(_after, screen);
         _after_change = before != 0 && after != 0 && after != before;
         if (_after_change) note(_changes, screen);
@@ -37,7 +39,8 @@ public:
                     "thread_mean", "thread_worst");
         for (const auto& [name, frames] : {std::pair{"the change", &_changes},
                                            {"the frame after", &_after},
-                                           {"a run's first", &_run_starts}}) {
+                                           {"a run's first", &_run_starts},
+                                           {"a run's second", &_run_seconds}}) {
             if (frames->own.empty()) continue;
             std::printf("%-24s %7zu %11.2f %11.2f %12.2f %12.2f\n", name, frames->own.count(),
                         1000 * frames->own.mean(), 1000 * frames->own.worst(), 1000 * frames->thread.mean(),
@@ -58,8 +61,9 @@ private:
         frames.thread.add(screen.last_own_thread());
     }
 
-    Frames _changes, _after, _run_starts;
+    Frames _changes, _after, _run_starts, _run_seconds;
     bool _after_change = false;
+    bool _after_start = false;
 };
 
 /// A game whose every frame, from its first, is drawn in the window and timed.

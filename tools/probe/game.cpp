@@ -4,6 +4,7 @@
 #include "run/game.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "app/options.h"
@@ -46,8 +47,10 @@ public:
     double highest_in_run = 0;
 
 private:
+    // A frame that holds its picture draws nothing: the glimpse it would have been comes in the next.
     void on_draw() override {
-        if (engine::time().frame % 30 != 0) return;
+        if (engine::time().frame - _last_glimpse < 30) return;
+        _last_glimpse = engine::time().frame;
         engine::app().system<engine::Drawing>().render(_renderer);
         _window.present();
         if (murko::game::instance()) highest_in_run = std::max(highest_in_run, probe::memory("VmRSS:"));
@@ -55,6 +58,7 @@ private:
 
     platform::Window _window{"Murko", size};
     platform::GlesRenderer _renderer;
+    std::int64_t _last_glimpse = -30;
 };
 
 /// The same act each time, so that a growth cannot be put down to new content.

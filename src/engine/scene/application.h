@@ -211,10 +211,10 @@ private:
     bool _copies_scene = false;      ///< rather than take over the prototype of the scene being loaded
     std::string _prepared_scene;     ///< built ahead for its next load, by prepare_scene
     std::int64_t _freed_frame = -1;  ///< the last frame whose freeing was done as the scene was read
-    bool _in_frame = false;
-    bool _hold_asked = false;
-    std::int64_t _drawn_frame = 0;  ///< the last frame whose drawing was done, or held
-    std::int64_t _held_frame = -1;  ///< the last frame that drew nothing
+    bool _in_frame = false;          ///< between a frame's start and its end
+    bool _hold_asked = false;        ///< the next drawing is to be left out
+    std::int64_t _drawn_frame = 0;   ///< the last frame whose drawing was done, or held
+    std::int64_t _held_frame = -1;   ///< the last frame that drew nothing
     bool _in_background = false;
     bool _covered = false;
     bool _quit_requested = false;

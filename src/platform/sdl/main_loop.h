@@ -30,8 +30,8 @@ public:
     /// window's events and, unless the application is in the background, runs a frame and shows it.
     Pass pass();
 
-    /// Draws the last frame again, without showing it, and reads it back: after a held frame, what that
-    /// frame would have drawn.
+    /// Draws the scene again as it stands now, without showing it, and reads it back: after a held frame
+    /// too.
     Picture capture() const;
 
 private:
